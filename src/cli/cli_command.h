@@ -1,0 +1,58 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+// The command-line program's frame: global options and one registration per
+// command. Each command lives in its own cmd_<name>.cpp and registers itself.
+namespace brellion::cli {
+
+// A refusal or bad input: printed on stderr, exit code 2, nothing written.
+class CCliError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CCliContext {
+    std::string homeOption;
+    std::string dataOption;
+    std::string leagueOption;
+    bool json = false;
+    std::optional<std::uint32_t> seed;
+
+    // Resolved before a command runs.
+    std::string homeFolder;
+    std::string dataFolder;  // ends with a separator
+    std::string leagueName;
+    int playSpeed = 99;
+
+    std::ostream* out = nullptr;
+    std::ostream* err = nullptr;
+
+    // dataFolder + leagueName + extension.
+    std::string filePath(const std::string& extension) const { return dataFolder + leagueName + extension; }
+
+    // Refuses (CCliError) when the league file is missing.
+    void requireLeagueFile() const;
+};
+
+using CCommandSetup = std::function<void(CLI::App& root, CCliContext& context)>;
+
+// A static instance in a command's file adds the command to the program.
+struct CCommandRegistration {
+    explicit CCommandRegistration(CCommandSetup setup);
+};
+
+// Runs the program on the arguments; returns the exit code.
+int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// JSON text helpers for the commands' --json output.
+std::string jsonString(const std::string& text);
+
+}  // namespace brellion::cli

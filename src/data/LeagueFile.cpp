@@ -1,0 +1,77 @@
+#include "data/LeagueFile.h"
+
+#include "data/file_io.h"
+#include "data/fixed_field.h"
+
+#include <algorithm>
+
+namespace brellion {
+
+namespace {
+
+constexpr std::size_t kTeamRecordsOffset = 160;
+constexpr std::size_t kTeamRecordSize = 72;
+constexpr std::size_t kInjuriesOffset = 4000;
+constexpr std::size_t kTeamCountOffset = 4002;
+
+}  // namespace
+
+int CLeagueDef::teamNumber(const std::string& name) const {
+    for (int i = 0; i < std::min(teamCount, 32); ++i)
+        if (teams[i].name == name) return i + 1;
+    return 0;
+}
+
+std::string leagueFilePath(const std::string& folder, const std::string& leagueName) {
+    return folder + leagueName + ".lge";
+}
+
+std::string encodeLeague(const CLeagueDef& def) {
+    std::string image(kLeagueFileSize, '\0');
+    writeText(image, 0, 32, def.playoffFormat);
+    for (int round = 0; round < 4; ++round) writeText(image, 32 + 8 * round, 8, def.roundSeries[round]);
+    for (int c = 0; c < 2; ++c) writeText(image, 64 + 16 * c, 16, def.conferenceName[c]);
+    for (int d = 0; d < 4; ++d) writeText(image, 96 + 16 * d, 16, def.divisionName[d]);
+    const int count = std::clamp(def.teamCount, 0, 32);
+    for (int i = 0; i < count; ++i) {
+        const std::size_t record = kTeamRecordsOffset + kTeamRecordSize * i;
+        writeText(image, record, 32, def.teams[i].name);
+        writeText(image, record + 32, 8, def.teams[i].control);
+        writeText(image, record + 40, 16, def.teams[i].conference);
+        writeText(image, record + 56, 16, def.teams[i].division);
+    }
+    writeNumber(image, kInjuriesOffset, 2, def.injuries);
+    writeNumber(image, kTeamCountOffset, 2, count);
+    return image;
+}
+
+CLeagueDef decodeLeague(std::string_view image) {
+    CLeagueDef def;
+    def.teamCount = std::clamp(readNumber(image, kTeamCountOffset, 2), 0, 32);
+    def.playoffFormat = readText(image, 0, 32);
+    for (int round = 0; round < 4; ++round) def.roundSeries[round] = readText(image, 32 + 8 * round, 8);
+    for (int c = 0; c < 2; ++c) def.conferenceName[c] = readText(image, 64 + 16 * c, 16);
+    for (int d = 0; d < 4; ++d) def.divisionName[d] = readText(image, 96 + 16 * d, 16);
+    for (int i = 0; i < def.teamCount; ++i) {
+        const std::size_t record = kTeamRecordsOffset + kTeamRecordSize * i;
+        def.teams[i].name = readText(image, record, 32);
+        def.teams[i].control = readText(image, record + 32, 8);
+        def.teams[i].conference = readText(image, record + 40, 16);
+        def.teams[i].division = readText(image, record + 56, 16);
+    }
+    def.injuries = readNumber(image, kInjuriesOffset, 2);
+    return def;
+}
+
+void writeLeagueFile(const std::string& folder, const std::string& leagueName, const CLeagueDef& def) {
+    replaceFile(leagueFilePath(folder, leagueName), encodeLeague(def));
+}
+
+bool readLeagueFile(const std::string& folder, const std::string& leagueName, CLeagueDef& def) {
+    const std::string path = leagueFilePath(folder, leagueName);
+    if (!fileExists(path)) return false;
+    def = decodeLeague(readAll(path));
+    return true;
+}
+
+}  // namespace brellion

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "data/Player.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+// The roster file (.dta): half A holds the current rosters, free agents and league
+// totals; half B the same three parts as the "default original data".
+namespace brellion {
+
+constexpr std::size_t kRosterFileSize = 144000;
+constexpr int kMaxTeams = 32;
+constexpr int kTeamSlots = 15;
+constexpr int kFreeAgentSlots = 96;
+
+enum class ERosterHalf { A, B };
+
+// Slots 1..15 (index 0 unused).
+using CTeamRoster = std::array<CPlayer, kTeamSlots + 1>;
+
+// One half of the file in memory; teams and names are 1-based (index 0 unused).
+struct CRosterData {
+    std::array<std::string, kMaxTeams + 1> teamNames;
+    std::array<CTeamRoster, kMaxTeams + 1> teams;
+    std::array<CPlayer, kFreeAgentSlots + 1> freeAgents;  // 1..96
+};
+
+void ensureRosterFile(const std::string& path);
+
+// The offset just after the name of the block whose trimmed name is `teamName`;
+// the last matching block wins. Empty when no block carries that name.
+std::optional<std::size_t> findTeamBlock(const std::string& path, const std::string& teamName);
+
+// The 15 players stored from `offset` (the first byte after a team name).
+// Tolerant reads replace zeros that editors cannot use (see readPlayerRecord).
+CTeamRoster readTeam(const std::string& path, std::size_t offset, bool tolerant);
+
+// A team's players found by name; 15 empty players when no block carries the name.
+CTeamRoster readTeamByName(const std::string& path, const std::string& teamName, bool tolerant);
+
+// 32 team names, their players and the 96 free agents of one half.
+CRosterData readAllTeams(const std::string& path, ERosterHalf half, bool tolerant);
+std::array<CPlayer, kFreeAgentSlots + 1> readFreeAgents(const std::string& path, ERosterHalf half,
+                                                        bool tolerant);
+
+// Half A's totals: games holds the largest games, production the production sum,
+// the other counts their sums.
+CPlayer readTotals(const std::string& path);
+
+// Writes one half whole (team blocks, free agents, then the totals accumulated
+// over exactly those records) into the existing file.
+void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data);
+
+// Half A's team blocks and free agents only; the totals block is left as it is.
+void writeTeamsAndFreeAgents(const std::string& path, const CRosterData& data);
+
+// Record codec, shared with tests and the fuzzers.
+constexpr std::size_t kPlayerRecordSize = 105;
+CPlayer readPlayerRecord(std::string_view image, std::size_t offset, int position, bool tolerant);
+void writePlayerRecord(std::string& image, std::size_t offset, int position, const CPlayer& player);
+
+}  // namespace brellion

@@ -1,0 +1,162 @@
+#include "data/ScheduleFile.h"
+
+#include "data/file_io.h"
+#include "data/fixed_field.h"
+
+#include <algorithm>
+
+namespace brellion {
+
+const std::array<const char*, 13> kMonthNames = {"Oct", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr",
+                                                 "May", "Jun", "Jul", "Aug", "Sep", "Post"};
+
+namespace {
+
+constexpr std::size_t kGameDaysOffset = 72046;
+constexpr std::size_t kGameDaySize = 96;
+constexpr std::size_t kGameRecordSize = 12;
+constexpr int kGameDaysPerRound = 7;
+
+std::size_t slotOffset(int month, int day, int slot) {
+    return 10 * (496 * month + 16 * day + slot);
+}
+
+std::size_t gameOffset(int gameDay, int seriesSlot) {
+    return kGameDaysOffset + kGameDaySize * gameDay + kGameRecordSize * seriesSlot;
+}
+
+}  // namespace
+
+bool CScheduleGrid::seasonInProgress() const {
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (const auto& day : slots[m])
+            for (const auto& slot : day)
+                if (slot.result > 0) return true;
+    return false;
+}
+
+void CScheduleGrid::clearResults() {
+    for (auto& month : slots)
+        for (auto& day : month)
+            for (auto& slot : day) slot.result = 0;
+}
+
+std::optional<CGridPosition> nextGame(const CScheduleGrid& grid) {
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (int d = 0; d < kDays; ++d)
+            for (int s = 0; s < kDaySlots; ++s) {
+                const auto& slot = grid.at(m, d, s);
+                if (slot.matchup > 0 && slot.result == 0) return CGridPosition{m, d, s};
+            }
+    return std::nullopt;
+}
+
+std::string scheduleFilePath(const std::string& folder, const std::string& league) {
+    return folder + league + ".sch";
+}
+
+CScheduleGrid decodeScheduleGrid(std::string_view image) {
+    CScheduleGrid grid;
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (int d = 0; d < kDays; ++d)
+            for (int s = 0; s < kDaySlots; ++s) {
+                std::size_t offset = slotOffset(m, d, s);
+                grid.at(m, d, s).matchup = std::max(0, readNumber(image, offset, 4));
+                grid.at(m, d, s).result = std::max(0, readNumber(image, offset + 4, 6));
+            }
+    return grid;
+}
+
+void encodeScheduleGrid(std::string& image, const CScheduleGrid& grid) {
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (int d = 0; d < kDays; ++d)
+            for (int s = 0; s < kDaySlots; ++s) {
+                std::size_t offset = slotOffset(m, d, s);
+                writeNumber(image, offset, 4, grid.at(m, d, s).matchup);
+                writeNumber(image, offset + 4, 6, grid.at(m, d, s).result);
+            }
+}
+
+CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league) {
+    const std::string path = scheduleFilePath(folder, league);
+    if (!fileExists(path)) return CScheduleGrid{};
+    return decodeScheduleGrid(readAll(path));
+}
+
+void writeScheduleGrid(const std::string& folder, const std::string& league, const CScheduleGrid& grid,
+                       bool truncate) {
+    const std::string path = scheduleFilePath(folder, league);
+    std::string image = truncate ? std::string(kGridEnd, '\0') : readForPatch(path, kGridEnd);
+    encodeScheduleGrid(image, grid);
+    replaceFile(path, image);
+}
+
+void createBlankSchedule(const std::string& folder, const std::string& league) {
+    ensureFile(scheduleFilePath(folder, league), kBlankScheduleSize);
+}
+
+bool playoffsStarted(const std::string& folder, const std::string& league) {
+    return fileSize(scheduleFilePath(folder, league)) > static_cast<long long>(kPlayoffAreaOffset);
+}
+
+std::optional<CPlayoffArea> decodePlayoffArea(std::string_view image) {
+    if (image.size() <= kPlayoffAreaOffset) return std::nullopt;
+    CPlayoffArea area;
+    for (int round = 0; round < 4; ++round)
+        area.seriesPattern[round] = readText(image, kPlayoffAreaOffset + 1 + 10 * round, 10);
+    area.currentRound = readNumber(image, 72041, 1);
+    area.roundCount = readNumber(image, 72042, 1);
+    const std::size_t daysPresent =
+        image.size() > kGameDaysOffset ? (image.size() - kGameDaysOffset) / kGameDaySize : 0;
+    area.roundsWritten = std::clamp(static_cast<int>((daysPresent + kGameDaysPerRound - 1) / kGameDaysPerRound), 0, 4);
+    for (int g = 0; g < kPlayoffGameDays; ++g)
+        for (int k = 0; k < kSeriesSlots; ++k) {
+            const std::size_t offset = gameOffset(g, k);
+            CPlayoffGame& game = area.games[g][k];
+            game.visitor = std::max(0, readNumber(image, offset, 2));
+            game.visitorScore = std::max(0, readNumber(image, offset + 2, 3));
+            game.visitorWins = std::max(0, readNumber(image, offset + 5, 1));
+            game.home = std::max(0, readNumber(image, offset + 6, 2));
+            game.homeScore = std::max(0, readNumber(image, offset + 8, 3));
+            game.homeWins = std::max(0, readNumber(image, offset + 11, 1));
+        }
+    return area;
+}
+
+void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
+    if (image.size() < kPlayoffAreaOffset) image.resize(kPlayoffAreaOffset, '\0');
+    writeText(image, kPlayoffAreaOffset, 1, "Y");
+    for (int round = 0; round < 4; ++round)
+        writeText(image, kPlayoffAreaOffset + 1 + 10 * round, 10, area.seriesPattern[round], '\0');
+    writeNumber(image, 72041, 1, area.currentRound);
+    writeNumber(image, 72042, 1, area.roundCount);
+    writeNumber(image, 72043, 2, 0);
+    writeNumber(image, 72045, 1, 0);
+    const int days = std::clamp(area.roundsWritten, 0, 4) * kGameDaysPerRound;
+    for (int g = 0; g < days; ++g)
+        for (int k = 0; k < kSeriesSlots; ++k) {
+            const std::size_t offset = gameOffset(g, k);
+            const CPlayoffGame& game = area.games[g][k];
+            writeNumber(image, offset, 2, game.visitor);
+            writeNumber(image, offset + 2, 3, game.visitorScore);
+            writeNumber(image, offset + 5, 1, game.visitorWins);
+            writeNumber(image, offset + 6, 2, game.home);
+            writeNumber(image, offset + 8, 3, game.homeScore);
+            writeNumber(image, offset + 11, 1, game.homeWins);
+        }
+}
+
+std::optional<CPlayoffArea> readPlayoffArea(const std::string& folder, const std::string& league) {
+    const std::string path = scheduleFilePath(folder, league);
+    if (!playoffsStarted(folder, league)) return std::nullopt;
+    return decodePlayoffArea(readAll(path));
+}
+
+void writePlayoffArea(const std::string& folder, const std::string& league, const CPlayoffArea& area) {
+    const std::string path = scheduleFilePath(folder, league);
+    std::string image = readForPatch(path, kGridEnd);
+    encodePlayoffArea(image, area);
+    replaceFile(path, image);
+}
+
+}  // namespace brellion

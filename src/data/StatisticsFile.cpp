@@ -1,0 +1,240 @@
+#include "data/StatisticsFile.h"
+
+#include "data/file_io.h"
+#include "data/fixed_field.h"
+
+#include <algorithm>
+
+namespace brellion {
+
+namespace {
+
+constexpr std::size_t kTeamBlockSize = kStatTeamRecords * kStatRecordSize;  // 2880
+constexpr std::size_t kHalfDistance = 144000;
+constexpr std::size_t kFreeAgentRecordsOffset = 92161;
+constexpr int kRosterSlots = 15;
+
+std::size_t halfOffset(EStatHalf half) { return half == EStatHalf::Season ? 1 : 1 + kHalfDistance; }
+
+std::size_t recordOffset(EStatHalf half, int team, int record) {
+    return halfOffset(half) + kTeamBlockSize * team + kStatRecordSize * (record - 1);
+}
+
+std::size_t otherHalfOffset(EStatHalf half, std::size_t offset) {
+    return half == EStatHalf::Season ? offset + kHalfDistance : offset - kHalfDistance;
+}
+
+std::size_t freeAgentOffset(int n) { return kFreeAgentRecordsOffset + kStatRecordSize * (n - 1); }
+
+// The fifteen counts after name, injury and games, in file order.
+struct CCountField {
+    std::size_t offset;
+    int CPlayer::*record;
+    int CBoxLine::*box;
+};
+
+constexpr CCountField kCountFields[] = {
+    {38, &CPlayer::fgMade, &CBoxLine::fgm2},          {42, &CPlayer::fgAttempted, &CBoxLine::fga2},
+    {46, &CPlayer::ftMade, &CBoxLine::ftm},           {50, &CPlayer::ftAttempted, &CBoxLine::fta},
+    {54, &CPlayer::threeMade, &CBoxLine::fgm3},       {58, &CPlayer::threeAttempted, &CBoxLine::fga3},
+    {62, &CPlayer::offRebounds, &CBoxLine::orb},      {66, &CPlayer::rebounds, &CBoxLine::drb},
+    {70, &CPlayer::assists, &CBoxLine::ast},          {74, &CPlayer::steals, &CBoxLine::stl},
+    {78, &CPlayer::turnovers, &CBoxLine::tov},        {82, &CPlayer::blocks, &CBoxLine::blk},
+    {86, &CPlayer::fouls, &CBoxLine::pf},
+};
+
+CSimPlayer emptyRecord(const std::string& name) {
+    CSimPlayer record;
+    record.name = name;
+    record.statName = name;
+    return record;
+}
+
+void clearCounts(CSimPlayer& record) {
+    const std::string name = record.statName;
+    record = emptyRecord(name);
+}
+
+void writeNameAndInjury(std::string& image, std::size_t offset, const std::string& name, int injury) {
+    writeText(image, offset, 16, name);
+    writeNumber(image, offset + 16, 16, injury);
+}
+
+// Adds one box line to a record, as a finished game does.
+void addBoxLine(CSimPlayer& record, const CBoxLine& line, int newInjury) {
+    const bool played = line.secondsPlayed > 0;
+    record.statInjury = newInjury;
+    if (played) record.games += 1;
+    record.minutes += (line.secondsPlayed + 29) / 60;
+    for (const auto& field : kCountFields) record.*field.record += line.*field.box;
+}
+
+int newInjuryCount(const CSimPlayer& record, const CBoxLine& line) {
+    const int count = line.secondsPlayed > 0 ? line.gameInjury - 1 : record.statInjury - 1;
+    return std::max(0, count);
+}
+
+// The team's record for a player: his own, else the first free one (cleared); 0 when none.
+int recordForPlayer(CGameStatistics& stats, int first, const std::string& name) {
+    for (int i = first; i < first + kStatPlayerRecords; ++i)
+        if (stats.simList[i].statName == name) return i;
+    for (int i = first; i < first + kStatPlayerRecords; ++i)
+        if (stats.simList[i].statName.empty()) {
+            stats.simList[i].statName = name;
+            clearCounts(stats.simList[i]);
+            return i;
+        }
+    return 0;
+}
+
+}  // namespace
+
+std::string statisticsFilePath(const std::string& folder, const std::string& league) {
+    return folder + league + ".sta";
+}
+
+CSimPlayer readStatRecord(std::string_view image, std::size_t offset) {
+    CSimPlayer record;
+    record.statName = readText(image, offset, 16);
+    record.name = record.statName;
+    record.statInjury = readNumber(image, offset + 16, 16);
+    record.games = readNumber(image, offset + 32, 2);
+    record.minutes = readNumber(image, offset + 34, 4);
+    for (const auto& field : kCountFields) record.*field.record = readNumber(image, offset + field.offset, 4);
+    return record;
+}
+
+void writeStatRecord(std::string& image, std::size_t offset, const CSimPlayer& record) {
+    writeNameAndInjury(image, offset, record.statName, record.statInjury);
+    writeNumber(image, offset + 32, 2, record.games);
+    writeNumber(image, offset + 34, 4, record.minutes);
+    for (const auto& field : kCountFields) writeNumber(image, offset + field.offset, 4, record.*field.record);
+}
+
+int statisticsBlockIndex(const std::array<std::string, 32>& leagueTeamNames, const std::string& teamName) {
+    int found = -1;
+    if (teamName.empty()) return found;
+    for (int t = 0; t < 32; ++t)
+        if (leagueTeamNames[t] == teamName) found = t;
+    return found;
+}
+
+CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf half) {
+    CTeamStatistics records;
+    if (team < 0 || team >= 32) return records;
+    const std::string image = readAll(path);
+    for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, recordOffset(half, team, r));
+    return records;
+}
+
+std::vector<CSimPlayer> readAllStatistics(const std::string& path, EStatHalf half) {
+    const std::string image = readAll(path);
+    std::vector<CSimPlayer> records;
+    records.reserve(32 * kStatTeamRecords);
+    for (int t = 0; t < 32; ++t)
+        for (int r = 1; r <= kStatTeamRecords; ++r) records.push_back(readStatRecord(image, recordOffset(half, t, r)));
+    return records;
+}
+
+std::array<CSimPlayer, 97> readFreeAgentStatistics(const std::string& path) {
+    const std::string image = readAll(path);
+    std::array<CSimPlayer, 97> records;
+    for (int n = 1; n <= 96; ++n) records[n] = readStatRecord(image, freeAgentOffset(n));
+    return records;
+}
+
+CGameStatistics loadGameStatistics(const std::string& path, const std::array<std::string, 32>& leagueTeamNames,
+                                   const std::string& visitorName, const std::string& homeName, EStatHalf half,
+                                   const std::array<std::string, 31>& slotNames) {
+    ensureFile(path, kStatisticsFileSize);
+    const std::string image = readAll(path);
+    CGameStatistics stats;
+    const std::string* names[] = {&visitorName, &homeName};
+    for (int side = 0; side < 2; ++side) {
+        const int team = statisticsBlockIndex(leagueTeamNames, *names[side]);
+        CTeamStatistics records;
+        if (team >= 0)
+            for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, recordOffset(half, team, r));
+        for (int r = 1; r <= kStatPlayerRecords; ++r) {
+            int matched = 0;
+            for (int s = 1; s <= 30 && !matched; ++s)
+                if (!records[r].statName.empty() && slotNames[s] == records[r].statName) matched = s;
+            records[r].statName = matched ? slotNames[matched] : std::string();
+            const int index = side * kStatPlayerRecords + r;
+            stats.simList[index] = records[r];
+            if (matched) stats.recordOfSlot[matched] = index;
+        }
+        records[31].statName = *names[side];
+        stats.simList[61 + 2 * side] = records[31];
+        stats.simList[62 + 2 * side] = records[32];
+    }
+    return stats;
+}
+
+void addGameToStatistics(const std::string& path, int side, const std::array<std::string, 32>& leagueTeamNames,
+                         const std::string& teamName, EStatHalf half, CGameStatistics& stats,
+                         const std::array<CBoxLine, 31>& box) {
+    const int team = statisticsBlockIndex(leagueTeamNames, teamName);
+    if (team < 0) return;
+    std::string image = readForPatch(path, kStatisticsFileSize);
+    const int firstSlot = side == 1 ? 1 : 16;
+    const int firstRecord = side == 1 ? 1 : 31;
+    const int totalsIndex = side == 1 ? 61 : 63;
+    const CBoxLine& ownTotals = box[side == 1 ? 15 : 30];
+    const CBoxLine& otherTotals = box[side == 1 ? 30 : 15];
+
+    std::array<int, kStatPlayerRecords + 1> loadedInjury{};
+    for (int r = 1; r <= kStatPlayerRecords; ++r) loadedInjury[r] = stats.simList[firstRecord + r - 1].statInjury;
+
+    auto record = [&](int index, int recordNumber, const CBoxLine& line) {
+        CSimPlayer& entry = stats.simList[index];
+        const int injury = newInjuryCount(entry, line);
+        const std::size_t offset = recordOffset(half, team, recordNumber);
+        writeNameAndInjury(image, otherHalfOffset(half, offset), entry.statName, injury);
+        addBoxLine(entry, line, injury);
+        writeStatRecord(image, offset, entry);
+    };
+
+    for (int s = firstSlot; s < firstSlot + 13; ++s) {
+        if (box[s].name.empty()) continue;
+        const int index = recordForPlayer(stats, firstRecord, box[s].name);
+        if (index) record(index, index - firstRecord + 1, box[s]);
+    }
+    stats.simList[totalsIndex].statName = teamName;
+    record(totalsIndex, 31, ownTotals);
+    stats.simList[totalsIndex + 1].statName = ownTotals.name;
+    record(totalsIndex + 1, 32, otherTotals);
+
+    for (int r = 1; r <= kStatPlayerRecords; ++r)
+        if (loadedInjury[r] > 0)
+            writeNumber(image, recordOffset(half, team, r) + 16, 16, loadedInjury[r] - 1);
+    replaceFile(path, image);
+}
+
+void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
+                     const std::array<std::string, 97>& freeAgentNames) {
+    std::string image = readForPatch(path, kStatisticsFileSize);
+    std::vector<CSimPlayer> existing;
+    for (int t = 0; t < 32; ++t)
+        for (int r = 1; r <= kStatTeamRecords; ++r)
+            existing.push_back(readStatRecord(image, recordOffset(EStatHalf::Season, t, r)));
+    for (int n = 1; n <= 96; ++n) existing.push_back(readStatRecord(image, freeAgentOffset(n)));
+
+    auto recordFor = [&](const std::string& name) {
+        if (!name.empty())
+            for (const auto& record : existing)
+                if (record.statName == name) return record;
+        return emptyRecord(name);
+    };
+
+    for (int t = 0; t < 32; ++t) {
+        for (int s = 1; s <= kRosterSlots; ++s)
+            writeStatRecord(image, recordOffset(EStatHalf::Season, t, s), recordFor(teamPlayerNames[t][s]));
+        for (int r = kRosterSlots + 1; r <= kStatPlayerRecords; ++r)
+            writeStatRecord(image, recordOffset(EStatHalf::Season, t, r), emptyRecord(""));
+    }
+    for (int n = 1; n <= 96; ++n) writeStatRecord(image, freeAgentOffset(n), recordFor(freeAgentNames[n]));
+    replaceFile(path, image);
+}
+
+}  // namespace brellion

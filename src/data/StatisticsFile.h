@@ -1,0 +1,73 @@
+#pragma once
+
+#include "data/Player.h"
+#include "engine/BoxLine.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The simulated statistics file (.sta): a regular-season and a playoff half, one
+// block of 32 records per team (30 players, the team's totals, its opponents'
+// totals) and, in the regular-season half, one record per free agent.
+namespace brellion {
+
+constexpr std::size_t kStatisticsFileSize = 288000;
+constexpr std::size_t kStatRecordSize = 90;
+constexpr int kStatPlayerRecords = 30;
+constexpr int kStatTeamRecords = 32;
+
+enum class EStatHalf { Season, Playoff };
+
+// The playoff half for a playoff game (play type 4), the season half otherwise.
+inline EStatHalf statHalfForPlayType(int playType) {
+    return playType == 4 ? EStatHalf::Playoff : EStatHalf::Season;
+}
+
+std::string statisticsFilePath(const std::string& folder, const std::string& league);
+
+// Records 1..32 of one block (index 0 unused); `team` is the 0-based block index.
+using CTeamStatistics = std::array<CSimPlayer, kStatTeamRecords + 1>;
+
+// The 0-based block of a team: the last of the 32 league names equal to it; -1 when none.
+int statisticsBlockIndex(const std::array<std::string, 32>& leagueTeamNames, const std::string& teamName);
+
+CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf half);
+
+// The 1024 records of the 32 blocks in order (team t's record r at 32 * t + r - 1).
+std::vector<CSimPlayer> readAllStatistics(const std::string& path, EStatHalf half);
+
+// The 96 free-agent records of the season half (index 0 unused).
+std::array<CSimPlayer, 97> readFreeAgentStatistics(const std::string& path);
+
+// What a game keeps of its two teams' records: simList 1..30 the visitor's
+// players, 31..60 the home team's, 61/62 the visitor's totals and opponents,
+// 63/64 the home team's; recordOfSlot[s] the simList index matched to game slot s.
+struct CGameStatistics {
+    std::array<CSimPlayer, 65> simList;
+    std::array<int, 31> recordOfSlot{};
+};
+
+// Loads both teams' blocks of the half, creating the file when missing.
+// slotNames[s] is the name of the player in game slot s (1..30).
+CGameStatistics loadGameStatistics(const std::string& path, const std::array<std::string, 32>& leagueTeamNames,
+                                   const std::string& visitorName, const std::string& homeName, EStatHalf half,
+                                   const std::array<std::string, 31>& slotNames);
+
+// Adds one side's box lines (side 1 visitor: slots 1..15, side 2 home: 16..30) to
+// its team's records of the half, and copies names and injuries into the other half.
+// Both team lines' seconds have already been raised by the caller.
+void addGameToStatistics(const std::string& path, int side, const std::array<std::string, 32>& leagueTeamNames,
+                         const std::string& teamName, EStatHalf half, CGameStatistics& stats,
+                         const std::array<CBoxLine, 31>& box);
+
+// After the player editor saved: each player's season record moves to the block
+// of his current team. teams[t][s] for t 0..31, slots 1..15; freeAgents 1..96.
+void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
+                     const std::array<std::string, 97>& freeAgentNames);
+
+// Record codec, shared with tests and the fuzzers.
+CSimPlayer readStatRecord(std::string_view image, std::size_t offset);
+void writeStatRecord(std::string& image, std::size_t offset, const CSimPlayer& record);
+
+}  // namespace brellion

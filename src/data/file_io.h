@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+// The small file layer under every data file. Every write replaces the file
+// atomically (a temporary file in the same folder renamed over the old one), so a
+// crash or a kill at any instant leaves either the old file or the new one.
+namespace brellion {
+
+class CFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+bool fileExists(const std::string& path);
+
+// The file's length in bytes, or -1 when it does not exist.
+long long fileSize(const std::string& path);
+
+// Creates the file with `size` zero bytes when no file of that name exists; an
+// existing file is left as it is. Returns true when it created the file.
+bool ensureFile(const std::string& path, std::size_t size);
+
+// The whole file; throws CFileError when it cannot be opened.
+std::string readAll(const std::string& path);
+
+// The image to patch for an in-place write: the file's bytes (none when it is
+// missing), grown with zero bytes to at least `minimumSize`.
+std::string readForPatch(const std::string& path, std::size_t minimumSize);
+
+// Replaces the file (creating it when missing) with `bytes`, atomically.
+void replaceFile(const std::string& path, const std::string& bytes);
+
+// Removes the file; a missing file is not an error.
+void removeFile(const std::string& path);
+
+}  // namespace brellion
