@@ -11,7 +11,6 @@ namespace brellion {
 namespace {
 
 constexpr std::size_t kTeamBlockSize = 32 + kTeamSlots * kPlayerRecordSize;  // 1607
-constexpr std::size_t kTotalsSize = 62;
 
 std::size_t teamsOffset(ERosterHalf half) { return half == ERosterHalf::A ? 0 : 72001; }
 std::size_t totalsOffset(ERosterHalf half) { return half == ERosterHalf::A ? 51424 : 123425; }
@@ -172,8 +171,7 @@ std::array<CPlayer, kFreeAgentSlots + 1> readFreeAgents(const std::string& path,
     return agents;
 }
 
-CRosterData readAllTeams(const std::string& path, ERosterHalf half, bool tolerant) {
-    std::string image = readAll(path);
+CRosterData decodeRosterData(std::string_view image, ERosterHalf half, bool tolerant) {
     CRosterData data;
     for (int team = 1; team <= kMaxTeams; ++team) {
         std::size_t block = teamsOffset(half) + (team - 1) * kTeamBlockSize;
@@ -188,8 +186,11 @@ CRosterData readAllTeams(const std::string& path, ERosterHalf half, bool toleran
     return data;
 }
 
-CPlayer readTotals(const std::string& path) {
-    std::string image = readAll(path);
+CRosterData readAllTeams(const std::string& path, ERosterHalf half, bool tolerant) {
+    return decodeRosterData(readAll(path), half, tolerant);
+}
+
+CPlayer decodeTotals(std::string_view image) {
     const std::size_t base = totalsOffset(ERosterHalf::A);
     CPlayer totals;
     totals.games = readNumber(image, base, 2);
@@ -200,6 +201,8 @@ CPlayer readTotals(const std::string& path) {
     totals.production = readNumber(image, base + 56, 6);
     return totals;
 }
+
+CPlayer readTotals(const std::string& path) { return decodeTotals(readAll(path)); }
 
 void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data) {
     std::string image = readForPatch(path, kRosterFileSize);

@@ -57,7 +57,9 @@ void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& dat
 // Half A's team blocks and free agents only; the totals block is left as it is.
 void writeTeamsAndFreeAgents(const std::string& path, const CRosterData& data);
 
-// Record codec, shared with tests and the fuzzers.
+// Codecs of the file image, shared with tests and the fuzzers.
+CRosterData decodeRosterData(std::string_view image, ERosterHalf half, bool tolerant);
+CPlayer decodeTotals(std::string_view image);
 constexpr std::size_t kPlayerRecordSize = 105;
 CPlayer readPlayerRecord(std::string_view image, std::size_t offset, int position, bool tolerant);
 void writePlayerRecord(std::string& image, std::size_t offset, int position, const CPlayer& player);

@@ -15,10 +15,19 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
+// The folder of a file's path, with its trailing separator.
+std::string folderOf(const std::string& path) {
+    const auto separator = path.find_last_of('/');
+    return separator == std::string::npos ? std::string("./") : path.substr(0, separator + 1);
+}
+
 }  // namespace
 
 CSettings readSettingsFile(const std::string& settingsPath, bool created) {
-    const std::string image = readAll(settingsPath);
+    return decodeSettings(readAll(settingsPath), settingsPath, created);
+}
+
+CSettings decodeSettings(std::string_view image, const std::string& settingsPath, bool created) {
     CSettings settings;
     std::string folder = readText(image, 0, 64);
     std::string league = readText(image, 64, 64);
@@ -28,7 +37,7 @@ CSettings readSettingsFile(const std::string& settingsPath, bool created) {
         folder.clear();
         league.clear();
     }
-    if (folder.empty()) folder = settingsPath.substr(0, settingsPath.size() - std::string(kSettingsFileName).size());
+    if (folder.empty()) folder = folderOf(settingsPath);
     settings.dataFolder = withSeparator(folder);
     settings.leagueName = league.empty() ? "demo" : league;
     return settings;

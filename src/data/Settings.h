@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The settings file "season.txt": data folder, league name and play speed.
 namespace brellion {
@@ -17,6 +18,9 @@ struct CSettings {
 // is the settings file's own folder, an empty league "demo". `created` says the
 // file was just made, which gives speed 99 and the defaults.
 CSettings readSettingsFile(const std::string& settingsPath, bool created);
+
+// The same from the file's bytes.
+CSettings decodeSettings(std::string_view image, const std::string& settingsPath, bool created);
 
 // 131 bytes: folder and league padded to 64 each, the speed as a 3-wide number.
 void writeSettingsFile(const std::string& settingsPath, const CSettings& settings);

@@ -128,7 +128,10 @@ CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf 
 }
 
 std::vector<CSimPlayer> readAllStatistics(const std::string& path, EStatHalf half) {
-    const std::string image = readAll(path);
+    return decodeAllStatistics(readAll(path), half);
+}
+
+std::vector<CSimPlayer> decodeAllStatistics(std::string_view image, EStatHalf half) {
     std::vector<CSimPlayer> records;
     records.reserve(32 * kStatTeamRecords);
     for (int t = 0; t < 32; ++t)
@@ -214,10 +217,7 @@ void addGameToStatistics(const std::string& path, int side, const std::array<std
 void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
                      const std::array<std::string, 97>& freeAgentNames) {
     std::string image = readForPatch(path, kStatisticsFileSize);
-    std::vector<CSimPlayer> existing;
-    for (int t = 0; t < 32; ++t)
-        for (int r = 1; r <= kStatTeamRecords; ++r)
-            existing.push_back(readStatRecord(image, recordOffset(EStatHalf::Season, t, r)));
+    std::vector<CSimPlayer> existing = decodeAllStatistics(image, EStatHalf::Season);
     for (int n = 1; n <= 96; ++n) existing.push_back(readStatRecord(image, freeAgentOffset(n)));
 
     auto recordFor = [&](const std::string& name) {

@@ -66,7 +66,8 @@ void addGameToStatistics(const std::string& path, int side, const std::array<std
 void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
                      const std::array<std::string, 97>& freeAgentNames);
 
-// Record codec, shared with tests and the fuzzers.
+// Codecs of the file image, shared with tests and the fuzzers.
+std::vector<CSimPlayer> decodeAllStatistics(std::string_view image, EStatHalf half);
 CSimPlayer readStatRecord(std::string_view image, std::size_t offset);
 void writeStatRecord(std::string& image, std::size_t offset, const CSimPlayer& record);
 

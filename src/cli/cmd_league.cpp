@@ -1,0 +1,66 @@
+#include "cli/cli_command.h"
+#include "data/LeagueFile.h"
+
+#include <cstdio>
+#include <ostream>
+
+namespace brellion::cli {
+
+namespace {
+
+void printText(std::ostream& out, const CCliContext& context, const CLeagueDef& def) {
+    out << "League: " << context.leagueName << "\n";
+    out << "Playoff format: " << def.playoffFormat << "\n";
+    out << "Rounds: " << def.roundSeries[0] << ", " << def.roundSeries[1] << ", " << def.roundSeries[2] << ", "
+        << def.roundSeries[3] << "\n";
+    out << "Conferences: " << def.conferenceName[0] << ", " << def.conferenceName[1] << "\n";
+    out << "Divisions: " << def.divisionName[0] << ", " << def.divisionName[1] << " (" << def.conferenceName[0]
+        << "); " << def.divisionName[2] << ", " << def.divisionName[3] << " (" << def.conferenceName[1] << ")\n";
+    out << "Injuries: " << (def.injuries ? "on" : "off") << "\n";
+    out << "Teams: " << def.teamCount << "\n";
+    for (int i = 0; i < def.teamCount; ++i) {
+        const CLeagueTeamEntry& team = def.teams[i];
+        char line[160];
+        std::snprintf(line, sizeof line, "%2d %-32s %-8s %-16s %s\n", i + 1, team.name.c_str(), team.control.c_str(),
+                      team.conference.c_str(), team.division.c_str());
+        out << line;
+    }
+}
+
+template <std::size_t N>
+std::string jsonArray(const std::array<std::string, N>& texts) {
+    std::string array = "[";
+    for (std::size_t i = 0; i < N; ++i) array += (i ? ", " : "") + jsonString(texts[i]);
+    return array + "]";
+}
+
+void printJson(std::ostream& out, const CLeagueDef& def) {
+    out << "{\"playoffFormat\": " << jsonString(def.playoffFormat) << ", \"roundSeries\": " << jsonArray(def.roundSeries)
+        << ", \"conferenceName\": " << jsonArray(def.conferenceName)
+        << ", \"divisionName\": " << jsonArray(def.divisionName) << ", \"teamCount\": " << def.teamCount
+        << ", \"injuries\": " << def.injuries << ", \"teams\": [";
+    for (int i = 0; i < def.teamCount; ++i) {
+        const CLeagueTeamEntry& team = def.teams[i];
+        out << (i ? ", " : "") << "{\"number\": " << i + 1 << ", \"name\": " << jsonString(team.name)
+            << ", \"control\": " << jsonString(team.control) << ", \"conference\": " << jsonString(team.conference)
+            << ", \"division\": " << jsonString(team.division) << "}";
+    }
+    out << "]}\n";
+}
+
+const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
+    auto* command = root.add_subcommand("league", "Print the league definition: format, rounds, groups, teams");
+    command->callback([&context] {
+        context.requireLeagueFile();
+        CLeagueDef def;
+        readLeagueFile(context.dataFolder, context.leagueName, def);
+        if (context.json)
+            printJson(*context.out, def);
+        else
+            printText(*context.out, context, def);
+    });
+});
+
+}  // namespace
+
+}  // namespace brellion::cli
