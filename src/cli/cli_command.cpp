@@ -85,9 +85,9 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--league", context.leagueOption, "League name");
     app.add_option("--seed", context.seed, "Seed of the random generator");
     app.add_flag("--json", context.json, "Print JSON for scripts");
-    app.parse_complete_callback([&context] {
+    app.parse_complete_callback([&context, &app] {
         resolveContext(context);
-        if (context.leagueName == "demo" && !anyLeagueFileExists(context)) {
+        if (context.leagueName == "demo" && !app.got_subcommand("make-demo") && !anyLeagueFileExists(context)) {
             ensureFolder(context.dataFolder);
             writeDemoLeague(context.dataFolder);
         }

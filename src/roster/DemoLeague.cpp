@@ -2,6 +2,26 @@
 
 namespace brellion {
 
-void writeDemoLeague(const std::string&) {}
+CLeaguePlan demoLeaguePlan() {
+    CLeaguePlan plan;
+    plan.leagueName = kDemoLeagueName;
+    plan.divisionTeams = {{
+        {"Celtics", "Heat", "Knicks", "Magic", "Nets", "76ers", "Wizards"},
+        {"Bucks", "Bulls", "Cavaliers", "Hawks", "Hornets", "Pacers", "Pistons", "Raptors"},
+        {"Grizzlies", "Jazz", "Mavericks", "Nuggets", "Rockets", "Spurs", "Wolves"},
+        {"Blazers", "Clippers", "Kings", "Lakers", "Sonics", "Suns", "Warriors"},
+    }};
+    plan.playoffFormat = "8 teams per conference";
+    plan.roundSeries = {"3 of 5", "4 of 7", "4 of 7", "4 of 7"};
+    plan.injuries = 1;
+    plan.playersPerTeam = 13;
+    plan.freeAgents = 30;
+    plan.scheduleGames = 82;
+    plan.strengthSpread = 135;
+    plan.seed = 2000;
+    return plan;
+}
+
+void writeDemoLeague(const std::string& dataFolder) { writeGeneratedLeague(dataFolder, demoLeaguePlan()); }
 
 }  // namespace brellion

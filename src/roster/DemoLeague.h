@@ -1,8 +1,16 @@
 #pragma once
 
+#include "roster/LeagueGenerator.h"
+
 #include <string>
 
 namespace brellion {
+
+constexpr const char* kDemoLeagueName = "demo";
+
+// The plan of the bundled demo league: 29 teams in two conferences of two
+// divisions, 13 players each, 30 free agents, an 82-game season.
+CLeaguePlan demoLeaguePlan();
 
 // Writes the bundled demo league ("demo": roster, league, schedule and an empty
 // statistics file) into `dataFolder`. The same bytes on every machine.

@@ -1,0 +1,16 @@
+#include "roster/DemoLeague.h"
+#include "support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The whole demo league: rosters with ratings and support, league file,
+// 82-game schedule and a blank statistics file.
+void BM_WriteDemoLeague(benchmark::State& state) {
+    brellion::test::CTempDir folder;
+    for (auto _ : state) brellion::writeDemoLeague(folder.path());
+}
+BENCHMARK(BM_WriteDemoLeague)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "engine/BoxLine.h"
+#include "engine/Random.h"
+
+#include <string>
+
+namespace brellion {
+
+// What a remark reads about the player an event is about: his game line as
+// the engine holds it at the call, and his profile from real statistics
+// (percentages in thousandths, rates per 48 minutes).
+struct CRemarkPlayer {
+    int fgm2 = 0;
+    int fga2 = 0;
+    int fgm3 = 0;
+    int fga3 = 0;
+    int ftm = 0;
+    int orb = 0;
+    int drb = 0;
+    int ast = 0;
+    int stl = 0;
+    int tov = 0;
+
+    int twoPct = 0;
+    int threePct = 0;
+    int ftPct = 0;
+    double twoAttempts48 = 0.0;
+    double threeAttempts48 = 0.0;
+    double offRebounds48 = 0.0;
+    double defRebounds48 = 0.0;
+    double assists48 = 0.0;
+    double steals48 = 0.0;
+    double turnovers48 = 0.0;
+
+    // Copies a slot's box line and game rates (any record with the rate
+    // fields named as above, such as the game's CPlayerRates).
+    template <class TRates>
+    static CRemarkPlayer from(const CBoxLine& line, const TRates& rates) {
+        CRemarkPlayer player;
+        player.fgm2 = line.fgm2;
+        player.fga2 = line.fga2;
+        player.fgm3 = line.fgm3;
+        player.fga3 = line.fga3;
+        player.ftm = line.ftm;
+        player.orb = line.orb;
+        player.drb = line.drb;
+        player.ast = line.ast;
+        player.stl = line.stl;
+        player.tov = line.tov;
+        player.twoPct = rates.twoPct;
+        player.threePct = rates.threePct;
+        player.ftPct = rates.ftPct;
+        player.twoAttempts48 = rates.twoAttempts48;
+        player.threeAttempts48 = rates.threeAttempts48;
+        player.offRebounds48 = rates.offRebounds48;
+        player.defRebounds48 = rates.defRebounds48;
+        player.assists48 = rates.assists48;
+        player.steals48 = rates.steals48;
+        player.turnovers48 = rates.turnovers48;
+        return player;
+    }
+};
+
+// The play-by-play text of one game event. Created by the engine for each
+// event (taking two draws from the game's generator: variantDraw, then
+// remarkDraw); each operation returns the text to append, "" for nothing.
+// Names are the players' last names as the engine hands them over. The
+// draws an operation takes are part of replaying a game from its seed, so
+// every operation says how many it takes.
+class CPlayByPlay {
+public:
+    CPlayByPlay(CRandom& random, std::string teamName, std::string playerName);
+
+    std::string teamName;    // nickname of the team concerned
+    std::string playerName;  // the player the event is about
+    double variantDraw;      // selects the wording, [0, 1)
+    double remarkDraw;       // selects the remark, [0, 1)
+
+    // Opening tip (jumpBall): "The <teamName> win the tip..." without a final
+    // line break. No draw.
+    std::string tipText() const;
+
+    // Every two-point attempt told (made, missed, or a shooting foul told as
+    // a miss). shotKind 1 outside, 2 drive, 3 post. Takes one draw when made
+    // with andOne set, none otherwise.
+    std::string twoPointShotText(bool made, int shotKind, bool afterOffensiveRebound, bool putBack,
+                                 bool tipVariant, bool followUp, bool andOne,
+                                 const CRemarkPlayer& player);
+
+    // Made three, or missed three that was not blocked; fourPointPlay when a
+    // made three is fouled. `player` is the shooter's line before the three
+    // is counted. No draw.
+    std::string threePointShotText(bool made, bool fourPointPlay, const CRemarkPlayer& player) const;
+
+    // Each free throw; ordinal is "1st", "2nd", "3rd", "Extra" or "Bonus".
+    // Takes two draws (variant, then remark).
+    std::string freeThrowText(bool made, const std::string& ordinal, const CRemarkPlayer& player);
+
+    // After the fouledText and the substitution check of a defensive foul;
+    // teamFouls is the fouling team's count including this foul. No draw.
+    std::string foulText(bool shootingFoul, bool overTheBack, bool beforeShot, int teamFouls,
+                         const std::string& foulingTeamName) const;
+
+    // A turnover that was not a steal (after the substitution check), or an
+    // offensive foul. `player` is the ball handler's line with this turnover
+    // counted. No draw.
+    std::string turnoverText(bool offensiveFoul, const CRemarkPlayer& player) const;
+
+    // An injury of gamesOut games to playerName. No draw.
+    std::string injuryText(int gamesOut) const;
+
+    // Offensive rebound in bounds; `player` is the rebounder's line before
+    // this rebound is counted. Takes two draws (variant, then remark).
+    std::string offensiveReboundText(const std::string& rebounderName, bool ownShot, bool looseBall,
+                                     bool putBackFollows, const CRemarkPlayer& player);
+
+    // Defensive rebound in bounds; `player` is the rebounder's line before
+    // this rebound is counted. Takes two draws (variant, then remark).
+    std::string defensiveReboundText(const std::string& rebounderName, const CRemarkPlayer& player);
+
+    // The remark on a shooter who just missed, produced before
+    // defensiveReboundText on the same object (so it reads the creation
+    // draws) and appended after it. No draw.
+    std::string shootingSlumpText(const std::string& shooterLastName, const CRemarkPlayer& shooter) const;
+
+    // passEvent: the pass from passer to shooter (last names). No draw.
+    std::string passText(const std::string& passerName, const std::string& receiverName) const;
+
+    // assistEvent: `player` is the passer's line with this assist counted.
+    // No draw.
+    std::string assistText(const std::string& passerName, const CRemarkPlayer& player) const;
+
+    // A steal; `player` is the stealer's line before this steal is counted.
+    // Takes two draws (variant, then remark) although the wording never varies.
+    std::string stealText(const std::string& stealerName, const std::string& victimName,
+                          const CRemarkPlayer& player);
+
+    // A blocked two. No draw.
+    std::string blockText(const std::string& shooterName, const std::string& blockerName) const;
+
+    // A blocked three. No draw.
+    std::string threeBlockedText(const std::string& shooterName, const std::string& blockerName) const;
+
+    // A defensive foul (playerName the fouled player) or an offensive foul
+    // (the ball handler is both); foulerFouls counts this foul. No draw.
+    std::string fouledText(bool andOne, bool shootingFoul, bool offensiveFoul, const std::string& foulerName,
+                           int foulerFouls) const;
+
+    // A rebound that goes out of bounds; teamName is the nickname of the team
+    // that gets the ball. Takes one draw (variant).
+    std::string outOfBoundsReboundText(const std::string& teamName);
+
+    // The draft's computer picks: a number 1..n. Takes one draw and leaves
+    // variantDraw and remarkDraw as they are.
+    int randomUpTo(int n);
+
+private:
+    CRandom& random;
+
+    double draw();
+    void redraw();
+
+    std::string twoPointRemark(const CRemarkPlayer& player) const;
+    std::string threePointRemark(const CRemarkPlayer& player) const;
+    std::string freeThrowRemark(bool made, const std::string& ordinal, const CRemarkPlayer& player) const;
+    std::string turnoverRemark(const CRemarkPlayer& player) const;
+    std::string offensiveReboundRemark(const std::string& rebounderName, const CRemarkPlayer& player) const;
+    std::string defensiveReboundRemark(const std::string& rebounderName, const CRemarkPlayer& player) const;
+    std::string stealRemark(const std::string& stealerName, const CRemarkPlayer& player) const;
+    static std::string foulCountLine(const std::string& foulerName, int foulerFouls);
+};
+
+}  // namespace brellion

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/Player.h"
+#include "reports/SimulatedStatsModel.h"
+
+#include <string>
+#include <vector>
+
+// The Actual Stats dialog without its toolkit: one team's real-life statistics
+// from the roster file, two lines per player.
+namespace brellion {
+
+class CActualStatsModel {
+public:
+    static constexpr const char* kShootingHeader =
+        " Name              g  mpg   fgm  fga  fg%  3gm 3ga  3g%   ftm  fta  ft%   ppg";
+    static constexpr const char* kOtherHeader = "Name               oreb    reb    ast   stl    to   blk   pf";
+
+    // Reads the league's team list and shows its first team; the roster file must
+    // exist (the Actual command ensures it).
+    CActualStatsModel(const std::string& dataFolder, const std::string& leagueName);
+
+    // The league's non-empty team names in league order (list 107).
+    const std::vector<std::string>& teams() const { return teamList; }
+    int selectedTeam() const { return selected; }  // -1 when the league has no team
+
+    const std::vector<std::string>& shootingLines() const { return shooting; }  // list 108
+    const std::vector<std::string>& otherLines() const { return other; }        // list 1215
+
+    // Selecting a team; an index outside the list is ignored.
+    void selectTeam(int index);
+
+private:
+    void rebuild();
+
+    std::string rosterPath;
+    std::vector<std::string> teamList;
+    int selected = -1;
+    std::vector<std::string> shooting;
+    std::vector<std::string> other;
+};
+
+// The two lines of one roster player; none for an empty slot.
+bool actualStatLines(const CPlayer& player, CStatLinePair& lines);
+
+}  // namespace brellion

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "data/StatisticsFile.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The Simulated Stats dialog without its toolkit: one team's simulated season or
+// playoff totals, two lines per record.
+namespace brellion {
+
+class CSimulatedStatsModel {
+public:
+    static constexpr const char* kShootingHeader =
+        " Name               g  mpg  fgm  fga   fg% 3gm  3ga   3g%  ftm  fta   ft%   ppg";
+    static constexpr const char* kOtherHeader =
+        "Name               oreb    reb    ast    stl    to     blk   pf  injury";
+
+    // Reads the league's team list and shows its first team; the statistics file
+    // must exist (the Simulated command ensures it).
+    CSimulatedStatsModel(const std::string& dataFolder, const std::string& leagueName, EStatHalf half);
+
+    // The league's non-empty team names in league order (list 107).
+    const std::vector<std::string>& teams() const { return teamList; }
+    int selectedTeam() const { return selected; }  // -1 when the league has no team
+    EStatHalf half() const { return shownHalf; }
+
+    const std::vector<std::string>& shootingLines() const { return shooting; }  // list 1171
+    const std::vector<std::string>& otherLines() const { return other; }        // list 1215
+
+    // Events: selecting a team (an index outside the list is ignored), and the
+    // "season" and "playoff" radios.
+    void selectTeam(int index);
+    void clickSeason();
+    void clickPlayoff();
+
+private:
+    void rebuild();
+
+    std::string statisticsPath;
+    std::array<std::string, 32> leagueTeamNames;
+    std::vector<std::string> teamList;
+    int selected = -1;
+    EStatHalf shownHalf;
+    std::vector<std::string> shooting;
+    std::vector<std::string> other;
+};
+
+// The two lines of one statistics record (r = 1..32); none when it is not shown.
+struct CStatLinePair {
+    std::string shooting;
+    std::string other;
+};
+bool simulatedStatLines(const CSimPlayer& record, int r, CStatLinePair& lines);
+
+}  // namespace brellion

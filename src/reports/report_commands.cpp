@@ -1,0 +1,37 @@
+#include "reports/report_commands.h"
+
+namespace brellion {
+
+namespace {
+
+constexpr int kPlayoffGame = 4;
+
+}  // namespace
+
+std::optional<CLeadersSettings> leadersCommand(CKovDoc& doc) {
+    if (doc.leagueCommandsIgnored()) return std::nullopt;
+    doc.updateRatingAverages();
+    doc.ensureStatisticsFile();
+    doc.ensureRosterFile();
+    CLeadersSettings settings;
+    settings.dataFolder = doc.dataFolder;
+    settings.leagueName = doc.leagueName;
+    settings.averages = doc.averages;
+    settings.initialMode = ELeadersMode::Players;
+    settings.initialSource = doc.playType == kPlayoffGame ? ELeadersSource::Playoff : ELeadersSource::Simulated;
+    return settings;
+}
+
+std::optional<CStatsViewSettings> simulatedStatsCommand(CKovDoc& doc) {
+    if (doc.autoPlay == 1) return std::nullopt;
+    doc.ensureStatisticsFile();
+    return CStatsViewSettings{doc.dataFolder, doc.leagueName, statHalfForPlayType(doc.playType)};
+}
+
+std::optional<CStatsViewSettings> actualStatsCommand(CKovDoc& doc) {
+    if (doc.autoPlay == 1) return std::nullopt;
+    doc.ensureRosterFile();
+    return CStatsViewSettings{doc.dataFolder, doc.leagueName, EStatHalf::Season};
+}
+
+}  // namespace brellion

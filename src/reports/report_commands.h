@@ -1,0 +1,34 @@
+#pragma once
+
+#include "data/KovDoc.h"
+#include "data/StatisticsFile.h"
+#include "reports/LeadersModel.h"
+
+#include <optional>
+#include <string>
+
+// The document's side of the report commands: what each does before its dialog
+// opens, and what the dialog opens with. None of them opens while the computer
+// plays automatically.
+namespace brellion {
+
+// "Leade&rs\tF11": updates the four rating averages (when the roster file exists),
+// then ensures the statistics and roster files. The first source is the playoffs
+// during a playoff game type, the simulated season otherwise.
+std::optional<CLeadersSettings> leadersCommand(CKovDoc& doc);
+
+// What a statistics view opens with.
+struct CStatsViewSettings {
+    std::string dataFolder;
+    std::string leagueName;
+    EStatHalf half = EStatHalf::Season;  // the Simulated Stats view only
+};
+
+// "S&imulated\tF7": ensures the statistics file; the playoff half during a
+// playoff game type, the season half otherwise.
+std::optional<CStatsViewSettings> simulatedStatsCommand(CKovDoc& doc);
+
+// "&Actual\tF8": ensures the roster file.
+std::optional<CStatsViewSettings> actualStatsCommand(CKovDoc& doc);
+
+}  // namespace brellion
