@@ -1,0 +1,55 @@
+#include "cli/cli_command.h"
+#include "cli/season_cli.h"
+#include "data/KovDoc.h"
+#include "season/schedule_command.h"
+
+#include <iostream>
+#include <memory>
+
+// brellion-cli reset: what Reset and then OK in the League Schedule dialog do.
+namespace brellion::cli {
+
+namespace {
+
+void printOutcome(const CCliContext& context, bool reset) {
+    std::ostream& out = *context.out;
+    if (context.json) {
+        out << "{\"league\":" << jsonString(context.leagueName) << ",\"reset\":" << (reset ? "true" : "false") << "}\n";
+        return;
+    }
+    if (reset)
+        out << "The season of the league " << context.leagueName
+            << " starts over: results cleared, playoffs dropped, statistics file recreated.\n";
+    else
+        out << "Nothing changed.\n";
+}
+
+void runReset(const CCliContext& context, bool confirmed) {
+    context.requireLeagueFile();
+    CKovDoc doc;
+    doc.dataFolder = context.dataFolder;
+    doc.leagueName = context.leagueName;
+    std::optional<CLeagueScheduleModel> dialog = openScheduleDialog(doc);
+    CTerminalPrompt terminal(std::cin, *context.err);
+    CSilentPrompt yes(true);
+    dialog->pressReset(confirmed ? static_cast<CPrompt&>(yes) : terminal);
+    if (!dialog->resetDone()) {
+        printOutcome(context, false);
+        return;
+    }
+    dialog->pressOk(yes);
+    applyScheduleDialog(doc, *dialog);
+    printOutcome(context, true);
+}
+
+const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
+    auto confirmed = std::make_shared<bool>(false);
+    CLI::App* command = root.add_subcommand(
+        "reset", "Start the season over: clear every result, drop the playoffs, empty the statistics file");
+    command->add_flag("--yes", *confirmed, "Do not ask for confirmation");
+    command->callback([&context, confirmed] { runReset(context, *confirmed); });
+});
+
+}  // namespace
+
+}  // namespace brellion::cli

@@ -1,0 +1,51 @@
+#include "season/StandingsModel.h"
+
+#include "data/file_io.h"
+
+#include <utility>
+
+namespace brellion {
+
+CStandingsModel::CStandingsModel(const CLeagueDef& league, const CScheduleGrid& grid, std::string dataFolder)
+    : records(computeTeamStandings(league, grid)), folderText(std::move(dataFolder)),
+      groupTexts(standingGroupTexts(league)) {
+    selectGroup(0);
+}
+
+CStandingsModel CStandingsModel::open(const std::string& dataFolder, const std::string& leagueName) {
+    CLeagueDef league;
+    readLeagueFile(dataFolder, leagueName, league);
+    return CStandingsModel(league, readScheduleGrid(dataFolder, leagueName), dataFolder);
+}
+
+void CStandingsModel::selectGroup(int index) {
+    groupRows.clear();
+    lines.clear();
+    groupIndex = index >= 0 && index < static_cast<int>(groupTexts.size()) ? index : -1;
+    if (groupIndex >= 0) {
+        groupRows = standingRows(records, standingGroupOf(groupTexts[groupIndex]));
+        for (const CStandingRow& row : groupRows) lines.push_back(standingLine(records[row.place], row.gamesBehind));
+    }
+    selectLine(0);
+}
+
+void CStandingsModel::selectLine(int index) {
+    opponentRecordsShown.clear();
+    opponents.clear();
+    lineIndex = index >= 0 && index < static_cast<int>(groupRows.size()) ? index : -1;
+    if (lineIndex < 0) return;
+    opponentRecordsShown = opponentRecords(records, records[groupRows[lineIndex].place]);
+    for (const COpponentRecord& opponent : opponentRecordsShown) opponents.push_back(opponentLine(opponent));
+}
+
+std::optional<CStandingsModel> openStandingsDialog(const std::string& dataFolder, const std::string& leagueName,
+                                                   CPrompt& prompt) {
+    createBlankSchedule(dataFolder, leagueName);
+    if (!fileExists(leagueFilePath(dataFolder, leagueName))) {
+        prompt.message("Current league not created");
+        return std::nullopt;
+    }
+    return CStandingsModel::open(dataFolder, leagueName);
+}
+
+}  // namespace brellion

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/LeagueFile.h"
+#include "data/Prompt.h"
+#include "data/ScheduleFile.h"
+
+#include <string>
+#include <vector>
+
+// The "Team Schedule" dialog without its toolkit: one team's regular-season games
+// with dates, opponents, scores and W or L. Reads the files when it opens.
+namespace brellion {
+
+// The lines of one team's games (team number 1..32), in date order.
+std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CScheduleGrid& grid, int team);
+
+class CTeamScheduleModel {
+public:
+    static constexpr const char* kTitle = "Team Schedule";
+
+    // Selects the first team.
+    CTeamScheduleModel(const CLeagueDef& league, const CScheduleGrid& grid);
+
+    // A missing league file is reported ("League not created") and the lists stay empty.
+    static CTeamScheduleModel open(const std::string& dataFolder, const std::string& leagueName, CPrompt& prompt);
+
+    const std::vector<std::string>& teams() const { return teamNames; }
+    int selectedTeam() const { return teamIndex; }
+    // The league number of the team at a place of the team list.
+    int teamNumberAt(int index) const;
+    const std::vector<std::string>& scheduleLines() const { return lines; }
+
+    // An index outside the list clears the selection and the schedule list.
+    void selectTeam(int index);
+
+private:
+    CLeagueDef league;
+    CScheduleGrid grid;
+    std::vector<std::string> teamNames;
+    std::vector<int> teamNumbers;
+    int teamIndex = -1;
+    std::vector<std::string> lines;
+};
+
+}  // namespace brellion

@@ -1,0 +1,251 @@
+#include "season/playoffs.h"
+
+#include "data/LeagueFile.h"
+#include "season/TeamStanding.h"
+#include "season/playoff_bracket.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace brellion {
+
+namespace {
+
+constexpr int kRoundSeriesSlots = 4;  // a later round pairs the winners into at most four series
+constexpr int kTeamNumberLimit = 100;  // two digits in a game record
+
+struct CSeries {
+    int visitor = 0;
+    int home = 0;
+};
+
+// What one scan of the playoff area finds about the current round.
+struct CRoundScan {
+    CPlayoffState state;
+    std::vector<CSeries> series;
+    std::array<bool, kTeamNumberLimit> wonSeries{};
+
+    int winnerCount() const { return static_cast<int>(std::count(wonSeries.begin(), wonSeries.end(), true)); }
+    bool roundDecided() const { return winnerCount() == static_cast<int>(series.size()); }
+
+    void markWinner(int team) {
+        if (team >= 1 && team < kTeamNumberLimit) wonSeries[team] = true;
+    }
+
+    // The series winners, by series in slot order, visitor before home.
+    std::vector<int> winners() const {
+        std::vector<int> list;
+        for (const CSeries& pair : series)
+            for (int team : {pair.visitor, pair.home})
+                if (team >= 1 && team < kTeamNumberLimit && wonSeries[team]) list.push_back(team);
+        return list;
+    }
+};
+
+bool validRound(int round) { return round >= 1 && round <= 4; }
+
+bool played(const CPlayoffGame& game) { return game.visitorScore != 0 || game.homeScore != 0; }
+
+struct CWinsBefore {
+    int visitor = 0;
+    int home = 0;
+    bool previousPlayed = true;
+};
+
+CWinsBefore winsBefore(const CPlayoffArea& area, int day, int slot, int winsNeeded, bool inRound,
+                       CRoundScan& scan) {
+    const CPlayoffGame& game = area.games[day][slot];
+    if (day % kPlayoffDaysPerRound == 0) return {game.visitorWins, game.homeWins, true};
+    const CPlayoffGame& previous = area.games[day - 1][slot];
+    if (previous.visitor != game.visitor) return {previous.homeWins, previous.visitorWins, played(previous)};
+    if (inRound && previous.homeWins == winsNeeded) scan.markWinner(game.home);
+    return {previous.visitorWins, previous.homeWins, played(previous)};
+}
+
+void decideChampion(CRoundScan& scan) {
+    CPlayoffState& state = scan.state;
+    if (state.currentRound != state.roundCount || !validRound(state.currentRound)) return;
+    if (scan.series.empty() || !scan.roundDecided()) return;
+    state.champion = scan.winners().back();
+}
+
+// One game record of the scan: the series and winners of the current round, the
+// game for the views, and whether it is the next game to play.
+void scanGame(const CPlayoffArea& area, int day, int slot, int winsNeeded, CRoundScan& scan) {
+    CPlayoffState& state = scan.state;
+    const CPlayoffGame& game = area.games[day][slot];
+    const bool inRound = winsNeeded > 0 && day / kPlayoffDaysPerRound + 1 == area.currentRound;
+    if (inRound && day % kPlayoffDaysPerRound == 0 && game.visitor >= 1)
+        scan.series.push_back({game.visitor, game.home});
+    if (inRound && game.visitorWins == winsNeeded) scan.markWinner(game.visitor);
+    else if (inRound && game.homeWins == winsNeeded) scan.markWinner(game.home);
+    const CWinsBefore before = winsBefore(area, day, slot, winsNeeded, inRound, scan);
+    CScheduleSlot& entry = state.games[day][slot];
+    entry.matchup = game.visitor * 100 + game.home;
+    entry.result = game.visitorScore * 1000 + game.homeScore;
+    if (entry.result > 0) state.anyPlayoffResult = true;
+    const bool playable = game.visitor >= 1 && game.home >= 1 && entry.result == 0 && inRound &&
+                          before.visitor < winsNeeded && before.home < winsNeeded && before.previousPlayed;
+    if (playable && !state.next)
+        state.next = CPlayoffNextGame{day, slot, game.visitor, game.home, before.visitor, before.home};
+}
+
+CRoundScan scanPlayoffArea(const CPlayoffArea& area) {
+    CRoundScan scan;
+    scan.state.seriesPattern = area.seriesPattern;
+    scan.state.currentRound = area.currentRound;
+    scan.state.roundCount = std::clamp(area.roundCount, 0, 4);
+    const int round = area.currentRound;
+    const int winsNeeded = validRound(round) ? patternWinsNeeded(area.seriesPattern[round - 1]) : 0;
+    for (int day = 0; day < kPlayoffGameDays; ++day)
+        for (int slot = 0; slot < kSeriesSlots; ++slot) scanGame(area, day, slot, winsNeeded, scan);
+    decideChampion(scan);
+    return scan;
+}
+
+const CTeamStanding& standingOrEmpty(const CStandingTable& table, int team) {
+    static const CTeamStanding empty;
+    const CTeamStanding* standing = findStanding(table, team);
+    return standing != nullptr ? *standing : empty;
+}
+
+int headToHeadAgainst(const CTeamStanding& team, int opponent) {
+    return opponent >= 1 && opponent <= kMaxTeams ? team.headToHead[opponent].encoded() : 0;
+}
+
+// The first of the pair (earlier in the winners list) unless the second is better.
+std::pair<int, int> betterFirst(const CStandingTable& table, int first, int second) {
+    const CTeamStanding& a = standingOrEmpty(table, first);
+    const CTeamStanding& b = standingOrEmpty(table, second);
+    if (a.pct != b.pct) return a.pct > b.pct ? std::pair{first, second} : std::pair{second, first};
+    const bool sameDivision = a.division == b.division;
+    const bool sameConference = a.conference == b.conference;
+    const std::pair<int, int> tieBreakers[] = {
+        {headToHeadAgainst(a, second), headToHeadAgainst(b, first)},
+        {sameDivision ? a.divisionRecord.encoded() : 0, sameDivision ? b.divisionRecord.encoded() : 0},
+        {sameConference ? a.conferenceRecord.encoded() : 0, sameConference ? b.conferenceRecord.encoded() : 0},
+        {a.conferenceRecord.encoded(), b.conferenceRecord.encoded()},
+        {a.divisionRecord.encoded(), b.divisionRecord.encoded()},
+    };
+    for (const auto& [forFirst, forSecond] : tieBreakers)
+        if (forFirst != forSecond) return forFirst > forSecond ? std::pair{first, second} : std::pair{second, first};
+    return {first, second};
+}
+
+CPlayoffGame scheduledGame(int better, int other, bool betterAtHome) {
+    CPlayoffGame game;
+    game.visitor = betterAtHome ? other : better;
+    game.home = betterAtHome ? better : other;
+    return game;
+}
+
+void openNextRound(CPlayoffArea& area, const std::vector<int>& winners, const CStandingTable& table) {
+    const int newRound = area.currentRound + 1;
+    const std::string& pattern = area.seriesPattern[newRound - 1];
+    area.currentRound = newRound;
+    area.roundsWritten = std::max(area.roundsWritten, newRound);
+    const int winnerCount = static_cast<int>(winners.size());
+    for (int game = 1; game <= kPlayoffDaysPerRound; ++game)
+        for (int slot = 0; slot < kSeriesSlots; ++slot) {
+            CPlayoffGame& record = area.games[kPlayoffDaysPerRound * (newRound - 1) + game - 1][slot];
+            record = CPlayoffGame{};
+            if (game > patternMostGames(pattern) || slot >= kRoundSeriesSlots || 2 * slot + 1 >= winnerCount) continue;
+            const int first = winners[2 * slot];
+            const int second = winners[2 * slot + 1];
+            if (!isSeries(first, second)) continue;
+            const auto [better, other] = betterFirst(table, first, second);
+            record = scheduledGame(better, other, patternBetterSeedHome(pattern, game));
+        }
+}
+
+CPlayoffArea firstRound(const CLeagueDef& league, const CPlayoffFormat& format, const CStandingTable& seeded) {
+    CPlayoffArea area;
+    area.roundCount = playoffRoundCount(league);
+    area.currentRound = 1;
+    area.roundsWritten = 1;
+    for (int round = 1; round <= 4; ++round)
+        if (round <= area.roundCount)
+            area.seriesPattern[round - 1] = seriesPattern(league.roundSeries[round - 1], round, area.roundCount);
+    const std::array<int, kBracketPlaces> places = bracketPlaces(playoffQualifiers(seeded, league, format), format);
+    const std::string& pattern = area.seriesPattern[0];
+    for (int game = 1; game <= patternMostGames(pattern); ++game)
+        for (int slot = 0; slot < kSeriesSlots; ++slot) {
+            const int better = places[2 * slot];
+            const int other = places[2 * slot + 1];
+            if (isSeries(better, other))
+                area.games[game - 1][slot] = scheduledGame(better, other, patternBetterSeedHome(pattern, game));
+        }
+    return area;
+}
+
+}  // namespace
+
+void CPlayoffState::putIntoGrid(CScheduleGrid& grid) const {
+    for (int day = 0; day < kPlayoffGameDays; ++day)
+        for (int slot = 0; slot < kDaySlots; ++slot)
+            grid.at(kPostMonth, day, slot) = slot < kSeriesSlots ? games[day][slot] : CScheduleSlot{};
+}
+
+CPlayoffState playoffStateOf(const CPlayoffArea& area) { return scanPlayoffArea(area).state; }
+
+std::optional<std::string> startPlayoffsProblem(const std::string& folder, const std::string& leagueName) {
+    const std::string league = "\"" + leagueName + "\"";
+    if (playoffsStarted(folder, leagueName)) return "The playoffs of the league " + league + " have already started";
+    if (!readScheduleGrid(folder, leagueName).seasonInProgress())
+        return "No game of the league " + league + " has been played: the playoffs cannot start";
+    CLeagueDef def;
+    readLeagueFile(folder, leagueName, def);
+    if (playoffFormatOf(def.playoffFormat).mode == EPlayoffMode::None)
+        return "The league " + league + " has no playoff format";
+    return std::nullopt;
+}
+
+bool startPlayoffs(const std::string& folder, const std::string& leagueName) {
+    CLeagueDef league;
+    if (!readLeagueFile(folder, leagueName, league)) return false;
+    const CPlayoffFormat format = playoffFormatOf(league.playoffFormat);
+    if (format.mode == EPlayoffMode::None) return false;
+    CStandingTable table = computeTeamStandings(league, readScheduleGrid(folder, leagueName));
+    seedPlayoffTeams(table, league, format.mode);
+    writePlayoffArea(folder, leagueName, firstRound(league, format, table));
+    return true;
+}
+
+std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::string& leagueName) {
+    std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    if (!area) return std::nullopt;
+    CRoundScan scan = scanPlayoffArea(*area);
+    const int round = area->currentRound;
+    if (validRound(round) && round < scan.state.roundCount && scan.roundDecided()) {
+        openNextRound(*area, scan.winners(), readTeamStandings(folder, leagueName));
+        writePlayoffArea(folder, leagueName, *area);
+        scan.state.openedNextRound = true;
+    }
+    return scan.state;
+}
+
+bool recordPlayoffResult(const std::string& folder, const std::string& leagueName, int gameDay, int slot,
+                         int visitor, int visitorScore, int visitorWins, int home, int homeScore, int homeWins) {
+    if (gameDay < 0 || gameDay >= kPlayoffGameDays || slot < 0 || slot >= kSeriesSlots) return false;
+    std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    if (!area) return false;
+    const bool homeWon = homeScore >= visitorScore;
+    area->games[gameDay][slot] = CPlayoffGame{visitor,      visitorScore, visitorWins + (homeWon ? 0 : 1),
+                                              home,         homeScore,    homeWins + (homeWon ? 1 : 0)};
+    area->roundsWritten = std::max(area->roundsWritten, gameDay / kPlayoffDaysPerRound + 1);
+    writePlayoffArea(folder, leagueName, *area);
+    return true;
+}
+
+std::optional<CPlayoffNextGame> writePlayoffResult(const std::string& folder, const std::string& leagueName,
+                                                   int visitor, int home, int visitorScore, int homeScore) {
+    const std::optional<CPlayoffState> state = loadPlayoffs(folder, leagueName);
+    if (!state || !state->next || state->next->visitor != visitor || state->next->home != home) return std::nullopt;
+    const CPlayoffNextGame game = *state->next;
+    recordPlayoffResult(folder, leagueName, game.gameDay, game.slot, visitor, visitorScore, game.visitorWins, home,
+                        homeScore, game.homeWins);
+    return game;
+}
+
+}  // namespace brellion

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/ScheduleFile.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+// The playoffs in the schedule file's playoff area: starting them, finding the
+// next game, recording results and opening each round when the one before ends.
+// Every call reads what it needs from the files again.
+namespace brellion {
+
+// Game-day g is game g % 7 + 1 of round g / 7 + 1.
+constexpr int kPlayoffDaysPerRound = 7;
+
+struct CPlayoffNextGame {
+    int gameDay = 0;  // 7 x (round - 1) + (game - 1)
+    int slot = 0;     // series slot 0..7
+    int visitor = 0;
+    int home = 0;
+    int visitorWins = 0;  // series wins before this game
+    int homeWins = 0;
+};
+
+struct CPlayoffState {
+    std::array<std::string, 4> seriesPattern;
+    int currentRound = 1;
+    int roundCount = 0;
+    // The playoff games by game-day and series slot, in the grid's encodings.
+    std::array<std::array<CScheduleSlot, kSeriesSlots>, kPlayoffGameDays> games{};
+    bool anyPlayoffResult = false;
+    std::optional<CPlayoffNextGame> next;
+    // Set once every series of the last round is decided.
+    std::optional<int> champion;
+    // This load found the current round complete and wrote the next one; its
+    // games are found by the next load.
+    bool openedNextRound = false;
+
+    bool underWay() const { return currentRound >= 1 && currentRound <= roundCount; }
+
+    // Puts the games into month "Post" of a grid for the schedule views.
+    void putIntoGrid(CScheduleGrid& grid) const;
+};
+
+// What the playoff area says, without opening a round.
+CPlayoffState playoffStateOf(const CPlayoffArea& area);
+
+// Why the playoffs cannot start now (they have started, no game has been played,
+// or the league has no playoff format), or nothing. The League Schedule dialog
+// lets these cases pass in silence; other callers tell the user.
+std::optional<std::string> startPlayoffsProblem(const std::string& folder, const std::string& leagueName);
+
+// Seeds the teams from the season's records, builds the bracket and writes the
+// playoff area with round 1's series. Does nothing and returns false when the
+// league has no playoff format (or no league file).
+bool startPlayoffs(const std::string& folder, const std::string& leagueName);
+
+// Empty when the playoffs have not started. When every series of the current
+// round is decided and a further round exists, the next round is written.
+std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::string& leagueName);
+
+// Writes one game record; the wins passed are those before the game, and the
+// winner's goes up by one (the home team wins a tie of scores). False, writing
+// nothing, when there is no playoff area or the place is outside the area.
+bool recordPlayoffResult(const std::string& folder, const std::string& leagueName, int gameDay, int slot,
+                         int visitor, int visitorScore, int visitorWins, int home, int homeScore, int homeWins);
+
+// The end of a playoff game: finds the game again as the next game of the
+// playoffs and records its score there. Gives the game's place and the series
+// wins before it, or nothing (writing nothing) when the next playoff game is not
+// between these two teams.
+std::optional<CPlayoffNextGame> writePlayoffResult(const std::string& folder, const std::string& leagueName,
+                                                   int visitor, int home, int visitorScore, int homeScore);
+
+}  // namespace brellion

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/LeagueFile.h"
+#include "data/Prompt.h"
+#include "data/ScheduleFile.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Small hand-made leagues and seasons for the season tests.
+namespace brellion::test {
+
+struct CTestTeam {
+    std::string name;
+    int division = 1;  // 1, 2 in conference "East"; 3, 4 in "West"
+    std::string control = "Simulate";
+};
+
+// Divisions "Atlantic", "Central" (conference "East"), "Midwest", "Pacific"
+// ("West"). Teams must be listed in division order, as the league file keeps them.
+CLeagueDef makeLeague(const std::vector<CTestTeam>& teams, const std::string& playoffFormat = "",
+                      const std::array<std::string, 4>& rounds = {"None", "None", "None", "None"});
+
+// Games put one after another into the grid: slot by slot, day by day.
+class CSeason {
+public:
+    CScheduleGrid grid;
+
+    void game(int visitor, int home, int visitorScore, int homeScore);
+    void unplayed(int visitor, int home);
+    // `wins` wins over `opponent` and `losses` losses to it, half of each at home.
+    void record(int team, int opponent, int wins, int losses);
+    // Every pair of the listed teams meets once; the team listed earlier wins.
+    void roundRobin(const std::vector<int>& strongestFirst);
+
+private:
+    int placed = 0;
+    CScheduleSlot& nextSlot();
+};
+
+// Answers questions from a script (yes when it runs out) and keeps every text shown.
+class CScriptedPrompt : public CPrompt {
+public:
+    std::deque<bool> answers;
+    std::vector<std::string> texts;
+
+    explicit CScriptedPrompt(std::deque<bool> answers = {}) : answers(std::move(answers)) {}
+    void message(const std::string& text) override { texts.push_back(text); }
+    bool askYesNo(const std::string& text) override { return answer(text); }
+    bool askOkCancel(const std::string& text) override { return answer(text); }
+
+private:
+    bool answer(const std::string& text);
+};
+
+}  // namespace brellion::test
