@@ -1,10 +1,7 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/KovApp.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("BRELLION BASKETBALL");
-    window.showMaximized();
+    brellion::CKovApp app(argc, argv);
+    if (!app.initInstance()) return 1;
     return app.exec();
 }

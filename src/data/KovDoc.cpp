@@ -3,6 +3,11 @@
 #include "data/LeagueName.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
+#include "engine/GameSetup.h"
+#include "engine/GameUi.h"
+#include "engine/PlayTypeModel.h"
+#include "engine/SelectTeamModel.h"
+#include "engine/SelectTeamsModel.h"
 
 namespace brellion {
 
@@ -32,6 +37,8 @@ void CKovDoc::onNewDocument(const std::string& homeFolder) {
     playSpeed = settings.playSpeed;
     dataFolder = settings.dataFolder;
     leagueName = settings.leagueName;
+    shotBuckets = CShotBuckets{};
+    onFloor = CFloorLineup{};
 }
 
 void CKovDoc::saveSettings() const {
@@ -62,6 +69,61 @@ bool CKovDoc::playoffsEnabled() const {
 
 void CKovDoc::toggleStatsAfterGame() {
     showStatsAfterGame = autoPlay == 1 ? 0 : 1 - showStatsAfterGame;
+}
+
+bool CKovDoc::choosePlayType(CGameUi& ui) {
+    ensureScheduleFile();
+    CPlayTypeModel model(playType, leagueName, dataFolder);
+    if (!ui.choosePlayType(model)) return false;
+    playType = model.pressOk();
+    if (playType == 3) chooseSingleTeam(ui);
+    return true;
+}
+
+bool CKovDoc::chooseSingleTeam(CGameUi& ui) {
+    CSelectTeamModel model(leagueName, dataFolder);
+    if (!ui.selectTeam(model)) return false;
+    singleTeam = model.pressOk();
+    return true;
+}
+
+bool CKovDoc::chooseTeams(CGameUi& ui) {
+    if (computerVisitor == 0) computerSubsVisitor = 0;
+    if (computerHome == 0) computerSubsHome = 0;
+    CSelectTeamsModel model(leagueName, dataFolder,
+                            CTeamSelection{visitorName, homeName, computerVisitor, computerHome, homeCourtAdvantage});
+    if (!ui.selectTeams(model)) return false;
+    computerVisitor = computerSubsVisitor = model.computerVisitor ? 1 : 0;
+    computerHome = computerSubsHome = model.computerHome ? 1 : 0;
+    homeCourtAdvantage = model.homeCourtAdvantage ? 1 : 0;
+    if (!model.chosenVisitor().empty()) {
+        visitorName = model.chosenVisitor();
+        homeName = model.chosenHome();
+    }
+    if (visitorName.empty() || homeName.empty()) return false;
+    loadGameTeams();
+    return true;
+}
+
+void CKovDoc::loadGameTeams() {
+    const CGameTeamsData data = readGameTeams(dataFolder, leagueName, visitorName, homeName);
+    placeGameTeams(game, data, averages);
+    loadGameStatistics();
+    dressGameTeams();
+}
+
+void CKovDoc::dressGameTeams() {
+    compactTeams(game, injuriesCountForGame());
+    applyDepthFallback(game);
+    buildRotations(game, rotation);
+}
+
+void CKovDoc::loadGameStatistics() {
+    std::array<std::string, kGameSlots + 1> slotNames;
+    for (int slot = 1; slot <= kGameSlots; ++slot) slotNames[slot] = game.players[slot].name;
+    simList = brellion::loadGameStatistics(filePath(".sta"), game.leagueTeamNames, visitorName, homeName,
+                                           statHalfForPlayType(playType), slotNames);
+    applyGameStatistics(game, simList);
 }
 
 std::optional<std::string> CKovDoc::openLeaguePath(const std::string& chosenPath) {

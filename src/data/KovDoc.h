@@ -4,6 +4,8 @@
 #include "data/ScheduleFile.h"
 #include "data/Settings.h"
 #include "data/StatisticsFile.h"
+#include "engine/Game.h"
+#include "engine/Rotation.h"
 
 #include <array>
 #include <optional>
@@ -29,6 +31,14 @@ struct CLeagueAverages {
 
 // All ten averages from the roster file's totals block (n = minutes / 5 team games).
 CLeagueAverages leagueAveragesFromTotals(const std::string& rosterPath);
+
+class CGameUi;
+class CLeagueDriver;
+
+// One row of 100 marks per game slot for the stratified make draw.
+using CShotBuckets = std::array<std::array<unsigned char, 100>, kGameSlots + 1>;
+// onFloor[team][position]: the game slot playing there, 0 for none.
+using CFloorLineup = std::array<std::array<int, kPositions + 1>, 3>;
 
 class CKovDoc {
 public:
@@ -57,6 +67,16 @@ public:
     std::array<std::string, 33> teamNames;
     CScheduleGrid schedule;
     CGameStatistics simList;
+
+    // The game engine's game-wide state.
+    int injuriesOn = 0;  // the league's option, copied when a league game is set up
+    int tipDone = 0;
+    CFloorLineup onFloor{};
+    CRotationTable rotation{};
+    std::array<int, 3> teamFouls{};  // in the current period; 1 visitor, 2 home
+    CShotBuckets shotBuckets{};
+    CGame game;
+    CLeagueDriver* leagueDriver = nullptr;  // league play, when available (not owned)
 
     // Start-up: reads (or creates) season.txt in the home folder.
     void onNewDocument(const std::string& homeFolder);
@@ -89,6 +109,25 @@ public:
 
     // "S&tats": toggles, but always turns off during auto-play.
     void toggleStatsAfterGame();
+
+    // "T&ype": the Choose play type dialog, then Select Team for a single team
+    // league game. Returns true when the play type was chosen.
+    bool choosePlayType(CGameUi& ui);
+    // "Select Team": on OK the chosen team becomes singleTeam.
+    bool chooseSingleTeam(CGameUi& ui);
+    // Select Teams: on OK the selection is taken and, with both names set, the
+    // teams are loaded. Returns true when they were loaded.
+    bool chooseTeams(CGameUi& ui);
+    // Loads the two selected teams into `game` and plans their rotations.
+    void loadGameTeams();
+    // The last steps of loadGameTeams, once both teams are in their slots:
+    // the players who dress, the depth-chart fallback and the rotations.
+    void dressGameTeams();
+    // Both teams' statistics records into simList and the game's season records.
+    void loadGameStatistics();
+    // League and playoff games chosen by the league driver count injuries;
+    // exhibitions dress injured players.
+    bool injuriesCountForGame() const { return playType != 1 && leagueDriver != nullptr; }
 
     // Open/New with the path chosen in the file dialog; refuses a name that is not
     // a safe league name (returns the message) and changes nothing then.

@@ -1,0 +1,94 @@
+// League play as a season runs it: the driver finds the next game of the demo
+// league's schedule, the game is played, and its end rewrites the schedule and
+// statistics files. When the season runs out it starts over (untimed).
+#include "data/KovDoc.h"
+#include "data/ScheduleFile.h"
+#include "data/StatisticsFile.h"
+#include "data/file_io.h"
+#include "engine/ExhibitionRunner.h"
+#include "engine/GameController.h"
+#include "engine/GameUi.h"
+#include "roster/DemoLeague.h"
+#include "season/LeaguePlayDriver.h"
+#include "support/TempDir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace brellion;
+
+class CLeagueBench {
+public:
+    test::CTempDir folder;
+    CKovDoc doc;
+    CHeadlessGameUi ui;
+    CLeaguePlayDriver driver;
+    CGameController controller{doc, ui};
+
+    CLeagueBench() {
+        writeDemoLeague(folder.path());
+        doc.dataFolder = folder.path();
+        doc.leagueName = kDemoLeagueName;
+        doc.leagueDriver = &driver;
+        driver.everyTeamSimulated = true;
+        doc.playType = 2;
+        std::uint32_t game = 0;
+        controller.seedSource = [game]() mutable { return gameSeed(42, game++); };
+        controller.newGame();
+    }
+
+    bool seasonOver = false;
+
+    // The same season again: no results, empty statistics.
+    void restartSeason() {
+        seasonOver = false;
+        CScheduleGrid grid = readScheduleGrid(doc.dataFolder, doc.leagueName);
+        grid.clearResults();
+        writeScheduleGrid(doc.dataFolder, doc.leagueName, grid, true);
+        replaceFile(doc.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
+    }
+
+    // From the game start to the records of its end, as auto-play runs it.
+    bool playLeagueGame() {
+        doc.autoPlay = 1;
+        doc.autoPlayLeague = 1;
+        controller.playStep();
+        if (controller.screen.newGamePending || !controller.screen.leagueGame) return false;
+        while (!controller.screen.gameOver && !controller.screen.newGamePending) controller.playStep();
+        seasonOver = !nextGame(doc.schedule);
+        return true;
+    }
+};
+
+void BM_LeagueGame(benchmark::State& state) {
+    auto bench = std::make_unique<CLeagueBench>();
+    for (auto _ : state) {
+        if (bench->seasonOver) {
+            state.PauseTiming();
+            bench->restartSeason();
+            state.ResumeTiming();
+        }
+        if (!bench->playLeagueGame()) state.SkipWithError("No league game started.");
+    }
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_LeagueGame)->Unit(benchmark::kMillisecond);
+
+// The driver's part of a game start alone: the files read and the next game chosen.
+void BM_FindLeagueGame(benchmark::State& state) {
+    auto bench = std::make_unique<CLeagueBench>();
+    CGridPosition cell;
+    for (auto _ : state) {
+        bench->doc.playType = 2;
+        benchmark::DoNotOptimize(bench->driver.findLeagueGame(bench->doc, bench->ui, cell));
+    }
+}
+
+BENCHMARK(BM_FindLeagueGame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "app/ActualStatsDlg.h"
+
+#include "app/DialogParts.h"
+#include "app/HelpTopics.h"
+#include "reports/ActualStatsModel.h"
+#include "reports/report_commands.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace brellion {
+
+namespace {
+
+// Wide enough for the longer header; tall enough for a whole roster of 15.
+constexpr int kLineColumns = 78;
+constexpr int kVisibleLines = 15;
+
+void sizeLineList(QListWidget* list) {
+    fitListWidth(list, kLineColumns);
+    list->setMinimumHeight(list->fontMetrics().lineSpacing() * kVisibleLines + 2 * list->frameWidth() + 4);
+}
+
+}  // namespace
+
+CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
+    : CHelpDialog(parent, kHelpActualStats),
+      model(model),
+      teams(makeList(this, 107)),
+      shooting(makeList(this, 108)),
+      other(makeList(this, 1215)) {
+    setWindowTitle(kTitle);
+    setFont(reportFont());
+    fitListWidth(teams, 16);
+    sizeLineList(shooting);
+    sizeLineList(other);
+    QPushButton* ok = makeButton(this, 1, "OK");
+    ok->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
+    grid->addWidget(new QLabel("Teams", this), 0, 0);
+    grid->addWidget(teams, 1, 0, 3, 1);
+    grid->addWidget(makeListHeader(this, 0, CActualStatsModel::kShootingHeader, shooting), 0, 1);
+    grid->addWidget(shooting, 1, 1);
+    grid->addWidget(makeListHeader(this, 0, CActualStatsModel::kOtherHeader, other), 2, 1);
+    grid->addWidget(other, 3, 1);
+    grid->addWidget(ok, 4, 1, Qt::AlignRight);
+
+    connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
+        this->model.selectTeam(row);
+        refresh();
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    refresh();
+}
+
+void CActualStatsDlg::refresh() {
+    fillList(teams, model.teams(), model.selectedTeam());
+    fillList(shooting, model.shootingLines());
+    fillList(other, model.otherLines());
+}
+
+void openActualStatsDialog(QWidget* parent, CKovDoc& doc) {
+    const std::optional<CStatsViewSettings> settings = actualStatsCommand(doc);
+    if (!settings) return;
+    CActualStatsModel model(settings->dataFolder, settings->leagueName);
+    CActualStatsDlg(parent, model).exec();
+}
+
+}  // namespace brellion

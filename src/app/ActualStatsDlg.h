@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/HelpDialog.h"
+
+class QListWidget;
+
+namespace brellion {
+
+class CActualStatsModel;
+class CKovDoc;
+
+// "Actual Stats": one team's real-life statistics from the roster file, two
+// lines per player.
+class CActualStatsDlg : public CHelpDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kTitle = "Actual Stats";
+
+    CActualStatsDlg(QWidget* parent, CActualStatsModel& model);
+
+private:
+    void refresh();
+
+    CActualStatsModel& model;
+    QListWidget* teams;
+    QListWidget* shooting;
+    QListWidget* other;
+};
+
+// The "&Actual" command: opens the dialog on the current league, or does
+// nothing while the computer plays by itself.
+void openActualStatsDialog(QWidget* parent, CKovDoc& doc);
+
+}  // namespace brellion

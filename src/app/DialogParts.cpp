@@ -1,0 +1,84 @@
+#include "app/DialogParts.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace brellion {
+
+namespace {
+
+QString idName(int id) { return QString("ctl%1").arg(id); }
+
+}  // namespace
+
+QFont reportFont() {
+    QFont font("Courier New", 8);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+QListWidget* makeList(QWidget* parent, int id) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(idName(id));
+    return list;
+}
+
+QLineEdit* makeReadOnlyEdit(QWidget* parent, int id, const std::string& text) {
+    auto* edit = new QLineEdit(QString::fromStdString(text), parent);
+    edit->setObjectName(idName(id));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QPushButton* makeButton(QWidget* parent, int id, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(idName(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+namespace {
+
+bool sameLines(const QListWidget* list, const std::vector<std::string>& lines) {
+    if (list->count() != static_cast<int>(lines.size())) return false;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() != QString::fromStdString(lines[row])) return false;
+    return true;
+}
+
+}  // namespace
+
+// A list whose lines did not change keeps its items: the list may be the one
+// whose signal is being handled.
+void fillList(QListWidget* list, const std::vector<std::string>& lines, int selected) {
+    const QSignalBlocker blocker(list);
+    if (!sameLines(list, lines)) {
+        list->clear();
+        for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
+    }
+    if (selected >= 0 && selected < list->count()) list->setCurrentRow(selected);
+    else list->setCurrentRow(-1);
+}
+
+QLabel* makeListHeader(QWidget* parent, int id, const char* text, const QListWidget* list) {
+    auto* label = new QLabel(text, parent);
+    if (id) label->setObjectName(idName(id));
+    label->setFont(list->font());
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    label->setContentsMargins(list->frameWidth() + textMargin, 0, 0, 0);
+    return label;
+}
+
+void fitListWidth(QListWidget* list, int columns) {
+    const int text = QFontMetrics(list->font()).horizontalAdvance(QString(columns, 'M'));
+    list->setMinimumWidth(text + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + 8);
+}
+
+}  // namespace brellion

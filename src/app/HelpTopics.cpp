@@ -1,0 +1,93 @@
+#include "app/HelpTopics.h"
+
+namespace brellion {
+
+const std::vector<CHelpTopic>& helpTopics() {
+    static const std::vector<CHelpTopic> topics = {
+        {kHelpGameScreen, "The game screen",
+         "The game screen shows the scoreboard, the period and the clock, the five players of each team on the "
+         "floor and the play-by-play of the last step. Each press of Play (or Enter or Space) moves the game on by "
+         "one step: the first press sets up the game, the next plays the tip, and every later press plays one "
+         "possession. Simulate (F3) lets the computer play by itself at the speed set with Auto Speed (F12); "
+         "choose it again, or move or resize the window, to stop. Exit Game leaves the game being played. The "
+         "League menu holds the league's schedule, standings, leaders, results and playoffs."},
+        {kHelpChoosePlayType, "Choose play type",
+         "Choose what the Play button plays. An Exhibition Game is a single game between two teams you pick. A "
+         "League Game plays the next unplayed game of the current league's schedule, and in the playoffs the next "
+         "playoff game. A Single Team League Game plays the next game of one team that you choose afterwards in the "
+         "Select Team list. The current league is shown for reference; \"playoffs\" after its name means the "
+         "regular season is over."},
+        {kHelpGameStatistics, "Game Statistics",
+         "The box score of the game being played, or of the game just finished. Press a team's button to see its "
+         "players: minutes, field goals, three-pointers, free throws, rebounds, assists, steals, turnovers, blocks, "
+         "fouls and points, with the team's totals on the last line. Nothing is changed here; close the window to "
+         "go back to the game."},
+        {kHelpSimulatedStats, "Simulated Stats",
+         "The statistics your simulated games have produced for one team: totals and averages per player, the "
+         "team and its opponents. Choose the team, and season or playoff. The numbers come from the league's "
+         "statistics file and grow with every league game played."},
+        {kHelpActualStats, "Actual Stats",
+         "The real-life statistics that each player's ratings are calculated from, for one team of the current "
+         "league. Choose the team to list its players. These numbers are edited in the player editor, never by "
+         "playing games."},
+        {kHelpEditPlayers, "Create or Edit Players",
+         "Create and edit the players of the current league, team by team and for the free agents: name, position, "
+         "real statistics, ratings, depth chart and whether the player is active. Calculate works the ratings out "
+         "from the statistics. Trading opens the trade screen. Nothing is written until you press OK; Cancel "
+         "leaves the rosters as they were."},
+        {kHelpDraft, "League Draft",
+         "Fill the rosters of a newly set-up league by a draft. The teams take turns choosing players from the "
+         "pool, one player per team per round. The computer chooses for its own teams; for yours, double-click a "
+         "name in the pool. Save writes the drafted rosters to the league's roster file."},
+        {kHelpLeaders, "League Leaders",
+         "Rank the league's players, or its teams, in one of many categories such as points, rebounds or assists "
+         "per game. Choose the source: real-life statistics, the simulated regular season or the simulated "
+         "playoffs, and narrow the list to one position if you like."},
+        {kHelpLeagueSetup, "Set Teams in League",
+         "Create a league or edit the current one: its name, its teams and their grouping into two conferences of "
+         "two divisions, which teams you play yourself, the playoff format with the length of each round's series, "
+         "and whether players get injured. After saving you may hold a draft to fill the new league's rosters."},
+        {kHelpLeagueSchedule, "League Schedule",
+         "The season schedule of the current league, one day at a time. Before the season starts you can put games "
+         "on a day by choosing the visiting and the home team. Played games show their results. Reset starts the "
+         "season over, and Start Playoffs ends the regular season and seeds the playoffs."},
+        {kHelpStandings, "League Standings",
+         "The regular-season table of the current league. Choose a conference or a division to see each team's "
+         "wins, losses, winning percentage, games behind the leader and its records in the conference, the "
+         "division, at home and away. Choose a team to see its record against every other team."},
+        {kHelpSubstitute, "Substitute Players",
+         "Change the players on the floor. Visitor and Home choose the team shown. Select a position in the Lineup "
+         "list, then double-click a player in the Roster list to put him there. A t marks a tired player, * one "
+         "who has fouled out and i an injured one; the last two cannot play. The Computer boxes hand a team's "
+         "substitutions over to the computer. OK keeps the lineups unless a disqualified player is still in one."},
+        {kHelpTeamSchedule, "Team Schedule",
+         "One team's regular-season schedule: the date and opponent of every game, whether it was at home or "
+         "away, and for played games the score with W or L. Choose the team from the list. Nothing can be changed "
+         "here."},
+        {kHelpSelectTeams, "Select Teams",
+         "Pick the visiting and the home team of an exhibition game from the current league's teams. Check "
+         "Computer for a team the computer should play; Home Court Advantage gives the home team its usual edge. "
+         "Swap Home and Visitor exchanges the two teams you picked."},
+        {kHelpTrade, "Trade Sign and Release Players",
+         "Trade players between two teams, release players to the free agents and sign free agents. The computer "
+         "judges the trades offered to the teams it runs. The changes go back to the player editor and are written "
+         "only when you save there."},
+        {kHelpPlaySpeed, "Set Play by Play Speed",
+         "Set how fast the computer plays during Simulate: slide towards Fast for a quicker game, towards Slow to "
+         "read each play. Check No Play by Play (Final Scores Only) to play whole games without showing them, which "
+         "runs a league season quickly. Cancel keeps the speed you had."},
+        {kHelpPlayoffResults, "Playoff Results",
+         "The playoffs of the current league told game by game, with the state of every series, the rounds that "
+         "are complete and, in the end, the champion. The list is read from the league's schedule when the window "
+         "opens."},
+    };
+    return topics;
+}
+
+const CHelpTopic& helpTopic(int context) {
+    for (const CHelpTopic& topic : helpTopics())
+        if (topic.context == context) return topic;
+    return helpTopics().front();
+}
+
+}  // namespace brellion

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+// The built-in help: one topic per dialog (its context number) and one for the game screen.
+namespace brellion {
+
+enum EHelpTopic : int {
+    kHelpGameScreen = 0,
+    kHelpChoosePlayType = 1,
+    kHelpGameStatistics = 2,
+    kHelpSimulatedStats = 3,
+    kHelpActualStats = 4,
+    kHelpEditPlayers = 5,
+    kHelpDraft = 6,
+    kHelpLeaders = 7,
+    kHelpLeagueSetup = 8,
+    kHelpLeagueSchedule = 9,
+    kHelpStandings = 10,
+    kHelpSubstitute = 11,
+    kHelpTeamSchedule = 12,
+    kHelpSelectTeams = 13,
+    kHelpTrade = 14,
+    kHelpPlaySpeed = 15,
+    kHelpPlayoffResults = 16,
+};
+
+struct CHelpTopic {
+    int context;
+    const char* title;
+    const char* text;
+};
+
+const std::vector<CHelpTopic>& helpTopics();
+// The topic of a context number; the game screen's topic for an unknown number.
+const CHelpTopic& helpTopic(int context);
+
+}  // namespace brellion

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/KovDoc.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace brellion {
+
+class CMainFrame;
+
+// The application object: one document, one main window.
+class CKovApp : public QApplication {
+    Q_OBJECT
+public:
+    CKovApp(int& argc, char** argv);
+    ~CKovApp() override;
+
+    // Reads the command line (--home DIR), starts the document and shows the main
+    // window maximized. False when the program cannot start (the user was told why).
+    bool initInstance();
+    CMainFrame* mainFrame() const { return frame.get(); }
+
+private:
+    CKovDoc document;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+}  // namespace brellion

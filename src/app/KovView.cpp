@@ -1,0 +1,277 @@
+#include "app/KovView.h"
+
+#include "app/PlayoffResultsDlg.h"
+#include "app/QtGameUi.h"
+#include "data/KovDoc.h"
+#include "engine/GameController.h"
+#include "season/LeaguePlayDriver.h"
+#include "season/PlayoffResultsModel.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brellion {
+
+namespace {
+
+const QColor kBackground(0, 128, 192);
+const QColor kPlayTextColour(0, 64, 128);
+const QColor kQuarterTimeColour(128, 128, 128);
+const QColor kClockColour(128, 0, 0);
+const QColor kScoreColour(0, 0, 160);
+const QColor kPositionColour(0, 0, 64);
+const QColor kPlayerColour(128, 0, 128);
+
+constexpr int kFinalScoresOnlySpeed = 100;
+constexpr int kMsPerSpeedUnit = 15;  // speed 1 waits about 1.5 s, speed 99 not at all
+constexpr int kSliceMs = 20;
+// The screen was laid out for a view of this height; taller views scale it up.
+constexpr double kLayoutHeight = 650.0;
+constexpr double kMaxScale = 2.5;
+const char* const kPositionTexts[] = {"", "PG", "SG", "SF", "PF", " C"};
+
+// A font by face, cell height and weight as the screen was designed with.
+QFont screenFont(const char* face, int height, int weight, double scale) {
+    QFont font(face);
+    font.setPixelSize(std::max(6, static_cast<int>(std::lround(height * scale * 0.86))));
+    font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+// Text whose top-left corner is at (x, y), as the screen's coordinates mean it.
+void drawTextAt(QPainter& painter, int x, int y, const QString& text) {
+    painter.drawText(QRect(x, y, 4000, 400), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+}  // namespace
+
+CKovView::CKovView(CKovDoc& document, QWidget* parent)
+    : QWidget(parent),
+      doc(document),
+      ui(std::make_unique<CQtGameUi>(this, [this] { requestRedraw(); })),
+      leaguePlay(std::make_unique<CLeaguePlayDriver>()),
+      game(std::make_unique<CGameController>(document, *ui)),
+      play(new QPushButton("Play", this)),
+      autoTimer(new QTimer(this)) {
+    setProperty("helpTopic", 0);
+    setMinimumSize(640, 420);
+    leaguePlay->showPlayoffResults = [this](CKovDoc&) { showPlayoffResults(); };
+    doc.leagueDriver = leaguePlay.get();
+    setFocusPolicy(Qt::StrongFocus);
+    play->setObjectName("ctl103");
+    autoTimer->setSingleShot(true);
+    connect(autoTimer, &QTimer::timeout, this, &CKovView::autoStep);
+    connect(play, &QPushButton::clicked, this, &CKovView::playStep);
+    addKeys();
+    placePlayButton();
+}
+
+// The document outlives the screen and must not keep its league play.
+CKovView::~CKovView() { doc.leagueDriver = nullptr; }
+
+void CKovView::showPlayoffResults() {
+    const CPlayoffResultsModel model = CPlayoffResultsModel::open(doc.dataFolder, doc.leagueName, *ui);
+    CPlayoffResultsDlg(this, model).exec();
+}
+
+CGameUi& CKovView::gameUi() { return *ui; }
+
+QString CKovView::playText() const { return QString::fromStdString(game->screen.playText); }
+
+void CKovView::addKeys() {
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &CKovView::playStep);
+    }
+}
+
+double CKovView::verticalScale() const { return std::clamp(height() / kLayoutHeight, 1.0, kMaxScale); }
+
+void CKovView::placePlayButton() {
+    const double s = verticalScale();
+    play->setGeometry(width() / 32, static_cast<int>(120 * s), static_cast<int>(50 * s), static_cast<int>(40 * s));
+}
+
+int CKovView::stepDelayMs(int playSpeed) { return (99 - std::clamp(playSpeed, 1, 99)) * kMsPerSpeedUnit; }
+
+bool CKovView::finalScoresOnly() const { return doc.autoPlay && doc.playSpeed >= kFinalScoresOnlySpeed; }
+
+void CKovView::playStep() {
+    if (stepping) return;
+    runStep();
+    scheduleAutoStep();
+}
+
+// A game that cannot start (teams not chosen, a roster invalid) stops auto-play:
+// otherwise the same question would come back at once, over and over. So does a
+// file that cannot be read or written, after telling why.
+void CKovView::stepOnce() {
+    const bool starting = game->screen.newGamePending && !game->screen.gameOver;
+    stepping = true;
+    try {
+        game->playStep();
+    } catch (const std::exception& error) {
+        game->stopAutoPlay();
+        ui->message(error.what());
+    }
+    stepping = false;
+    if (starting && game->screen.newGamePending) game->stopAutoPlay();
+}
+
+void CKovView::runStep() {
+    stepOnce();
+    update();
+    Q_EMIT screenChanged();
+}
+
+void CKovView::runFinalScoresSlice() {
+    QElapsedTimer clock;
+    clock.start();
+    redrawRequested = false;
+    while (finalScoresOnly() && !redrawRequested && clock.elapsed() < kSliceMs) stepOnce();
+    update();
+    Q_EMIT screenChanged();
+}
+
+void CKovView::scheduleAutoStep() {
+    if (!doc.autoPlay || autoTimer->isActive()) return;
+    autoTimer->start(finalScoresOnly() ? 0 : stepDelayMs(doc.playSpeed));
+}
+
+// Inside a dialog opened by a step the timer may fire; that step schedules the next.
+void CKovView::autoStep() {
+    if (!doc.autoPlay || stepping) return;
+    if (finalScoresOnly()) runFinalScoresSlice();
+    else runStep();
+    scheduleAutoStep();
+}
+
+void CKovView::requestRedraw() {
+    redrawRequested = true;
+    update();
+}
+
+void CKovView::toggleAutoPlay() {
+    game->toggleAutoPlay();
+    update();
+    scheduleAutoStep();
+}
+
+void CKovView::stopAutoPlay() {
+    if (!doc.autoPlay) return;
+    game->stopAutoPlay();
+    update();
+    Q_EMIT screenChanged();
+}
+
+void CKovView::exitGame() {
+    game->exitGame();
+    update();
+}
+
+void CKovView::substitute() {
+    game->substituteCommand();
+    update();
+}
+
+void CKovView::showGameStatistics() { game->gameStatisticsCommand(); }
+
+void CKovView::resizeEvent(QResizeEvent*) {
+    placePlayButton();
+    stopAutoPlay();
+}
+
+void CKovView::mousePressEvent(QMouseEvent*) {
+    setFocus(Qt::MouseFocusReason);
+    stopAutoPlay();
+}
+
+void CKovView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawBackground(painter);
+    if (finalScoresOnly()) {
+        if (game->screen.score[2] != 0) lastFinalScore = currentScoreboard();
+        if (lastFinalScore) drawScoreboard(painter, *lastFinalScore);
+    } else {
+        lastFinalScore.reset();
+        drawScoreboard(painter, currentScoreboard());
+        drawPlayText(painter);
+    }
+    doc.backgroundPainted = 1;
+}
+
+CKovView::CScoreboard CKovView::currentScoreboard() const {
+    CScoreboard board;
+    board.teamNames = {QString(), QString::fromStdString(doc.visitorName), QString::fromStdString(doc.homeName)};
+    board.score = game->screen.score;
+    board.periodAndClock = QString::fromStdString(game->periodAndClockText());
+    for (int team = 1; team <= 2; ++team)
+        for (int position = 1; position <= kPositions; ++position) {
+            const int slot = doc.onFloor[team][position];
+            if (slot >= 1 && slot <= kGameSlots)
+                board.lineups[team][position] = QString::fromStdString(doc.game.players[slot].name);
+        }
+    return board;
+}
+
+void CKovView::drawBackground(QPainter& painter) const {
+    const int w = width();
+    const int h = height();
+    painter.setPen(Qt::black);
+    painter.setBrush(kBackground);
+    painter.drawRect(0, 0, w - 1, h - 1);
+    painter.setBrush(Qt::white);
+    painter.drawRect(w / 8, 1, 7 * w / 8 - w / 8, h - 2);
+}
+
+void CKovView::drawScoreboard(QPainter& painter, const CScoreboard& board) const {
+    const int w = width();
+    const double s = verticalScale();
+    const auto y = [s](int value) { return static_cast<int>(value * s); };
+    painter.setFont(screenFont("Courier New", 15, 560, s));
+    painter.setPen(Qt::black);
+    drawTextAt(painter, w / 32 + w / 4, y(18), board.teamNames[1]);
+    drawTextAt(painter, w / 32 + 3 * w / 5, y(18), board.teamNames[2]);
+    painter.setPen(kQuarterTimeColour);
+    drawTextAt(painter, w / 32 + 2 * w / 5, y(18), "Quarter Time");
+    painter.setPen(kClockColour);
+    drawTextAt(painter, w / 32 + 2 * w / 5, y(42), board.periodAndClock);
+    painter.setPen(kScoreColour);
+    drawTextAt(painter, w / 32 + w / 80 + w / 4, y(42), QString::number(board.score[1]));
+    drawTextAt(painter, w / 32 + w / 80 + 3 * w / 5, y(42), QString::number(board.score[2]));
+    drawLineups(painter, board);
+}
+
+void CKovView::drawLineups(QPainter& painter, const CScoreboard& board) const {
+    const int w = width();
+    const double s = verticalScale();
+    painter.setFont(screenFont("Courier New", 15, 550, s));
+    for (int team = 1; team <= 2; ++team) {
+        const int x = team == 1 ? w / 4 : 3 * w / 5;
+        for (int position = 1; position <= kPositions; ++position) {
+            const int y = static_cast<int>((16 * position + 90) * s);
+            painter.setPen(kPositionColour);
+            drawTextAt(painter, x, y, kPositionTexts[position]);
+            painter.setPen(kPlayerColour);
+            drawTextAt(painter, x + w / 32, y, board.lineups[team][position]);
+        }
+    }
+}
+
+void CKovView::drawPlayText(QPainter& painter) const {
+    const int w = width();
+    const double s = verticalScale();
+    painter.setFont(screenFont("Arial", 14, 560, s));
+    painter.setPen(kPlayTextColour);
+    const QRect area(w / 8, static_cast<int>(200 * s), 7 * w / 8 - w / 8, static_cast<int>(200 * s));
+    painter.drawText(area, Qt::AlignCenter, QString::fromStdString(game->screen.playText));
+}
+
+}  // namespace brellion

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QPushButton;
+class QTimer;
+
+namespace brellion {
+
+class CGameController;
+class CGameUi;
+class CKovDoc;
+class CLeaguePlayDriver;
+class CQtGameUi;
+
+// The game screen: scoreboard, lineups, the play-by-play of the last step and
+// the Play button. Auto-play runs the steps from a timer, one per tick at speeds
+// 1 to 99; at speed 100 (final scores only) it runs them back to back in short
+// slices so that the window stays responsive.
+class CKovView : public QWidget {
+    Q_OBJECT
+
+    // What the scoreboard shows: team names, score, period and clock, both lineups.
+    struct CScoreboard {
+        std::array<QString, 3> teamNames;
+        std::array<int, 3> score{};
+        QString periodAndClock;
+        std::array<std::array<QString, 6>, 3> lineups;
+    };
+
+public:
+    CKovView(CKovDoc& document, QWidget* parent);
+    ~CKovView() override;
+
+    QPushButton* playButton() const { return play; }
+    CGameController& controller() { return *game; }
+    CGameUi& gameUi();
+    QString playText() const;
+
+    void playStep();
+    void toggleAutoPlay();
+    // Moving, resizing or focusing the window: auto-play stops after the current step.
+    void stopAutoPlay();
+    void exitGame();
+    void substitute();
+    void showGameStatistics();
+    // The Playoff Results dialog on the current league.
+    void showPlayoffResults();
+
+    // The pause between two auto-play steps at a speed of 1 (slowest) to 99.
+    static int stepDelayMs(int playSpeed);
+
+Q_SIGNALS:
+    // After every step and every change of auto-play, so that the menus follow at once.
+    void screenChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void placePlayButton();
+    void addKeys();
+    void stepOnce();
+    void runStep();
+    void runFinalScoresSlice();
+    void scheduleAutoStep();
+    void autoStep();
+    void requestRedraw();
+    bool finalScoresOnly() const;
+    double verticalScale() const;
+    void drawBackground(QPainter& painter) const;
+    CScoreboard currentScoreboard() const;
+    void drawScoreboard(QPainter& painter, const CScoreboard& board) const;
+    void drawLineups(QPainter& painter, const CScoreboard& board) const;
+    void drawPlayText(QPainter& painter) const;
+
+    CKovDoc& doc;
+    std::unique_ptr<CQtGameUi> ui;
+    std::unique_ptr<CLeaguePlayDriver> leaguePlay;
+    std::unique_ptr<CGameController> game;
+    QPushButton* play;
+    QTimer* autoTimer;
+    bool stepping = false;
+    bool redrawRequested = false;
+    // With final scores only, the last final score stays up while the next game runs.
+    std::optional<CScoreboard> lastFinalScore;
+};
+
+}  // namespace brellion

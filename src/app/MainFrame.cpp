@@ -1,0 +1,224 @@
+#include "app/MainFrame.h"
+
+#include "app/AboutDlg.h"
+#include "app/ActualStatsDlg.h"
+#include "app/AppSettings.h"
+#include "app/Commands.h"
+#include "app/ContextHelpMode.h"
+#include "app/DocumentCommands.h"
+#include "app/HelpWindow.h"
+#include "app/KeyLockState.h"
+#include "app/KovView.h"
+#include "app/LeadersDlg.h"
+#include "app/QtPrompt.h"
+#include "app/SimulatedStatsDlg.h"
+#include "app/ToolbarIcons.h"
+#include "data/KovDoc.h"
+#include "data/file_io.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace brellion {
+
+namespace {
+
+// Menu states and key indicators are refreshed while the program idles, as often
+// as a person can notice.
+constexpr int kIdleRefreshMs = 250;
+
+QString promptPart(const char* prompt, int part) {
+    return QString::fromUtf8(prompt).section('\n', part, part);
+}
+
+QLabel* makeIndicator(const char* text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("SCRL") + 12);
+    return label;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CKovDoc& document, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      doc(document),
+      settings(std::make_unique<CAppSettings>()),
+      helpMode(new CContextHelpMode(this)),
+      gameView(new CKovView(document, this)) {
+    setWindowTitle("BRELLION BASKETBALL");
+    setWindowIcon(programIcon());
+    setCentralWidget(gameView);
+    createActions();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    addFrameHandlers();
+    addViewHandlers();
+    new CDocumentCommands(*this);
+    connect(gameView, &CKovView::screenChanged, this, &CMainFrame::updateCommandUi);
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] {
+        updateCommandUi();
+        updateKeyIndicators();
+    });
+    idle->start(kIdleRefreshMs);
+    updateCommandUi();
+    updateKeyIndicators();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::createActions() {
+    for (const CCommandInfo& info : commandTable()) {
+        auto* action = new QAction(QString::fromUtf8(info.menuText), this);
+        action->setStatusTip(promptPart(info.prompt, 0));
+        action->setToolTip(promptPart(info.prompt, 1));
+        if (*info.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(info.shortcut)));
+        action->setCheckable(info.checkable);
+        action->setProperty("helpTopic", info.helpTopic);
+        action->setIcon(commandIcon(info.id));
+        action->setIconVisibleInMenu(false);
+        const int id = info.id;
+        connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
+        addAction(action);  // keeps the accelerators alive when the toolbar or the menu is hidden
+        actions[id] = action;
+    }
+}
+
+void CMainFrame::createMenus() {
+    for (const CMenuInfo& info : menuTable()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(info.title));
+        for (int id : info.commands) menu->addAction(actions.at(id));
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandUi);
+    }
+}
+
+void CMainFrame::createToolBar() {
+    tools = addToolBar("Standard");
+    tools->setObjectName("Standard");
+    tools->setMovable(false);
+    tools->setFloatable(false);
+    tools->setIconSize(QSize(kToolbarButtonWidth, kToolbarButtonHeight));
+    tools->toggleViewAction()->setVisible(false);
+    for (int id : toolbarCommands()) tools->addAction(actions.at(id));
+    tools->setVisible(settings->toolbarVisible());
+}
+
+void CMainFrame::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    capsIndicator = makeIndicator("CAP", bar);
+    numIndicator = makeIndicator("NUM", bar);
+    scrollIndicator = makeIndicator("SCRL", bar);
+    bar->addPermanentWidget(capsIndicator);
+    bar->addPermanentWidget(numIndicator);
+    bar->addPermanentWidget(scrollIndicator);
+    connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::showIdlePromptWhenEmpty);
+    bar->showMessage(idlePrompt());
+    bar->setVisible(settings->statusBarVisible());
+}
+
+void CMainFrame::showIdlePromptWhenEmpty(const QString& message) {
+    if (message.isEmpty()) statusBar()->showMessage(idlePrompt());
+}
+
+void CMainFrame::addFrameHandlers() {
+    setHandler(kCmdAppExit, {[this] { close(); }});
+    setHandler(kCmdViewToolbar, {[this] { tools->setVisible(tools->isHidden()); }, {},
+                                 [this] { return !tools->isHidden(); }});
+    setHandler(kCmdViewStatusBar, {[this] { statusBar()->setVisible(statusBar()->isHidden()); },
+                                   {}, [this] { return !statusBar()->isHidden(); }});
+    setHandler(kCmdHelpFinder, {[this] { openHelpContents(this); }});
+    setHandler(kCmdContextHelp, {[this] { helpMode->start(); }});
+    setHandler(kCmdAppAbout, {[this] { CAboutDlg(this, settings->webSiteAddress()).exec(); }});
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this, [this] { openHelpContents(this); });
+    addAction(help);
+}
+
+void CMainFrame::addViewHandlers() {
+    setHandler(kCmdSimulate, {[this] { gameView->toggleAutoPlay(); }, {}, [this] { return doc.simulateChecked(); }});
+    setHandler(kCmdExitGame, {[this] { gameView->exitGame(); }, [this] { return doc.gameInProgress == 1; }});
+    setHandler(kCmdSubstitute, {[this] { gameView->substitute(); }});
+    setHandler(kCmdGameStats, {[this] { gameView->showGameStatistics(); }});
+    setHandler(kCmdSimulatedStats, {[this] { openSimulatedStatsDialog(this, doc); }});
+    setHandler(kCmdActualStats, {[this] { openActualStatsDialog(this, doc); }});
+    setHandler(kCmdLeaders, {[this] { openLeadersDialog(this, doc); }});
+}
+
+void CMainFrame::setHandler(int command, CCommandHandler handler) {
+    handlers[command] = std::move(handler);
+    updateCommandUi();
+}
+
+QAction* CMainFrame::commandAction(int command) const {
+    const auto found = actions.find(command);
+    return found == actions.end() ? nullptr : found->second;
+}
+
+// A file that cannot be read or written is reported; the program goes on.
+void CMainFrame::runCommand(int command) {
+    const auto found = handlers.find(command);
+    try {
+        if (found != handlers.end() && found->second.isEnabled()) found->second.run();
+    } catch (const std::exception& error) {
+        CQtPrompt(this).message(error.what());
+    }
+    updateCommandUi();
+}
+
+void CMainFrame::updateCommandUi() {
+    for (auto& [id, action] : actions) {
+        const auto found = handlers.find(id);
+        const bool wired = found != handlers.end();
+        action->setEnabled(wired && found->second.isEnabled());
+        if (action->isCheckable()) action->setChecked(wired && found->second.isChecked());
+    }
+}
+
+void CMainFrame::updateKeyIndicators() {
+    const CKeyLocks locks = currentKeyLocks();
+    capsIndicator->setEnabled(locks.capsLock);
+    numIndicator->setEnabled(locks.numLock);
+    scrollIndicator->setEnabled(locks.scrollLock);
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    gameView->stopAutoPlay();
+}
+
+// Coming back from another program focuses the window, which stops auto-play; our
+// own dialogs and message boxes do not.
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        lostToOtherProgram = QApplication::activeWindow() == nullptr;
+        return;
+    }
+    if (lostToOtherProgram) gameView->stopAutoPlay();
+    lostToOtherProgram = false;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    gameView->stopAutoPlay();
+    settings->setBarsVisible(!tools->isHidden(), !statusBar()->isHidden());
+    try {
+        doc.saveSettings();
+    } catch (const CFileError& error) {
+        CQtPrompt(this).message(error.what());
+    }
+    event->accept();
+}
+
+}  // namespace brellion

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QToolBar;
+
+namespace brellion {
+
+class CAppSettings;
+class CContextHelpMode;
+class CKovDoc;
+class CKovView;
+
+// How a command runs and how its menu item and button look at this moment.
+struct CCommandHandler {
+    CCommandHandler() = default;
+    CCommandHandler(std::function<void()> run, std::function<bool()> enabled = {}, std::function<bool()> checked = {})
+        : run(std::move(run)), enabled(std::move(enabled)), checked(std::move(checked)) {}
+
+    bool isEnabled() const { return !enabled || enabled(); }
+    bool isChecked() const { return checked && checked(); }
+
+    std::function<void()> run;
+    std::function<bool()> enabled;  // none: always enabled
+    std::function<bool()> checked;  // only for items with a check mark
+};
+
+// The main window: menu, accelerators, toolbar, status bar and the game screen.
+// Commands without a handler stay in the menu and the toolbar, disabled.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CKovDoc& document, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    void setHandler(int command, CCommandHandler handler);
+    QAction* commandAction(int command) const;
+    // Brings every item's enabled and checked state up to date with the document.
+    void updateCommandUi();
+
+    CKovDoc& document() { return doc; }
+    CKovView* view() const { return gameView; }
+    QToolBar* toolBar() const { return tools; }
+    CContextHelpMode& contextHelp() { return *helpMode; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void addFrameHandlers();
+    void addViewHandlers();
+    void runCommand(int command);
+    void updateKeyIndicators();
+    void showIdlePromptWhenEmpty(const QString& message);
+
+    CKovDoc& doc;
+    std::unique_ptr<CAppSettings> settings;
+    CContextHelpMode* helpMode;
+    CKovView* gameView;
+    QToolBar* tools = nullptr;
+    QLabel* capsIndicator = nullptr;
+    QLabel* numIndicator = nullptr;
+    QLabel* scrollIndicator = nullptr;
+    bool lostToOtherProgram = false;
+    std::map<int, QAction*> actions;
+    std::map<int, CCommandHandler> handlers;
+};
+
+}  // namespace brellion

@@ -1,0 +1,61 @@
+#include "app/StandingsDlg.h"
+
+#include "app/DialogParts.h"
+#include "app/HelpTopics.h"
+#include "season/StandingsModel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cstring>
+
+namespace brellion {
+
+CStandingsDlg::CStandingsDlg(QWidget* parent, CStandingsModel& model)
+    : CHelpDialog(parent, kHelpStandings),
+      model(model),
+      groups(makeList(this, 1185)),
+      standings(makeList(this, 107)),
+      opponents(makeList(this, 108)) {
+    setWindowTitle(CStandingsModel::kTitle);
+    setFont(reportFont());
+    fitListWidth(standings, static_cast<int>(std::strlen(CStandingsModel::kStandingsHeader)));
+    fitListWidth(opponents, static_cast<int>(std::strlen(CStandingsModel::kOpponentsHeader)) + 2);
+    fitListWidth(groups, 24);
+    groups->setMaximumHeight(groups->fontMetrics().lineSpacing() * 7 + 2 * groups->frameWidth());
+    standings->setMinimumHeight(standings->fontMetrics().lineSpacing() * 16);
+    QPushButton* ok = makeButton(this, 1, "OK");
+    ok->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(makeListHeader(this, 1187, CStandingsModel::kStandingsHeader, standings), 0, 0);
+    grid->addWidget(standings, 1, 0, 3, 1);
+    grid->addWidget(makeListHeader(this, 1188, CStandingsModel::kOpponentsHeader, opponents), 0, 1);
+    grid->addWidget(opponents, 1, 1, 3, 1);
+    grid->addWidget(groups, 4, 0);
+    grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 5, 0);
+    grid->addWidget(ok, 5, 1, Qt::AlignRight);
+
+    connect(groups, &QListWidget::currentRowChanged, this, [this](int row) {
+        this->model.selectGroup(row);
+        refresh();
+    });
+    connect(standings, &QListWidget::currentRowChanged, this, [this](int row) {
+        this->model.selectLine(row);
+        refresh();
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    refresh();
+}
+
+void CStandingsDlg::refresh() {
+    fillList(groups, model.groups(), model.selectedGroup());
+    fillList(standings, model.standingLines(), model.selectedLine());
+    fillList(opponents, model.opponentLines());
+}
+
+}  // namespace brellion

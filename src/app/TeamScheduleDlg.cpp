@@ -1,0 +1,44 @@
+#include "app/TeamScheduleDlg.h"
+
+#include "app/DialogParts.h"
+#include "app/HelpTopics.h"
+#include "season/TeamScheduleModel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace brellion {
+
+CTeamScheduleDlg::CTeamScheduleDlg(QWidget* parent, CTeamScheduleModel& model)
+    : CHelpDialog(parent, kHelpTeamSchedule), model(model), teams(makeList(this, 107)), games(makeList(this, 108)) {
+    setWindowTitle(CTeamScheduleModel::kTitle);
+    games->setFont(reportFont());
+    fitListWidth(teams, 20);
+    fitListWidth(games, 36);
+    games->setMinimumHeight(games->fontMetrics().lineSpacing() * 24);
+    QPushButton* ok = makeButton(this, 1, "OK");
+    ok->setDefault(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new QLabel("Team", this), 0, 0);
+    grid->addWidget(new QLabel("Schedule", this), 0, 1);
+    grid->addWidget(teams, 1, 0);
+    grid->addWidget(games, 1, 1);
+    grid->addWidget(ok, 2, 1, Qt::AlignRight);
+
+    connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
+        this->model.selectTeam(row);
+        refresh();
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    refresh();
+}
+
+void CTeamScheduleDlg::refresh() {
+    fillList(teams, model.teams(), model.selectedTeam());
+    fillList(games, model.scheduleLines());
+}
+
+}  // namespace brellion

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/HelpDialog.h"
+
+class QListWidget;
+
+namespace brellion {
+
+class CTeamScheduleModel;
+
+// "Team Schedule": one team's games with dates, opponents, scores and W or L.
+class CTeamScheduleDlg : public CHelpDialog {
+    Q_OBJECT
+public:
+    CTeamScheduleDlg(QWidget* parent, CTeamScheduleModel& model);
+
+private:
+    void refresh();
+
+    CTeamScheduleModel& model;
+    QListWidget* teams;
+    QListWidget* games;
+};
+
+}  // namespace brellion

@@ -1,0 +1,132 @@
+#include "cli/cli_command.h"
+
+#include "engine/ExhibitionRunner.h"
+#include "engine/SelectTeamModel.h"
+#include "reports/GameStatsModel.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+// brellion-cli play: one exhibition, both teams run by the computer, told step
+// by step as the game screen would show it, then both box scores.
+namespace brellion::cli {
+
+namespace {
+
+struct CPlayOptions {
+    std::string visitor;
+    std::string home;
+    bool noHomeCourt = false;
+};
+
+struct CStepRecord {
+    int period = 0;
+    int clock = 0;
+    int possession = 0;
+    int scoreVisitor = 0;
+    int scoreHome = 0;
+    std::string text;
+};
+
+void requireTeam(const CCliContext& context, const std::string& team) {
+    const auto teams = leagueTeamChoices(context.dataFolder, context.leagueName);
+    if (std::find(teams.begin(), teams.end(), team) == teams.end())
+        throw CCliError("Team \"" + team + "\" is not in league \"" + context.leagueName + "\".");
+}
+
+// The text without its closing line breaks: the screen shows no empty last line.
+std::string shownText(const std::string& text) {
+    std::string shown = text;
+    while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+    return shown;
+}
+
+// The slots the Game Statistics dialog lists for a side, its team line last.
+std::vector<int> boxSlots(const CGame& game, int team) {
+    std::vector<int> slots;
+    const int first = firstSlotOf(team);
+    for (int slot = first; slot < first + kDressed; ++slot)
+        if (!game.players[slot].isEmpty()) slots.push_back(slot);
+    slots.push_back(teamLineSlot(team));
+    return slots;
+}
+
+void printText(std::ostream& out, const std::vector<CStepRecord>& steps, const CKovDoc& doc) {
+    for (std::size_t i = 0; i < steps.size(); ++i) out << (i ? "\n" : "") << shownText(steps[i].text) << "\n";
+    const CGameStatsModel model(doc.game.players, doc.game.box, doc.visitorName, doc.homeName);
+    for (int team = 1; team <= 2; ++team) {
+        out << "\n" << CGameStatsModel::kHeader << "\n";
+        for (const auto& line : model.teamLines(team)) out << line << "\n";
+    }
+}
+
+std::string boxJson(const std::string& name, int slot, const CBoxLine& b) {
+    std::ostringstream json;
+    json << "{\"slot\":" << slot << ",\"name\":" << jsonString(name) << ",\"gameInjury\":" << b.gameInjury
+         << ",\"secondsPlayed\":" << b.secondsPlayed << ",\"fgm2\":" << b.fgm2 << ",\"fga2\":" << b.fga2
+         << ",\"ftm\":" << b.ftm << ",\"fta\":" << b.fta << ",\"fgm3\":" << b.fgm3 << ",\"fga3\":" << b.fga3
+         << ",\"orb\":" << b.orb << ",\"drb\":" << b.drb << ",\"ast\":" << b.ast << ",\"stl\":" << b.stl
+         << ",\"tov\":" << b.tov << ",\"blk\":" << b.blk << ",\"pf\":" << b.pf << ",\"energy\":" << b.energy << "}";
+    return json.str();
+}
+
+void printJson(std::ostream& out, const std::vector<CStepRecord>& steps, const CKovDoc& doc,
+               const CGameScreen& screen, std::uint32_t seed) {
+    out << "{\"visitor\":" << jsonString(doc.visitorName) << ",\"home\":" << jsonString(doc.homeName)
+        << ",\"seed\":" << seed << ",\"score\":{\"visitor\":" << screen.score[1] << ",\"home\":" << screen.score[2]
+        << "},\"periods\":" << doc.game.period - 1 << ",\"steps\":[";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const CStepRecord& s = steps[i];
+        out << (i ? "," : "") << "{\"period\":" << s.period << ",\"clock\":" << s.clock
+            << ",\"possession\":" << s.possession << ",\"scoreVisitor\":" << s.scoreVisitor
+            << ",\"scoreHome\":" << s.scoreHome << ",\"text\":" << jsonString(s.text) << "}";
+    }
+    out << "],\"box\":{";
+    for (int team = 1; team <= 2; ++team) {
+        out << (team == 1 ? "\"visitor\":[" : ",\"home\":[");
+        const auto slots = boxSlots(doc.game, team);
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const int slot = slots[i];
+            const std::string& name =
+                slot == teamLineSlot(team) ? (team == 1 ? doc.visitorName : doc.homeName) : doc.game.players[slot].name;
+            out << (i ? "," : "") << boxJson(name, slot, doc.game.box[slot]);
+        }
+        out << "]";
+    }
+    out << "}}\n";
+}
+
+void runPlay(CCliContext& context, const CPlayOptions& options) {
+    context.requireLeagueFile();
+    requireTeam(context, options.visitor);
+    requireTeam(context, options.home);
+    const std::uint32_t seed = context.seed ? *context.seed : CRandom::clockSeed();
+    auto runner = std::make_unique<CExhibitionRunner>(context.dataFolder, context.leagueName);
+    std::vector<CStepRecord> steps;
+    const std::string problem =
+        runner->play(options.visitor, options.home, !options.noHomeCourt, seed, [&](const CGameController& c) {
+            const CGame& g = runner->doc.game;
+            steps.push_back({g.period, g.clock, c.screen.possession, c.screen.score[1], c.screen.score[2],
+                             c.screen.playText});
+        });
+    if (!problem.empty()) throw CCliError(problem);
+    if (context.json)
+        printJson(*context.out, steps, runner->doc, runner->controller.screen, seed);
+    else
+        printText(*context.out, steps, runner->doc);
+}
+
+const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
+    auto options = std::make_shared<CPlayOptions>();
+    CLI::App* command = root.add_subcommand("play", "Play one exhibition game, both teams run by the computer");
+    command->add_option("--visitor", options->visitor, "The visiting team")->required();
+    command->add_option("--home", options->home, "The home team")->required();
+    command->add_flag("--no-home-court", options->noHomeCourt, "Play without home court advantage");
+    command->callback([&context, options] { runPlay(context, *options); });
+});
+
+}  // namespace
+
+}  // namespace brellion::cli

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/Player.h"
+#include "engine/BoxLine.h"
+#include "engine/PlayerRates.h"
+#include "engine/Random.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace brellion {
+
+constexpr int kGameSlots = 30;  // visitor 1..15, home 16..30
+constexpr int kSlotsPerSide = 15;
+constexpr int kDressed = 12;  // players who dress for a game
+constexpr int kPositions = 5;
+constexpr int kQuarterSeconds = 720;
+constexpr int kOvertimeSeconds = 300;
+
+// The team (1 visitor, 2 home) that a game slot belongs to.
+inline int teamOfSlot(int slot) { return slot > kSlotsPerSide ? 2 : 1; }
+// The slot of a team's totals line: 15 or 30.
+inline int teamLineSlot(int team) { return team * kSlotsPerSide; }
+// The first slot of a team: 1 or 16.
+inline int firstSlotOf(int team) { return (team - 1) * kSlotsPerSide + 1; }
+
+// The game in progress: both teams' players with their rates and box lines,
+// the clock and the generator that decides every draw of the game.
+class CGame {
+public:
+    explicit CGame(std::uint32_t seed = CRandom::clockSeed()) : random(seed) {}
+
+    double secondsPerPossession = 0.0;
+    int clock = kQuarterSeconds;  // seconds left in the period
+    int period = 1;               // 1..4 quarters, 5 and up overtimes
+    std::array<CPlayer, kGameSlots + 1> players;
+    std::array<CPlayerRates, kGameSlots + 1> rates;
+    std::array<CPlayerRates, 3> teamRates;  // 1 visitor, 2 home
+    std::array<CBoxLine, kGameSlots + 1> box;  // slots 15 and 30: the team lines
+    std::array<CSimPlayer, 33> season;         // the statistics records of slots 1..30
+    std::array<std::string, 32> leagueTeamNames;  // the league file's names, for the statistics blocks
+    CRandom random;
+
+    // Seconds played since the opening tip: 2880 at the end of regulation.
+    int elapsedSeconds() const {
+        return period <= 4 ? period * kQuarterSeconds - clock : period * kOvertimeSeconds - clock + 1680;
+    }
+};
+
+}  // namespace brellion

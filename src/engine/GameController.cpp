@@ -1,0 +1,185 @@
+#include "engine/GameController.h"
+
+#include "engine/GameSetup.h"
+#include "engine/LeagueDriver.h"
+#include "reports/GameStatsModel.h"
+
+#include <cstdio>
+
+namespace brellion {
+
+void CGameController::playStep() {
+    if (screen.gameOver) {
+        screen.newGamePending = 1;
+        newGame();
+    } else if (screen.newGamePending) {
+        if (startGame()) screen.newGamePending = 0;
+    } else {
+        engine.playPossession();
+        endOfStepChecks();
+    }
+}
+
+// A league or playoff game chosen by the driver is loaded at once; anything
+// else (an exhibition, or league play with the playoffs over) is chosen in the
+// Select Teams dialog.
+bool CGameController::loadTeams() {
+    screen.leagueGame = false;
+    const bool chosen = doc.leagueDriver && doc.leagueDriver->findLeagueGame(doc, ui, screen.scheduleCell);
+    if (chosen && doc.playType >= 2 && doc.playType <= 4 && !doc.gameInProgress && !doc.visitorName.empty() &&
+        !doc.homeName.empty()) {
+        screen.leagueGame = true;
+        doc.loadGameTeams();
+        return true;
+    }
+    return doc.chooseTeams(ui);
+}
+
+// Every position needs a starter; the primary player stands in for a missing one.
+bool CGameController::rostersValid() {
+    bool valid[3] = {false, true, true};
+    for (int team = 1; team <= 2; ++team)
+        for (int f = 1; f <= kPositions; ++f) {
+            CPositionRotation& row = doc.rotation[team][f];
+            if (row[0].slot == 0) row[0].slot = row[1].slot;
+            if (row[0].slot == 0) valid[team] = false;
+        }
+    if (valid[1] && valid[2]) return true;
+    if (!valid[1] && !valid[2])
+        ui.message("Team rosters are invalid");
+    else
+        ui.message((valid[1] ? doc.homeName : doc.visitorName) + " roster is invalid.");
+    return false;
+}
+
+bool CGameController::startGame() {
+    doc.computeLeagueAverages();
+    return loadTeams() && beginGame();
+}
+
+bool CGameController::beginGame() {
+    if (!rostersValid()) return false;
+    doc.gameInProgress = 1;
+    doc.game.secondsPerPossession = computeSecondsPerPossession(doc.game, doc.averages);
+    for (int team = 1; team <= 2; ++team)
+        for (int f = 1; f <= kPositions; ++f)
+            if (doc.onFloor[team][f] == 0) doc.onFloor[team][f] = doc.rotation[team][f][0].slot;
+    ui.redraw();
+    return true;
+}
+
+void CGameController::newGame() {
+    doc.game = CGame(seedSource ? seedSource() : CRandom::clockSeed());
+    doc.gameInProgress = 0;
+    doc.tipDone = 0;
+    screen.playText = "Jump Ball";
+    screen.playerNameText.clear();
+    screen.possession = 1;
+    screen.ballHandler = 1;
+    screen.score = {};
+    screen.lastUpdate = 0;
+    screen.garbageTime = 0;
+    screen.gameOver = 0;
+    screen.leagueGame = false;
+    doc.teamFouls = {};
+    doc.onFloor = {};
+    doc.shotBuckets = {};
+    doc.backgroundPainted = 0;
+}
+
+// After each Play step: the start of a quarter, and the end of the game once a
+// period from the fourth on ends with the scores apart.
+void CGameController::endOfStepChecks() {
+    const CGame& g = doc.game;
+    if (g.clock == kQuarterSeconds && g.period >= 2) {
+        engine.substitutionCheck();
+        if (g.period == 3) engine.restoreEnergy();
+        doc.teamFouls = {};
+    }
+    if (g.clock == kOvertimeSeconds && g.period >= 5 && screen.score[1] != screen.score[2]) endGame();
+}
+
+// Only a game the league driver chose leaves a trace in the files; after any
+// other game auto-play stops.
+void CGameController::endGame() {
+    engine.updatePlayingTime();
+    if (doc.showStatsAfterGame) showGameStatistics();
+    screen.gameOver = 1;
+    ui.redraw();
+    const bool recorded = screen.leagueGame && doc.leagueDriver && doc.playType >= 2 && doc.playType <= 4;
+    if (recorded && doc.playType != 4) writeLeagueResult();
+    if (recorded && doc.playType == 4)
+        doc.leagueDriver->recordPlayoffGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
+    if (recorded) writeStatistics();
+    if (!recorded) doc.autoPlay = 0;
+    if (doc.autoPlay) {
+        screen.newGamePending = 1;
+        newGame();
+    }
+}
+
+// The schedule in memory goes back to the file in place, with this game's result.
+void CGameController::writeLeagueResult() {
+    const CGridPosition& cell = screen.scheduleCell;
+    if (cell.month < 0 || cell.month >= kSeasonMonths || cell.day < 0 || cell.day >= kDays || cell.slot < 0 ||
+        cell.slot >= kDaySlots)
+        return;
+    doc.schedule.at(cell.month, cell.day, cell.slot).result = screen.score[1] * 1000 + screen.score[2];
+    writeScheduleGrid(doc.dataFolder, doc.leagueName, doc.schedule, false);
+}
+
+// Both team lines gain 48 seconds before each side's write, as the totals
+// records have always been kept.
+void CGameController::writeStatistics() {
+    const EStatHalf half = statHalfForPlayType(doc.playType);
+    for (int side = 1; side <= 2; ++side) {
+        screen.statsTeam = side;
+        doc.game.box[teamLineSlot(1)].secondsPlayed += 48;
+        doc.game.box[teamLineSlot(2)].secondsPlayed += 48;
+        addGameToStatistics(doc.filePath(".sta"), side, doc.game.leagueTeamNames,
+                            side == 1 ? doc.visitorName : doc.homeName, half, doc.simList, doc.game.box);
+    }
+}
+
+void CGameController::showGameStatistics() {
+    CGameStatsModel model(doc.game.players, doc.game.box, doc.visitorName, doc.homeName);
+    ui.showGameStatistics(model);
+}
+
+void CGameController::exitGame() {
+    doc.autoPlay = 0;
+    screen.newGamePending = 1;
+    newGame();
+}
+
+void CGameController::toggleAutoPlay() {
+    doc.autoPlay = doc.autoPlay ? 0 : 1;
+    doc.autoPlayLeague = doc.autoPlay;
+    doc.backgroundPainted = 0;
+}
+
+void CGameController::stopAutoPlay() {
+    doc.autoPlay = 0;
+    doc.backgroundPainted = 0;
+}
+
+void CGameController::substituteCommand() {
+    if (doc.autoPlay) return;
+    engine.openSubstituteDialog();
+}
+
+void CGameController::gameStatisticsCommand() {
+    engine.updatePlayingTime();
+    if (!doc.autoPlay) showGameStatistics();
+}
+
+std::string CGameController::periodAndClockText() const {
+    static const char* const kPeriods[] = {"1st", "2nd", "3rd", "4th"};
+    const CGame& g = doc.game;
+    const char* period = g.period >= 1 && g.period <= 4 ? kPeriods[g.period - 1] : "OT ";
+    char text[32];
+    std::snprintf(text, sizeof text, "%s    %d:%02d", period, g.clock / 60, g.clock % 60);
+    return text;
+}
+
+}  // namespace brellion

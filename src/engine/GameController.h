@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/KovDoc.h"
+#include "engine/GameEngine.h"
+#include "engine/GameScreen.h"
+#include "engine/GameUi.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace brellion {
+
+// The game screen without its toolkit: what a press of Play does, the game's
+// commands, and the state the window draws (the screen's score, lineups come
+// from the document). A window drives it with playStep() from a button or a
+// timer and redraws after each step.
+class CGameController {
+public:
+    CGameController(CKovDoc& doc, CGameUi& ui) : doc(doc), ui(ui), engine(doc, screen, ui) {}
+    CGameController(const CGameController&) = delete;
+    CGameController& operator=(const CGameController&) = delete;
+
+    CGameScreen screen;
+    // Seeds each new game's generator; the clock when empty.
+    std::function<std::uint32_t()> seedSource;
+
+    // One step: a new game after a finished one, the game start, the tip or
+    // one possession (with the end of a period or of the game).
+    void playStep();
+    // Sets up the next game: the league's next game, or the teams chosen in the
+    // Select Teams dialog. False when no game starts (the next step asks again).
+    bool startGame();
+    // The second half of startGame, on teams already loaded: checks both
+    // rosters and puts the starters on the floor.
+    bool beginGame();
+    // Discards the game and prepares a fresh one with a new seed.
+    void newGame();
+
+    // "Exit &Game": nothing of the game is recorded.
+    void exitGame();
+    // "S&imulate".
+    void toggleAutoPlay();
+    // Moving, resizing or focusing the window stops auto-play.
+    void stopAutoPlay();
+    // "S&ubstitute": ignored during auto-play.
+    void substituteCommand();
+    // "&Game": the box score so far, unless auto-play is on.
+    void gameStatisticsCommand();
+
+    // The scoreboard's period and clock: "1st    12:00", "OT     4:05".
+    std::string periodAndClockText() const;
+
+    CGameEngine& gameEngine() { return engine; }
+
+private:
+    CKovDoc& doc;
+    CGameUi& ui;
+    CGameEngine engine;
+
+    bool loadTeams();
+    bool rostersValid();
+    void endOfStepChecks();
+    void endGame();
+    void writeLeagueResult();
+    void writeStatistics();
+    void showGameStatistics();
+};
+
+}  // namespace brellion

@@ -1,0 +1,250 @@
+#include "engine/GameEngine.h"
+
+#include "engine/GameMath.h"
+#include "engine/PlayByPlay.h"
+
+#include <cmath>
+
+// The possession: who finishes it, what he tries, whether it goes in, and the
+// clock. The events that follow are in GameEvents.cpp.
+namespace brellion {
+
+namespace {
+
+// A put-back is never a three and never a turnover, so those draws are
+// repeated; a shooter whose every draw lands there gets his two-point try.
+constexpr int kPutBackRedraws = 1000;
+
+}  // namespace
+
+double matchupAdjustment(const CPlayer& shooter, const CPlayer& defender, int kind, int position) {
+    const int m = shooter.offMovement;
+    const int n = shooter.offPenetration;
+    const int o = shooter.offPost;
+    const double mean = static_cast<double>(m * (m - 5) + n * (n - 5) + o * (o - 5)) / (m + n + o);
+    const int offense = kind == 3 ? o : kind == 2 ? n : m;
+    const int defense = kind == 3 ? defender.defPost : kind == 2 ? defender.defPenetration : defender.defMovement;
+    double adj = offense - mean - defense;
+    if (position == 2 || position == 3) adj -= 1;
+    return adj;
+}
+
+double CGameEngine::fatigue(int slot) const { return fatigueFactor(doc.game.box[slot].energy); }
+
+bool CGameEngine::computerSubstitutes(int team) const {
+    return (team == 1 ? doc.computerSubsVisitor : doc.computerSubsHome) == 1;
+}
+
+const std::string& CGameEngine::teamName(int team) const { return team == 1 ? doc.visitorName : doc.homeName; }
+
+CRemarkPlayer CGameEngine::remarkOf(int slot) const {
+    return CRemarkPlayer::from(doc.game.box[slot], doc.game.rates[slot]);
+}
+
+void CGameEngine::count(int slot, int CBoxLine::*counter) {
+    doc.game.box[slot].*counter += 1;
+    doc.game.box[teamLineSlot(teamOfSlot(slot))].*counter += 1;
+}
+
+void CGameEngine::jumpBall() {
+    CGame& g = game();
+    doc.tipDone = 1;
+    screen.possession = g.random.rnd(2);
+    screen.ballHandler = chooseBallHandler(screen.possession);
+    screen.playerNameText = lastName(slotAt(screen.possession, screen.ballHandler));
+    screen.teamNameText = teamName(screen.possession);
+    CPlayByPlay tip(g.random, screen.teamNameText, screen.playerNameText);
+    screen.playText = tip.tipText();
+}
+
+int CGameEngine::chooseBallHandler(int team) {
+    double weights[kPositions];
+    double total = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const CPlayerRates& r = doc.game.rates[slotAt(team, position)];
+        weights[position - 1] = r.netTwoAttempts48 + r.threeAttempts48 + r.netFoulsDrawn48 + r.turnovers48;
+        total += weights[position - 1];
+    }
+    const double u = game().random.uni(total);
+    const int fallback = game().random.rnd(5);
+    return pickRange(weights, u, fallback);
+}
+
+int CGameEngine::chooseShotKind(int slot) {
+    const CPlayer& p = doc.game.players[slot];
+    const int d = game().random.rnd(p.offMovement + p.offPenetration + p.offPost);
+    if (d > p.offMovement + p.offPenetration) return 3;
+    return d > p.offMovement ? 2 : 1;
+}
+
+double CGameEngine::helpValue(int position, int team) {
+    double teammates = 0.0;
+    for (int q = 1; q <= kPositions; ++q) {
+        if (q == position) continue;
+        const int slot = slotAt(team, q);
+        teammates += doc.game.players[slot].betterValue * fatigue(slot);
+    }
+    const double usual = decodeTeammateSupport(doc.game.players[slotAt(team, position)].teammateSupport);
+    return (teammates - usual) / 4;
+}
+
+int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
+    CGame& g = game();
+    const CPlayerRates& r = g.rates[slot];
+    const int team = teamOfSlot(slot);
+    const int home = 2 * team - 3;
+    const bool homeCourt = doc.homeCourtAdvantage == 1;
+    const double fat = fatigue(slot);
+    double turnover = r.turnovers48 * (2 - fat);
+    double foul = r.netFoulsDrawn48 * fat;
+    double steals = 0.0;
+    double turnovers = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        steals += g.rates[slotAt(3 - team, position)].steals48;
+        const double own = g.rates[slotAt(team, position)].turnovers48;
+        turnovers += homeCourt ? own - 0.2 * home : own;
+    }
+    if (homeCourt) {
+        foul += 0.2 * home;
+        turnover -= 0.2 * home;
+    }
+    turnover += turnover / turnovers * (steals - doc.averages.lgStl48);
+    turnover -= help / 4;
+    foul += help / 4;
+    const double two = r.netTwoAttempts48;
+    const double three = r.threeAttempts48;
+    const double total = two + three + foul + turnover;
+
+    int outcome = 0;
+    for (int draw = 0; draw < kPutBackRedraws; ++draw) {
+        const double u = g.random.uni(total);
+        const int fallback = g.random.rnd(5);
+        outcome = 0;
+        if (u <= two) outcome = 1;
+        if (two < u && u <= two + three) outcome = 2;
+        if (two + three < u && u <= two + three + foul) outcome = 3;
+        if (two + three + foul < u && u <= total) outcome = 4;
+        if (outcome == 0) outcome = fallback;
+        if (!putBack || (outcome != 2 && outcome != 4)) break;
+    }
+    if (putBack && (outcome == 2 || outcome == 4)) outcome = 1;
+    const int d = g.random.rnd(683);
+    if (d <= std::sqrt(r.injuryRisk) && !putBack) outcome = 5;
+    return outcome;
+}
+
+double CGameEngine::defendersBlocks(int defense) const {
+    double blocks = 0.0;
+    for (int position = 1; position <= kPositions; ++position)
+        blocks += doc.game.rates[slotAt(defense, position)].blocks48;
+    return blocks;
+}
+
+int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
+    const CLeagueAverages& lg = doc.averages;
+    const CPlayerRates& r = doc.game.rates[p.shooter];
+    const int defense = 3 - p.team;
+    const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
+    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler);
+    int permille = p.putBack ? r.twoPct * 4 / 3 : truncToInt(r.firstTwoPct + adj * 0.5 / (lg.lgFga48 / 5) * 1000);
+    if (p.putBack && doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);
+    const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / lg.lgFga48 +
+                     help / 4 / r.twoAttempts48;
+    return truncToInt(q * 1000);
+}
+
+int CGameEngine::threePointPermille(const CPossession& p) const {
+    const CLeagueAverages& lg = doc.averages;
+    const CPlayerRates& r = doc.game.rates[p.shooter];
+    const int defense = 3 - p.team;
+    const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
+    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler);
+    const double l = lg.lgFga48 / 5 * 3 / 2;
+    int permille = truncToInt(r.threePct + adj / 2 / l * 1000);
+    if (doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);
+    const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / (l * 5);
+    return truncToInt(q * 1000);
+}
+
+bool CGameEngine::shotMade(int permille, int volume, int slot) {
+    const double fat = fatigue(slot);
+    const int c = std::min(std::max(2 * volume - 1, 3), 99);
+    const double width = 1000.0 / (c + 1);
+    auto& row = doc.shotBuckets[slot];
+    bool full = true;
+    for (int i = 0; i <= c && full; ++i) full = row[i] != 0;
+    if (full)
+        for (int i = 0; i <= c; ++i) row[i] = 0;
+    int o = 0;
+    int bucket = 0;
+    do {
+        o = game().random.rnd(1000);
+        bucket = std::min(truncToInt((o - 1) / width), c);
+    } while (row[bucket]);
+    row[bucket] = 1;
+    return o <= permille * fat;
+}
+
+bool CGameEngine::freeThrowMade(int slot) {
+    return game().random.rnd(1000) <= doc.game.rates[slot].ftPct * fatigue(slot);
+}
+
+void CGameEngine::runClock(bool putBack) {
+    CGame& g = game();
+    int elapsed = 0;
+    if (putBack) {
+        elapsed = g.random.rnd(3);
+    } else {
+        const double a = g.secondsPerPossession;
+        const double x = g.random.uni(a) + (a - 6);
+        elapsed = truncToInt(x);
+        if (x - elapsed >= 0.5) elapsed += 1;
+        if (elapsed == truncToInt(a)) elapsed = g.random.rnd(21) + 3;
+    }
+    g.clock -= elapsed;
+    if (g.clock > 0) return;
+    g.period += 1;
+    g.clock = g.period < 5 ? kQuarterSeconds : kOvertimeSeconds;
+}
+
+void CGameEngine::playPossession() {
+    if (!doc.tipDone) {
+        jumpBall();
+        return;
+    }
+    screen.playText.clear();
+    CPossession p;
+    p.team = screen.possession;
+    screen.ballHandler = chooseBallHandler(p.team);
+    do playPass(p);
+    while (p.putBack);
+    if (!p.injury) runClock(false);
+}
+
+void CGameEngine::playPass(CPossession& p) {
+    CGame& g = game();
+    // A foul on the earlier shot of this possession has been dealt with; the
+    // put-back is a new shot.
+    p.andOne = false;
+    p.threeFoul = false;
+    p.shooter = slotAt(p.team, screen.ballHandler);
+    screen.playerNameText = lastName(p.shooter);
+    p.shotKind = chooseShotKind(p.shooter);
+    const double help = helpValue(screen.ballHandler, p.team);
+    do p.outcome = chooseOutcome(p.shooter, p.putBack, help);
+    while (doc.injuriesOn == 0 && p.outcome == 5);
+    p.passer = choosePasser(p.team, screen.ballHandler);
+    CPlayByPlay pass(g.random, screen.teamNameText, screen.playerNameText);
+    p.pass = &pass;
+    if (p.outcome == 1) twoPointAttempt(p, help);
+    if (p.outcome == 2) threePointAttempt(p);
+    if (p.outcome == 3) foulEvent(p);
+    if (p.outcome == 4) turnoverEvent(p);
+    if (p.outcome == 5) {
+        injuryEvent(p);
+        p.injury = true;
+    }
+    p.pass = nullptr;
+}
+
+}  // namespace brellion

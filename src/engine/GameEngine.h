@@ -1,0 +1,114 @@
+#pragma once
+
+#include "data/KovDoc.h"
+#include "engine/GameScreen.h"
+#include "engine/GameUi.h"
+
+#include <string>
+
+namespace brellion {
+
+class CPlayByPlay;
+struct CRemarkPlayer;
+
+// How much the shooter's chosen rating (kind 1 outside, 2 drive, 3 post) beats
+// his defender's, less the shooter's usual mix of the three; a shooting guard
+// or small forward (position 2 or 3) loses one more.
+double matchupAdjustment(const CPlayer& shooter, const CPlayer& defender, int kind, int position);
+
+// The games an injury lasts, 1..99: mostly short, now and then much longer.
+int injuryLength(CRandom& random, int injuryRisk);
+
+// Plays a game on the document's game object and tables, one possession per
+// call, telling it as play-by-play on the screen. Every draw comes from the
+// game's generator in the order the rules take them, so a seed replays a game.
+class CGameEngine {
+public:
+    CGameEngine(CKovDoc& doc, CGameScreen& screen, CGameUi& ui) : doc(doc), screen(screen), ui(ui) {}
+
+    // The opening tip: who gets the ball; no time runs and nothing is counted.
+    void jumpBall();
+    // One possession of the team with the ball (the tip when it is still to come).
+    void playPossession();
+
+    // Credits the time since the last update to the players on the floor and
+    // rest to everyone else.
+    void updatePlayingTime();
+    // Updates playing time, then rebuilds the lineup of every team whose
+    // substitutions the computer makes.
+    void substitutionCheck();
+    // The Substitute Players dialog on the game in progress; auto-play is off
+    // while it is open. Its lineups and switches are taken when it closes.
+    void openSubstituteDialog();
+    // At halftime everybody's energy comes back.
+    void restoreEnergy();
+
+    int chooseBallHandler(int team);
+    int chooseShotKind(int slot);
+    double helpValue(int position, int team);
+    int chooseOutcome(int slot, bool putBack, double help);
+    bool shotMade(int permille, int volume, int slot);
+    bool freeThrowMade(int slot);
+    void runClock(bool putBack);
+
+private:
+    // The state of one possession. The foul flags andOne and threeFoul belong
+    // to one shot and are cleared for every pass (a put-back is a new shot);
+    // the other flags last the whole possession.
+    struct CPossession {
+        int team = 0;
+        bool putBack = false;
+        bool andOne = false;
+        bool threeFoul = false;
+        bool lastBlocked = false;
+        bool threeMissedEarlier = false;
+        bool injury = false;
+        int outcome = 0;
+        int shooter = 0;    // slot
+        int shotKind = 1;
+        int passer = 0;     // lineup position, 0 for none
+        CPlayByPlay* pass = nullptr;  // the commentary of the pass
+    };
+
+    CKovDoc& doc;
+    CGameScreen& screen;
+    CGameUi& ui;
+
+    CGame& game() { return doc.game; }
+    int slotAt(int team, int position) const { return doc.onFloor[team][position]; }
+    double fatigue(int slot) const;
+    bool computerSubstitutes(int team) const;
+    const std::string& teamName(int team) const;
+    const std::string& lastName(int slot) const { return doc.game.players[slot].lastName; }
+    CRemarkPlayer remarkOf(int slot) const;
+    void append(const std::string& text) { screen.playText += text; }
+    void switchPossession() { screen.possession = 3 - screen.possession; }
+    // A counter of a player and of his team's line.
+    void count(int slot, int CBoxLine::*counter);
+
+    void playPass(CPossession& p);
+    int choosePasser(int team, int shooterPosition);
+    void passEvent(CPossession& p, bool made);
+    void assistEvent(CPossession& p);
+    void twoPointAttempt(CPossession& p, double help);
+    void threePointAttempt(CPossession& p);
+    bool blockEvent(int shooter, bool isThree);
+    bool reboundEvent(int shooter, bool lastBlocked);
+    void foulEvent(CPossession& p);
+    int chooseFouler(int defense);
+    bool inFoulTrouble(int fouls) const;
+    void freeThrowTrip(CPossession& p);
+    void turnoverEvent(CPossession& p);
+    bool stealEvent(int ballHandlerSlot);
+    void injuryEvent(CPossession& p);
+
+    int twoPointPermille(const CPossession& p, double help) const;
+    int threePointPermille(const CPossession& p) const;
+    double defendersBlocks(int defense) const;
+
+    void checkGarbageTime();
+    void substituteTeam(int team);
+    void fillEmptyPositions(int team, bool (&assigned)[kGameSlots + 1]);
+};
+
+}  // namespace brellion

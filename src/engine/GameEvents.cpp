@@ -1,0 +1,354 @@
+#include "engine/GameEngine.h"
+
+#include "engine/GameMath.h"
+#include "engine/PlayByPlay.h"
+
+#include <cmath>
+
+// The events that carry out a possession's outcome: passes, shots, blocks,
+// rebounds, fouls and free throws, turnovers and steals. Each one counts what
+// happened on the box lines and tells it, in the order the draws are taken.
+namespace brellion {
+
+namespace {
+
+constexpr int kFouledOut = 6;
+
+}  // namespace
+
+int CGameEngine::choosePasser(int team, int shooterPosition) {
+    const CGame& g = doc.game;
+    double made48[kPositions + 1] = {};
+    double madeTotal = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const CPlayerRates& r = g.rates[slotAt(team, position)];
+        made48[position] = r.firstTwoPct * r.netTwoAttempts48 / 1000 + r.threePct * r.threeAttempts48 / 1000;
+        madeTotal += made48[position];
+    }
+    const double u = game().random.uni(1);
+    int passer = 0;
+    double previous = 0.0;
+    double running = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        if (position == shooterPosition) continue;
+        const int slot = slotAt(team, position);
+        running += g.rates[slot].assists48 * fatigue(slot) / (madeTotal - made48[position]);
+        if (u > previous && u <= running) passer = position;
+        previous = running;
+    }
+    return passer;
+}
+
+void CGameEngine::passEvent(CPossession& p, bool made) {
+    const int passer = slotAt(p.team, p.passer);
+    screen.playerNameText = lastName(passer);
+    append(p.pass->passText(lastName(passer), lastName(p.shooter)));
+    if (made) count(passer, &CBoxLine::ast);
+}
+
+void CGameEngine::assistEvent(CPossession& p) {
+    const int passer = slotAt(p.team, p.passer);
+    CPlayByPlay assist(game().random, screen.teamNameText, screen.playerNameText);
+    append(assist.assistText(lastName(passer), remarkOf(passer)));
+}
+
+void CGameEngine::twoPointAttempt(CPossession& p, double help) {
+    CGame& g = game();
+    const CPlayerRates& r = g.rates[p.shooter];
+    const int permille = twoPointPermille(p, help);
+    const bool made = shotMade(permille, truncToInt(r.twoAttempts48 + r.threeAttempts48), p.shooter);
+    const bool hasPasser = p.passer != 0;
+    if (!p.putBack && hasPasser) passEvent(p, made);
+    if (made) {
+        if (g.random.uni(1) < 0.05) {
+            p.outcome = 3;
+            p.andOne = true;
+        }
+        count(p.shooter, &CBoxLine::fgm2);
+        count(p.shooter, &CBoxLine::fga2);
+        append(p.pass->twoPointShotText(true, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
+                                        p.andOne, remarkOf(p.shooter)));
+        if (!p.putBack && hasPasser) assistEvent(p);
+        p.putBack = false;
+        screen.score[p.team] += 2;
+        if (!p.andOne) switchPossession();
+        return;
+    }
+    p.lastBlocked = blockEvent(p.shooter, false);
+    count(p.shooter, &CBoxLine::fga2);
+    if (!p.lastBlocked)
+        append(p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
+                                        p.andOne, remarkOf(p.shooter)));
+    p.putBack = reboundEvent(p.shooter, p.lastBlocked);
+}
+
+void CGameEngine::threePointAttempt(CPossession& p) {
+    CGame& g = game();
+    const CPlayerRates& r = g.rates[p.shooter];
+    const int permille = threePointPermille(p);
+    const bool made = shotMade(permille, truncToInt(r.netTwoAttempts48 + r.threeAttempts48), p.shooter);
+    const bool hasPasser = p.passer != 0;
+    if (hasPasser) passEvent(p, made);
+    if (made) {
+        if (g.random.uni(1) < 0.01) {
+            p.outcome = 3;
+            p.andOne = true;
+        }
+        append(p.pass->threePointShotText(true, p.andOne, remarkOf(p.shooter)));
+        if (hasPasser) assistEvent(p);
+        count(p.shooter, &CBoxLine::fgm3);
+        count(p.shooter, &CBoxLine::fga3);
+        screen.score[p.team] += 3;
+        if (!p.andOne) switchPossession();
+        return;
+    }
+    p.lastBlocked = blockEvent(p.shooter, true);
+    if (!p.lastBlocked) append(p.pass->threePointShotText(false, false, remarkOf(p.shooter)));
+    if (g.random.uni(1) < 0.01) {
+        p.outcome = 3;
+        p.threeFoul = true;
+    } else {
+        count(p.shooter, &CBoxLine::fga3);
+    }
+    if (!p.threeFoul) p.putBack = reboundEvent(p.shooter, p.lastBlocked);
+    p.threeMissedEarlier = true;
+}
+
+bool CGameEngine::blockEvent(int shooter, bool isThree) {
+    CGame& g = game();
+    CPlayByPlay block(g.random, screen.teamNameText, screen.playerNameText);
+    const int team = teamOfSlot(shooter);
+    const int defense = 3 - team;
+    const double share = isThree ? 0.04 : 0.96;
+    double weights[kPositions];
+    double blocking = 0.0;
+    double missing = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const int defender = slotAt(defense, position);
+        weights[position - 1] = share * g.rates[defender].blocks48 * fatigue(defender);
+        blocking += weights[position - 1];
+        const CPlayerRates& r = g.rates[slotAt(team, position)];
+        missing += isThree ? r.threeAttempts48 * (1 - r.threePct / 1000.0)
+                           : r.twoAttempts48 * (1 - r.twoPct / 1000.0);
+    }
+    const int fallback = g.random.rnd(5);
+    const double u = g.random.uni(missing);
+    if (u > blocking) return false;
+    const int blocker = slotAt(defense, pickRange(weights, u, fallback));
+    screen.playerNameText = lastName(blocker);
+    append(isThree ? block.threeBlockedText(lastName(shooter), lastName(blocker))
+                   : block.blockText(lastName(shooter), lastName(blocker)));
+    count(blocker, &CBoxLine::blk);
+    return true;
+}
+
+bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
+    CGame& g = game();
+    CPlayByPlay rebound(g.random, screen.teamNameText, screen.playerNameText);
+    const int team = teamOfSlot(shooter);
+    const int defense = 3 - team;
+    double offense = 0.0;
+    double defenseShare = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const int own = slotAt(team, position);
+        const int other = slotAt(defense, position);
+        offense += g.rates[own].offRebounds48 * fatigue(own);
+        defenseShare += g.rates[other].defRebounds48 * fatigue(other);
+    }
+    const bool offensive = g.random.uni(offense + defenseShare) <= offense;
+    const int rebounding = offensive ? team : defense;
+    double weights[kPositions];
+    double total = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const int slot = slotAt(rebounding, position);
+        const CPlayerRates& r = g.rates[slot];
+        weights[position - 1] = (offensive ? r.offRebounds48 : r.defRebounds48) * fatigue(slot);
+        total += weights[position - 1];
+    }
+    const double u = g.random.uni(total);
+    const int fallback = g.random.rnd(5);
+    const int position = pickRange(weights, u, fallback);
+    const int rebounder = slotAt(rebounding, position);
+    screen.playerNameText = lastName(rebounder);
+    const bool inBounds = g.random.uni(1) > 0.06;
+
+    bool putBackFollows = false;
+    if (offensive) {
+        if (inBounds) {
+            const CPlayerRates& r = g.rates[rebounder];
+            if (g.random.uni(1) < r.twoAttempts48 / (r.offRebounds48 + r.twoAttempts48) * 0.5 + 0.25) {
+                putBackFollows = true;
+                screen.ballHandler = position;
+            }
+            append(rebound.offensiveReboundText(lastName(rebounder), putBackFollows && rebounder == shooter,
+                                                lastBlocked, putBackFollows, remarkOf(rebounder)));
+            g.box[rebounder].orb += 1;
+        } else {
+            append(rebound.outOfBoundsReboundText(teamName(team)));
+        }
+        g.box[teamLineSlot(team)].orb += 1;
+    } else {
+        switchPossession();
+        if (inBounds) {
+            const std::string slump = rebound.shootingSlumpText(lastName(shooter), remarkOf(shooter));
+            append(rebound.defensiveReboundText(lastName(rebounder), remarkOf(rebounder)));
+            append(slump);
+            g.box[rebounder].drb += 1;
+        } else {
+            append(rebound.outOfBoundsReboundText(teamName(defense)));
+        }
+        g.box[teamLineSlot(defense)].drb += 1;
+    }
+    if (putBackFollows) runClock(true);
+    return putBackFollows;
+}
+
+void CGameEngine::foulEvent(CPossession& p) {
+    CGame& g = game();
+    const bool hasPasser = p.passer != 0;
+    if (!p.putBack && hasPasser && !p.andOne && !p.threeFoul) passEvent(p, false);
+    const bool shootingFoul = g.random.uni(1) > 0.5 || p.andOne || p.threeFoul;
+    if (shootingFoul && !p.andOne && !p.threeFoul)
+        append(p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
+                                        false, remarkOf(p.shooter)));
+    const bool overTheBack = p.putBack;
+    switchPossession();
+    p.putBack = false;
+
+    const int defense = 3 - p.team;
+    const int fouler = slotAt(defense, chooseFouler(defense));
+    count(fouler, &CBoxLine::pf);
+    doc.teamFouls[defense] += 1;
+    screen.playerNameText = lastName(fouler);
+    append(p.pass->fouledText(p.andOne, shootingFoul, false, lastName(fouler), g.box[fouler].pf));
+    substitutionCheck();
+    if (g.box[fouler].pf == kFouledOut && !computerSubstitutes(defense)) openSubstituteDialog();
+    append(p.pass->foulText(shootingFoul, overTheBack, hasPasser, doc.teamFouls[defense], teamName(defense)));
+    switchPossession();
+
+    if (p.threeFoul) {
+        const bool made = freeThrowMade(p.shooter);
+        append(p.pass->freeThrowText(made, "1st", remarkOf(p.shooter)));
+        if (made) {
+            count(p.shooter, &CBoxLine::ftm);
+            screen.score[p.team] += 1;
+        }
+        count(p.shooter, &CBoxLine::fta);
+    }
+    const bool bonus = doc.teamFouls[defense] >= 5;
+    if (shootingFoul || bonus || p.andOne || p.threeFoul) freeThrowTrip(p);
+}
+
+bool CGameEngine::inFoulTrouble(int fouls) const {
+    const CGame& g = doc.game;
+    const int elapsed = kQuarterSeconds - g.clock + (g.period - 1) * kQuarterSeconds;
+    return (g.period == 1 && fouls >= 1) || (g.period == 2 && fouls >= 2) || (g.period == 3 && fouls >= 3) ||
+           (g.period >= 4 && elapsed < 2580 && fouls >= 4) || fouls >= 5;
+}
+
+int CGameEngine::chooseFouler(int defense) {
+    CGame& g = game();
+    double weights[kPositions];
+    double total = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const int slot = slotAt(defense, position);
+        double weight = (2 - fatigue(slot)) * g.rates[slot].fouls48;
+        if (inFoulTrouble(g.box[slot].pf)) weight = weight * 2 / 3;
+        weights[position - 1] = weight;
+        total += weight;
+    }
+    const double u = g.random.uni(total);
+    const int fallback = g.random.rnd(5);
+    return pickRange(weights, u, fallback);
+}
+
+void CGameEngine::freeThrowTrip(CPossession& p) {
+    const bool first = freeThrowMade(p.shooter);
+    if (first) {
+        count(p.shooter, &CBoxLine::ftm);
+        screen.score[p.team] += 1;
+    }
+    count(p.shooter, &CBoxLine::fta);
+    if (p.andOne) {
+        append(p.pass->freeThrowText(first, first ? "Extra" : "Bonus", remarkOf(p.shooter)));
+        if (first)
+            switchPossession();
+        else
+            p.putBack = reboundEvent(p.shooter, p.lastBlocked);
+        return;
+    }
+    append(p.pass->freeThrowText(first, p.threeFoul ? "2nd" : "1st", remarkOf(p.shooter)));
+    const bool second = freeThrowMade(p.shooter);
+    append(p.pass->freeThrowText(second, p.threeFoul ? "3rd" : "2nd", remarkOf(p.shooter)));
+    if (second) {
+        count(p.shooter, &CBoxLine::ftm);
+        screen.score[p.team] += 1;
+    }
+    count(p.shooter, &CBoxLine::fta);
+    if (second)
+        switchPossession();
+    else
+        p.putBack = reboundEvent(p.shooter, p.lastBlocked);
+}
+
+void CGameEngine::turnoverEvent(CPossession& p) {
+    CGame& g = game();
+    const bool offensiveFoul = g.random.uni(1) < 0.1;
+    count(p.shooter, &CBoxLine::tov);
+    if (offensiveFoul) count(p.shooter, &CBoxLine::pf);
+    const bool stolen = !offensiveFoul && stealEvent(p.shooter);
+    if (!stolen) {
+        substitutionCheck();
+        append(p.pass->turnoverText(offensiveFoul, remarkOf(p.shooter)));
+    }
+    if (offensiveFoul) {
+        append(p.pass->fouledText(p.andOne, false, true, lastName(p.shooter), g.box[p.shooter].pf));
+        substitutionCheck();
+        if (g.box[p.shooter].pf == kFouledOut && !computerSubstitutes(p.team)) openSubstituteDialog();
+    }
+    switchPossession();
+}
+
+bool CGameEngine::stealEvent(int ballHandlerSlot) {
+    CGame& g = game();
+    CPlayByPlay steal(g.random, screen.teamNameText, screen.playerNameText);
+    const int defense = ballHandlerSlot >= kSlotsPerSide ? 1 : 2;
+    double weights[kPositions];
+    double steals = 0.0;
+    double turnovers = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const int defender = slotAt(defense, position);
+        weights[position - 1] = g.rates[defender].steals48 * fatigue(defender);
+        steals += weights[position - 1];
+        const int own = slotAt(3 - defense, position);
+        turnovers += g.rates[own].turnovers48 * (2 - fatigue(own));
+    }
+    const double u = g.random.uni(turnovers);
+    if (u >= steals) return false;
+    const int stealer = slotAt(defense, pickRange(weights, u, 1));
+    screen.playerNameText = lastName(stealer);
+    append(steal.stealText(lastName(stealer), lastName(ballHandlerSlot), remarkOf(stealer)));
+    count(stealer, &CBoxLine::stl);
+    return true;
+}
+
+int injuryLength(CRandom& random, int injuryRisk) {
+    const double v = std::sqrt(injuryRisk);
+    const double third = v / 3;
+    double a = random.uni(v);
+    if (a <= third) a = random.uni(3 * v);
+    if (a <= third) a = random.uni(9 * v);
+    if (a <= third) a = random.uni(27 * v);
+    return std::clamp(truncToInt(a) + 1, 1, 99);
+}
+
+void CGameEngine::injuryEvent(CPossession& p) {
+    CGame& g = game();
+    const int games = injuryLength(g.random, g.rates[p.shooter].injuryRisk);
+    g.box[p.shooter].gameInjury = games;
+    append(p.pass->injuryText(games));
+    if (!computerSubstitutes(p.team)) openSubstituteDialog();
+    substitutionCheck();
+}
+
+}  // namespace brellion

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/ScheduleFile.h"
+
+#include <array>
+#include <string>
+
+namespace brellion {
+
+// What the game screen shows and remembers between Play steps, apart from the
+// document: the score, who has the ball, the play text of the last step.
+struct CGameScreen {
+    int possession = 1;   // team with the ball: 1 visitor, 2 home
+    int ballHandler = 1;  // lineup position 1..5 of the player who finishes the possession
+    std::array<int, 3> score{};
+    std::string playText = "Jump Ball";
+    std::string playerNameText;  // the names handed to the commentary
+    std::string teamNameText;
+    int gameOver = 0;
+    int newGamePending = 1;  // the next Play step starts a game
+    int garbageTime = 0;
+    int lastUpdate = 0;        // elapsed seconds at the last playing-time update
+    CGridPosition scheduleCell;  // the league game being played (playoffs: game-day and series slot)
+    int statsTeam = 0;         // the side whose lines the statistics write handles
+    bool leagueGame = false;   // the league driver chose this game: its end is recorded
+};
+
+}  // namespace brellion

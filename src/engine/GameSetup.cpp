@@ -1,0 +1,156 @@
+#include "engine/GameSetup.h"
+
+#include "data/KovDoc.h"
+#include "data/LeagueFile.h"
+#include "data/file_io.h"
+#include "engine/Rotation.h"
+#include "roster/ratings.h"
+
+#include <cmath>
+
+namespace brellion {
+
+namespace {
+
+CTeamRoster emptyRoster() {
+    CTeamRoster roster;
+    for (int slot = 1; slot <= kTeamSlots; ++slot) roster[slot].slot = slot;
+    return roster;
+}
+
+void addStatistics(CPlayer& sums, const CPlayer& p) {
+    sums.games += p.games;
+    sums.minutes += p.minutes;
+    sums.fgMade += p.fgMade;
+    sums.fgAttempted += p.fgAttempted;
+    sums.ftMade += p.ftMade;
+    sums.ftAttempted += p.ftAttempted;
+    sums.threeMade += p.threeMade;
+    sums.threeAttempted += p.threeAttempted;
+    sums.offRebounds += p.offRebounds;
+    sums.rebounds += p.rebounds;
+    sums.assists += p.assists;
+    sums.steals += p.steals;
+    sums.turnovers += p.turnovers;
+    sums.blocks += p.blocks;
+    sums.fouls += p.fouls;
+}
+
+void placePlayer(CGame& game, int slot, const CPlayer& record, const CLeagueAverages& lg) {
+    CPlayer& player = game.players[slot];
+    player = record;
+    player.computeBetterValue(2, lg.lgFga48, lg.lgFta48, lg.lgThreeFga48);
+    computeProduction(player, 2);
+    player.computeTrueRating(player.injuryGames);
+    player.setLastNameFrom(player.name);
+    game.rates[slot] = computePlayerRates(player, lg);
+    game.box[slot] = CBoxLine{};
+    game.box[slot].name = player.name;
+    game.box[slot].energy = game.rates[slot].stamina;
+    game.season[slot] = CSimPlayer{};
+    game.season[slot].name = player.name;
+    game.season[slot].statName = player.name;
+}
+
+void emptySlot(CGame& game, int slot) {
+    game.players[slot] = CPlayer{};
+    game.rates[slot] = CPlayerRates{};
+    game.box[slot] = CBoxLine{};
+}
+
+void compactTeam(CGame& game, int team, bool injuriesCount) {
+    const int first = firstSlotOf(team);
+    int next = first;
+    for (int slot = first; slot < first + kSlotsPerSide && next < first + kDressed; ++slot) {
+        const bool injured = injuriesCount && game.season[slot].statInjury >= 1;
+        if (game.players[slot].active != 1 || injured) continue;
+        if (slot != next) {
+            game.players[next] = game.players[slot];
+            game.rates[next] = game.rates[slot];
+            game.box[next] = game.box[slot];
+        }
+        ++next;
+    }
+    for (int slot = next; slot < first + kSlotsPerSide; ++slot) emptySlot(game, slot);
+}
+
+// Which positions each neighbouring chart covers when nobody is charted at one.
+struct CNeighbours {
+    int first;
+    int second;
+};
+constexpr CNeighbours kFallbackNeighbours[kPositions + 1] = {{0, 0}, {2, 3}, {1, 3}, {2, 4}, {3, 5}, {4, 3}};
+
+void applyTeamDepthFallback(CGame& game, int team) {
+    const int first = firstSlotOf(team);
+    bool charted[kPositions + 1] = {};
+    for (int slot = first; slot < first + kDressed; ++slot)
+        for (int f = 1; f <= kPositions; ++f)
+            if (depthAt(game.players[slot], f) > 0) charted[f] = true;
+    for (int f = 1; f <= kPositions; ++f) {
+        if (charted[f]) continue;
+        const CNeighbours n = kFallbackNeighbours[f];
+        for (int slot = first; slot < first + kDressed; ++slot) {
+            CPlayer& player = game.players[slot];
+            if (depthAt(player, n.first) > 0 || depthAt(player, n.second) > 0) setDepthAt(player, f, 5);
+        }
+    }
+}
+
+}  // namespace
+
+CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& leagueName,
+                             const std::string& visitorName, const std::string& homeName) {
+    CGameTeamsData data;
+    const std::string rosterPath = dataFolder + leagueName + ".dta";
+    const bool rosterExists = fileExists(rosterPath);
+    const std::string* names[] = {nullptr, &visitorName, &homeName};
+    for (int team = 1; team <= 2; ++team)
+        data.rosters[team] = rosterExists ? readTeamByName(rosterPath, *names[team], false) : emptyRoster();
+    CLeagueDef league;
+    if (readLeagueFile(dataFolder, leagueName, league))
+        for (int t = 0; t < 32; ++t) data.leagueTeamNames[t] = league.teams[t].name;
+    return data;
+}
+
+void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages) {
+    game.leagueTeamNames = data.leagueTeamNames;
+    for (int team = 1; team <= 2; ++team) {
+        CPlayer sums;
+        for (int record = 1; record <= kTeamSlots; ++record) {
+            placePlayer(game, firstSlotOf(team) + record - 1, data.rosters[team][record], averages);
+            addStatistics(sums, data.rosters[team][record]);
+        }
+        game.teamRates[team] = computeTeamRates(sums, averages);
+    }
+}
+
+void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {
+    for (int slot = 1; slot <= kGameSlots; ++slot)
+        if (statistics.recordOfSlot[slot]) game.season[slot] = statistics.simList[statistics.recordOfSlot[slot]];
+}
+
+void compactTeams(CGame& game, bool injuriesCount) {
+    compactTeam(game, 1, injuriesCount);
+    compactTeam(game, 2, injuriesCount);
+}
+
+void applyDepthFallback(CGame& game) {
+    applyTeamDepthFallback(game, 1);
+    applyTeamDepthFallback(game, 2);
+}
+
+double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg) {
+    double a[3] = {};
+    for (int team = 1; team <= 2; ++team) {
+        const CPlayerRates& r = game.teamRates[team];
+        a[team] = r.twoAttempts48 + r.threeAttempts48 + r.turnovers48 + r.foulsDrawn48 + 3;
+    }
+    const double r = (game.teamRates[1].offRebounds48 + game.teamRates[2].offRebounds48) * 5 / 8;
+    const double d = 2 * (a[1] + a[2] - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
+    const double seconds = (2880 - 2.5 * lg.lgOreb48) / d;
+    if (std::isnan(seconds) || seconds < 13) return 13;
+    return seconds > 16 ? 16 : seconds;
+}
+
+}  // namespace brellion

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/RosterFile.h"
+#include "data/StatisticsFile.h"
+#include "engine/Game.h"
+
+#include <array>
+#include <string>
+
+namespace brellion {
+
+struct CLeagueAverages;
+
+// What the files give for setting up a game: both teams' fifteen roster
+// records (1 visitor, 2 home) and the league file's team names.
+struct CGameTeamsData {
+    std::array<CTeamRoster, 3> rosters;
+    std::array<std::string, 32> leagueTeamNames;
+};
+
+// Reads both teams by name; a team without a block, or a missing file, gives
+// fifteen empty players.
+CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& leagueName,
+                             const std::string& visitorName, const std::string& homeName);
+
+// Puts each team's fifteen records into its slots (1..15, 16..30) with their
+// derived values, rates and box lines, and computes both team rates.
+void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages);
+
+// Copies the statistics records matched to slots into the game's season records.
+void applyGameStatistics(CGame& game, const CGameStatistics& statistics);
+
+// Moves each team's active players (and, when injuries count, only the healthy
+// ones) to its first slots, at most twelve, and empties the rest.
+void compactTeams(CGame& game, bool injuriesCount);
+
+// Grants "ok" at a position nobody of a team is charted at to the players
+// charted at its neighbouring positions (in the game only).
+void applyDepthFallback(CGame& game);
+
+// Average seconds a possession takes in this game, within 13..16.
+double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& averages);
+
+}  // namespace brellion

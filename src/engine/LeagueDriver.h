@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/ScheduleFile.h"
+
+namespace brellion {
+
+class CKovDoc;
+class CGameUi;
+
+// League play: chooses the next game of the schedule or the playoffs at a game
+// start and records a finished playoff game. The document holds one when league
+// play is available; without one, every play type starts like an exhibition.
+class CLeagueDriver {
+public:
+    virtual ~CLeagueDriver() = default;
+
+    // Called at every game start, before any team is loaded. For a league or
+    // playoff game it sets in the document the two team names, the computer
+    // switches, homeCourtAdvantage, injuriesOn, the play type, the auto-play
+    // switches and the schedule in memory, stores the game's grid cell (or
+    // playoff game-day and series slot) in `cell`, and returns true: the teams
+    // are then loaded without the Select Teams dialog. It may open the League
+    // Schedule dialog through `ui` at the turn to the playoffs. Returns false
+    // when the game is to be chosen as an exhibition.
+    virtual bool findLeagueGame(CKovDoc& doc, CGameUi& ui, CGridPosition& cell) = 0;
+
+    // The end of a playoff game (play type 4), before the players' lines are
+    // added to the statistics file: the result into the playoff area with the
+    // series advanced. May update `cell`.
+    virtual void recordPlayoffGame(CKovDoc& doc, CGridPosition& cell, int visitorScore, int homeScore) = 0;
+};
+
+}  // namespace brellion

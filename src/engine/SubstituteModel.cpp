@@ -1,0 +1,97 @@
+#include "engine/SubstituteModel.h"
+
+namespace brellion {
+
+namespace {
+
+const char* const kLineupPrefix[kPositions + 1] = {"", "PG ", "SG ", "SF ", "PF ", " C "};
+
+}  // namespace
+
+std::string substituteDialogText(const std::string& playText) {
+    std::string shown = playText;
+    for (std::size_t i = 1; i + 1 < shown.size(); ++i)
+        if (shown[i - 1] == '.' || shown[i - 1] == '!') shown[i] = ' ';
+    return shown;
+}
+
+CSubstituteModel::CSubstituteModel(const CKovDoc& doc, int teamWithBall, const std::string& playText)
+    : playText(substituteDialogText(playText)),
+      computerSubsVisitor(doc.computerSubsVisitor),
+      computerSubsHome(doc.computerSubsHome),
+      lineup(doc.onFloor),
+      box(doc.game.box),
+      teamNames{std::string(), doc.visitorName, doc.homeName} {
+    for (int slot = 1; slot <= kGameSlots; ++slot) {
+        names[slot] = doc.game.players[slot].name;
+        positions[slot] = doc.game.players[slot].position;
+    }
+    showTeam(teamWithBall == 2 ? 2 : 1);
+}
+
+void CSubstituteModel::showTeam(int team) {
+    if (team != 1 && team != 2) return;
+    shownTeam = team;
+    teamText = teamNames[team];
+    rosterSelected = 0;
+    lineupSelected = 0;
+    buildRoster();
+}
+
+void CSubstituteModel::buildRoster() {
+    roster.clear();
+    rosterSlots.clear();
+    const int first = firstSlotOf(shownTeam);
+    for (int slot = first; slot < first + kDressed; ++slot) {
+        if (names[slot].empty()) continue;
+        std::string line = positions[slot] + " " + names[slot];
+        if (tired(slot))
+            line += " t";
+        else if (box[slot].pf >= 6)
+            line += " *";
+        else if (box[slot].gameInjury > 0)
+            line += " i";
+        roster.push_back(line);
+        rosterSlots.push_back(slot);
+    }
+}
+
+std::vector<std::string> CSubstituteModel::lineupLines() const {
+    std::vector<std::string> lines;
+    for (int position = 1; position <= kPositions; ++position) {
+        const int slot = lineup[shownTeam][position];
+        std::string line = kLineupPrefix[position] + names[slot];
+        if (tired(slot)) line += " t";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void CSubstituteModel::selectRoster(int index) {
+    if (index >= 0 && index < static_cast<int>(roster.size())) rosterSelected = index;
+}
+
+void CSubstituteModel::selectLineup(int index) {
+    if (index >= 0 && index < kPositions) lineupSelected = index;
+}
+
+void CSubstituteModel::doubleClickRoster(int index) {
+    if (index < 0 || index >= static_cast<int>(rosterSlots.size())) return;
+    const int slot = rosterSlots[index];
+    if (disqualified(slot)) return;
+    for (int position = 1; position <= kPositions; ++position)
+        if (lineup[shownTeam][position] == slot) return;
+    lineup[shownTeam][lineupSelected + 1] = slot;
+}
+
+bool CSubstituteModel::pressOk(CPrompt& prompt) const {
+    for (int team = 1; team <= 2; ++team)
+        for (int position = 1; position <= kPositions; ++position)
+            if (disqualified(lineup[team][position])) {
+                prompt.message("Disqualified player in the lineup.");
+                return false;
+            }
+    return true;
+}
+
+}  // namespace brellion

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/KovDoc.h"
+#include "data/Prompt.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace brellion {
+
+// The "Substitute Players" dialog on copies of the game's players, box lines,
+// both floor lineups and the two computer-substitution switches. It has only
+// OK, which refuses a lineup with a disqualified player.
+class CSubstituteModel {
+public:
+    // Opens on `teamWithBall`.
+    CSubstituteModel(const CKovDoc& doc, int teamWithBall, const std::string& playText);
+
+    int shownTeam = 1;
+    std::string teamText;  // the shown team's name
+    std::string playText;  // as the read-only field shows it
+    int computerSubsVisitor = 0;
+    int computerSubsHome = 0;
+    CFloorLineup lineup{};
+    int rosterSelected = 0;
+    int lineupSelected = 0;  // 0..4 for PG..C
+
+    // "Roster": position, name and a mark: " t" tired, " *" fouled out, " i" injured.
+    const std::vector<std::string>& rosterLines() const { return roster; }
+    // "Lineup": "PG " .. " C " and the name, " t" when tired.
+    std::vector<std::string> lineupLines() const;
+
+    void showTeam(int team);  // buttons "Visitor" (1) and "Home" (2)
+    void selectRoster(int index);
+    void selectLineup(int index);
+    // Puts the roster line's player at the selected lineup position, unless he
+    // has fouled out, is injured or is already in the lineup.
+    void doubleClickRoster(int index);
+    // True when the dialog closes; otherwise the message has been shown.
+    bool pressOk(CPrompt& prompt) const;
+
+private:
+    std::array<std::string, kGameSlots + 1> names;
+    std::array<std::string, kGameSlots + 1> positions;
+    std::array<CBoxLine, kGameSlots + 1> box;
+    std::array<std::string, 3> teamNames;
+    std::vector<std::string> roster;
+    std::vector<int> rosterSlots;
+
+    bool tired(int slot) const { return box[slot].energy < 0; }
+    bool disqualified(int slot) const { return box[slot].pf >= 6 || box[slot].gameInjury > 0; }
+    void buildRoster();
+};
+
+// The play text as the dialog's field shows it: from left to right, every
+// character that follows a "." or "!" becomes a blank, except the last one.
+std::string substituteDialogText(const std::string& playText);
+
+}  // namespace brellion

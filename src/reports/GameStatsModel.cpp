@@ -1,0 +1,57 @@
+#include "reports/GameStatsModel.h"
+
+#include "reports/stat_format.h"
+
+namespace brellion {
+
+namespace {
+
+constexpr int kSideSlots = 15;
+
+bool isTeamLine(int slot) { return slot % kSideSlots == 0; }
+// Slots 13 and 14 (28 and 29) never hold a dressed player.
+bool isUnusedSlot(int slot) { return slot % kSideSlots == 13 || slot % kSideSlots == 14; }
+
+}  // namespace
+
+std::string boxScoreLine(const std::string& name, const CBoxLine& line, bool teamLine) {
+    const int minutes = teamLine ? 240 : (line.secondsPlayed + 29) / 60;
+    return formatText("%-16s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s", name.c_str(),
+                      intText(minutes).c_str(), intText(line.fgm2 + line.fgm3).c_str(),
+                      intText(line.fga2 + line.fga3).c_str(), intText(line.fgm3).c_str(),
+                      intText(line.fga3).c_str(), intText(line.ftm).c_str(), intText(line.fta).c_str(),
+                      intText(line.orb).c_str(), intText(line.orb + line.drb).c_str(), intText(line.ast).c_str(),
+                      intText(line.stl).c_str(), intText(line.tov).c_str(), intText(line.blk).c_str(),
+                      intText(line.pf).c_str(), intText(line.ftm + 3 * line.fgm3 + 2 * line.fgm2).c_str());
+}
+
+CGameStatsModel::CGameStatsModel(const std::array<CPlayer, 31>& players, const std::array<CBoxLine, 31>& box,
+                                 const std::string& visitorName, const std::string& homeName)
+    : visitorButton(visitorName), homeButton(homeName), box(box) {
+    for (int slot = 1; slot <= 30; ++slot) names[slot] = players[slot].name;
+    names[kSideSlots] = visitorName;
+    names[2 * kSideSlots] = homeName;
+    showHome();
+}
+
+std::vector<std::string> CGameStatsModel::teamLines(int team) const {
+    std::vector<std::string> result;
+    const int first = team == 1 ? 1 : kSideSlots + 1;
+    for (int slot = first; slot < first + kSideSlots; ++slot) {
+        if (names[slot].empty() || isUnusedSlot(slot)) continue;
+        result.push_back(boxScoreLine(names[slot], box[slot], isTeamLine(slot)));
+    }
+    return result;
+}
+
+void CGameStatsModel::showVisitor() {
+    shownTeam = 1;
+    shown = teamLines(1);
+}
+
+void CGameStatsModel::showHome() {
+    shownTeam = 2;
+    shown = teamLines(2);
+}
+
+}  // namespace brellion

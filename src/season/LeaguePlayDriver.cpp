@@ -1,0 +1,172 @@
+#include "season/LeaguePlayDriver.h"
+
+#include "data/KovDoc.h"
+#include "data/RosterFile.h"
+#include "data/file_io.h"
+#include "engine/GameUi.h"
+
+namespace brellion {
+
+namespace {
+
+constexpr int kExhibitionGame = 1;
+constexpr int kLeagueGame = 2;
+constexpr int kSingleTeamGame = 3;
+constexpr int kPlayoffGame = 4;
+// Team 1 visits team 2: the exhibition offered once the playoffs are over.
+constexpr int kFallbackMatchup = 102;
+
+bool leagueFilesExist(const CKovDoc& doc) {
+    return fileExists(doc.filePath(".dta")) && fileExists(doc.filePath(".lge")) && fileExists(doc.filePath(".sch"));
+}
+
+// Schedule slots and playoff records may name numbers that are no team of the
+// league: those have no name.
+const std::string& teamName(const CLeagueDef& league, int number) {
+    static const std::string none;
+    return number >= 1 && number <= kMaxTeams ? league.teams[number - 1].name : none;
+}
+
+// The first unplayed game of the season in which the team plays.
+std::optional<CGridPosition> nextGameOfTeam(const CScheduleGrid& grid, const CLeagueDef& league,
+                                            const std::string& team) {
+    if (team.empty()) return std::nullopt;
+    for (int month = 0; month < kSeasonMonths; ++month)
+        for (int day = 0; day < kDays; ++day)
+            for (int slot = 0; slot < kDaySlots; ++slot) {
+                const CScheduleSlot& game = grid.at(month, day, slot);
+                if (game.matchup <= 0 || game.result != 0) continue;
+                if (teamName(league, game.visitor()) == team || teamName(league, game.home()) == team)
+                    return CGridPosition{month, day, slot};
+            }
+    return std::nullopt;
+}
+
+struct CPlayoffLook {
+    std::optional<CPlayoffNextGame> next;
+    bool roundHadNoGame = false;  // the first look found none: a round ended, or the playoffs did
+};
+
+// A look that finds the current round complete opens the next one; the second
+// look then finds that round's first game.
+CPlayoffLook lookForPlayoffGame(const std::string& folder, const std::string& leagueName) {
+    CPlayoffLook look;
+    std::optional<CPlayoffState> state = loadPlayoffs(folder, leagueName);
+    if (!state || !state->next) {
+        look.roundHadNoGame = true;
+        state = loadPlayoffs(folder, leagueName);
+    }
+    if (state && state->underWay() && state->next) look.next = state->next;
+    return look;
+}
+
+// The League Schedule dialog opens when the playoffs have not been started yet;
+// without a started playoff the league plays exhibitions.
+void turnToPlayoffs(CKovDoc& doc, CGameUi& ui, bool playoffMarker) {
+    if (!playoffMarker)
+        doc.playType = ui.leagueScheduleForPlayoffs(doc) ? kPlayoffGame : kExhibitionGame;
+    else if (doc.playType != kExhibitionGame)
+        doc.playType = kPlayoffGame;
+    doc.playoffsStarted = 0;
+    doc.autoPlay = 0;
+}
+
+}  // namespace
+
+std::optional<CPlayoffNextGame> nextPlayoffGame(const std::string& folder, const std::string& leagueName) {
+    return lookForPlayoffGame(folder, leagueName).next;
+}
+
+bool CLeaguePlayDriver::findLeagueGame(CKovDoc& doc, CGameUi& ui, CGridPosition& cell) {
+    if (!leagueFilesExist(doc)) return false;
+    const std::string image = readAll(scheduleFilePath(doc.dataFolder, doc.leagueName));
+    const bool playoffArea = image.size() > kPlayoffAreaOffset;
+    const bool playoffMarker = playoffArea && image[kPlayoffAreaOffset] == 'Y';
+    if (playoffArea && doc.playType != kExhibitionGame) {
+        doc.playoffsStarted = 1;
+        doc.playType = kPlayoffGame;
+    } else {
+        doc.playoffsStarted = 0;
+    }
+    CLeagueDef league;
+    readLeagueFile(doc.dataFolder, doc.leagueName, league);
+    bool found = false;
+    if ((doc.playType == kLeagueGame || doc.playType == kSingleTeamGame) && !doc.gameInProgress) {
+        doc.schedule = decodeScheduleGrid(image);
+        found = setUpSeasonGame(doc, league, cell);
+    }
+    if (doc.playoffsStarted) turnToPlayoffs(doc, ui, playoffMarker);
+    if (doc.playType == kPlayoffGame && !doc.gameInProgress) found = setUpPlayoffGame(doc, league, cell);
+    return found && doc.playType != kExhibitionGame;
+}
+
+// The season's next game, or the turn to the playoffs when none is left.
+bool CLeaguePlayDriver::setUpSeasonGame(CKovDoc& doc, const CLeagueDef& league, CGridPosition& cell) const {
+    doc.homeCourtAdvantage = 1;
+    doc.injuriesOn = league.injuries != 0 ? 1 : 0;
+    const std::optional<CGridPosition> next = doc.playType == kLeagueGame
+                                                  ? nextGame(doc.schedule)
+                                                  : nextGameOfTeam(doc.schedule, league, doc.singleTeam);
+    if (!next) {
+        doc.playoffsStarted = 1;
+        doc.playType = kPlayoffGame;
+        return false;
+    }
+    cell = *next;
+    takeTeams(doc, league, doc.schedule.at(cell.month, cell.day, cell.slot).matchup);
+    return true;
+}
+
+// The next game of the playoffs; once they are over, team 1 against team 2 as
+// an exhibition. The Playoff Results dialog follows the end of a round.
+bool CLeaguePlayDriver::setUpPlayoffGame(CKovDoc& doc, const CLeagueDef& league, CGridPosition& cell) const {
+    doc.homeCourtAdvantage = 1;
+    doc.injuriesOn = league.injuries != 0 ? 1 : 0;
+    const CPlayoffLook look = lookForPlayoffGame(doc.dataFolder, doc.leagueName);
+    int matchup = kFallbackMatchup;
+    if (look.next) {
+        matchup = look.next->visitor * 100 + look.next->home;
+        cell = CGridPosition{kPostMonth, look.next->gameDay, look.next->slot};
+    } else {
+        doc.playType = kExhibitionGame;
+    }
+    takeTeams(doc, league, matchup);
+    if (look.roundHadNoGame && showPlayoffResults) showPlayoffResults(doc);
+    return doc.playType == kPlayoffGame;
+}
+
+// The teams of the matchup with their control, and whether auto-play may run
+// through the game: only when the computer plays both teams.
+void CLeaguePlayDriver::takeTeams(CKovDoc& doc, const CLeagueDef& league, int matchup) const {
+    const int visitor = matchup / 100;
+    const int home = matchup % 100;
+    doc.visitorName = teamName(league, visitor);
+    doc.homeName = teamName(league, home);
+    const auto simulated = [&](int number) {
+        const bool known = number >= 1 && number <= kMaxTeams;
+        return everyTeamSimulated || (known && league.teams[number - 1].control == "Simulate");
+    };
+    doc.computerVisitor = doc.computerSubsVisitor = simulated(visitor) ? 1 : 0;
+    doc.computerHome = doc.computerSubsHome = simulated(home) ? 1 : 0;
+    if (doc.computerVisitor == 1 && doc.computerHome == 1 && doc.autoPlayLeague) {
+        doc.autoPlay = 1;
+    } else {
+        doc.autoPlay = 0;
+        doc.autoPlayLeague = 0;
+    }
+}
+
+// The game just played is found again as the playoffs' next game, which gives
+// its place and the series wins before it. Nothing is written when the next
+// game is no longer between these two teams.
+void CLeaguePlayDriver::recordPlayoffGame(CKovDoc& doc, CGridPosition& cell, int visitorScore, int homeScore) {
+    CLeagueDef league;
+    if (!readLeagueFile(doc.dataFolder, doc.leagueName, league)) return;
+    const int visitor = league.teamNumber(doc.visitorName);
+    const int home = league.teamNumber(doc.homeName);
+    const std::optional<CPlayoffNextGame> game =
+        writePlayoffResult(doc.dataFolder, doc.leagueName, visitor, home, visitorScore, homeScore);
+    if (game) cell = CGridPosition{kPostMonth, game->gameDay, game->slot};
+}
+
+}  // namespace brellion

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/LeagueFile.h"
+#include "engine/LeagueDriver.h"
+#include "season/playoffs.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace brellion {
+
+// League play in schedule order: the next regular-season game (of the whole
+// league or of one team), the turn to the playoffs once the season has no game
+// left, the playoff games series by series, and an exhibition once the
+// playoffs are over. Each game start reads the league's files afresh.
+class CLeaguePlayDriver : public CLeagueDriver {
+public:
+    // The command line has nobody to play a team: every team is then run by
+    // the computer, whatever its control in the league file.
+    bool everyTeamSimulated = false;
+    // Shows the Playoff Results dialog; called when a playoff game start finds
+    // no next game in the current round (a round ended or the playoffs are over).
+    std::function<void(CKovDoc&)> showPlayoffResults;
+
+    bool findLeagueGame(CKovDoc& doc, CGameUi& ui, CGridPosition& cell) override;
+    void recordPlayoffGame(CKovDoc& doc, CGridPosition& cell, int visitorScore, int homeScore) override;
+
+private:
+    bool setUpSeasonGame(CKovDoc& doc, const CLeagueDef& league, CGridPosition& cell) const;
+    bool setUpPlayoffGame(CKovDoc& doc, const CLeagueDef& league, CGridPosition& cell) const;
+    void takeTeams(CKovDoc& doc, const CLeagueDef& league, int matchup) const;
+};
+
+// The next playoff game as a game start finds it: when the current round has
+// none left, a second look opens the next round. Empty when the playoffs have
+// not started or are over.
+std::optional<CPlayoffNextGame> nextPlayoffGame(const std::string& folder, const std::string& leagueName);
+
+}  // namespace brellion

@@ -1,0 +1,109 @@
+#include "AppTestSupport.h"
+
+#include "app/AppSettings.h"
+#include "app/DocumentStart.h"
+#include "app/KovView.h"
+#include "app/MainFrame.h"
+#include "engine/GameController.h"
+#include "engine/SelectTeamModel.h"
+
+#include <QApplication>
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace brellion::test {
+
+std::vector<CTestFactory>& appTests() {
+    static std::vector<CTestFactory> tests;
+    return tests;
+}
+
+CAppSession::CAppSession() {
+    startDocument(doc, home.path());
+    frame = std::make_unique<CMainFrame>(doc);
+    frame->resize(1200, 800);
+    frame->show();
+    if (!QTest::qWaitForWindowExposed(frame.get())) qWarning("the main window was not shown");
+}
+
+CAppSession::~CAppSession() = default;
+
+QStringList CAppSession::teams() const {
+    QStringList names;
+    for (const std::string& name : leagueTeamChoices(doc.dataFolder, doc.leagueName))
+        names << QString::fromStdString(name);
+    return names;
+}
+
+void CAppSession::chooseFirstTwoTeams() {
+    const QStringList names = teams();
+    doc.visitorName = names.value(0).toStdString();
+    doc.homeName = names.value(1).toStdString();
+    doc.computerVisitor = doc.computerHome = 1;
+}
+
+int CAppSession::playToTheEnd(int maxSteps) {
+    CGameController& game = frame->view()->controller();
+    int steps = 0;
+    while (!game.screen.gameOver && steps < maxSteps) {
+        frame->view()->playStep();
+        ++steps;
+    }
+    return steps;
+}
+
+QString messageText(QWidget* box) {
+    auto* message = qobject_cast<QMessageBox*>(box);
+    return message ? message->text() : QString();
+}
+
+void answerYes(QWidget* box) {
+    auto* message = qobject_cast<QMessageBox*>(box);
+    if (!message) return;
+    QAbstractButton* yes = message->button(QMessageBox::Yes);
+    (yes ? yes : message->button(QMessageBox::Ok))->click();
+}
+
+CModalAnswer::CModalAnswer(std::function<void(QWidget*)> inspect) : state(std::make_unique<CState>()) {
+    state->inspect = std::move(inspect);
+    state->timer.setInterval(10);
+    QObject::connect(&state->timer, &QTimer::timeout, [watched = state.get()] { check(*watched); });
+    state->timer.start();
+}
+
+CModalAnswer::~CModalAnswer() = default;
+
+void CModalAnswer::check(CState& state) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || state.seen) return;
+    state.timer.stop();
+    state.seen = true;
+    state.inspect(modal);
+    if (!modal->isVisible()) return;
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+}
+
+CModalAnswer answerNextModal(std::function<void(QWidget*)> inspect) { return CModalAnswer(std::move(inspect)); }
+
+}  // namespace brellion::test
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    brellion::applyApplicationIdentity();
+    int failures = 0;
+    for (const auto& factory : brellion::test::appTests()) {
+        const std::unique_ptr<QObject> test = factory();
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,254 @@
+#include "AppTestSupport.h"
+
+#include "app/Commands.h"
+#include "app/DocumentCommands.h"
+#include "app/KovView.h"
+#include "app/MainFrame.h"
+#include "app/PlaySpeedDlg.h"
+#include "data/file_io.h"
+#include "engine/GameController.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <optional>
+
+// Each dialog of the game and the league opens from its command with its caption
+// and controls, and what it returns reaches the document.
+namespace brellion::test {
+
+namespace {
+
+template <class T>
+T* control(QWidget* dialog, int id) {
+    return dialog->findChild<T*>(QString("ctl%1").arg(id));
+}
+
+QStringList listLines(QWidget* dialog, int id) {
+    QStringList lines;
+    QListWidget* list = control<QListWidget>(dialog, id);
+    for (int row = 0; list && row < list->count(); ++row) lines << list->item(row)->text();
+    return lines;
+}
+
+// Opens the dialog of a command, hands it to `inspect` and closes it.
+void openDialog(CMainFrame& frame, int command, const std::function<void(QWidget*)>& inspect) {
+    auto seen = answerNextModal(inspect);
+    frame.commandAction(command)->trigger();
+    QVERIFY2(*seen, "no dialog opened");
+}
+
+}  // namespace
+
+class CDialogsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { app = std::make_unique<CAppSession>(); }
+    void cleanup() { app.reset(); }
+
+    void playTypeThenSelectTeamChooseASingleTeamSeason() {
+        QString teamCaption, thirdTeam;
+        std::optional<CModalAnswer> selectTeam;
+        openDialog(*app->frame, kCmdPlayType, [&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Choose play type"));
+            QCOMPARE(childTexts<QRadioButton>(dialog),
+                     QStringList({"Exhibition Game", "League Game", "Single Team League Game"}));
+            QVERIFY(control<QRadioButton>(dialog, 1163)->isChecked());
+            control<QRadioButton>(dialog, 1165)->setChecked(true);
+            selectTeam = answerNextModal([&](QWidget* select) {
+                teamCaption = select->windowTitle();
+                control<QListWidget>(select, 107)->setCurrentRow(2);
+                thirdTeam = control<QListWidget>(select, 107)->item(2)->text();
+                static_cast<QDialog*>(select)->accept();
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QVERIFY(selectTeam && **selectTeam);
+        QCOMPARE(teamCaption, QString("Select Team"));
+        QCOMPARE(app->doc.playType, 3);
+        QCOMPARE(QString::fromStdString(app->doc.singleTeam), thirdTeam);
+    }
+
+    void selectTeamsSwapsHomeAndVisitor() {
+        bool shown = false;
+        QString first, second;
+        auto answer = answerNextModal([&](QWidget* dialog) {
+            shown = dialog->windowTitle() == "Select Teams";
+            QCOMPARE(childTexts<QCheckBox>(dialog),
+                     QStringList({"Computer", "Computer", "Home Court Advantage", "Swap Home and Visitor"}));
+            first = control<QListWidget>(dialog, 1172)->item(0)->text();
+            second = control<QListWidget>(dialog, 108)->item(1)->text();
+            control<QListWidget>(dialog, 1172)->setCurrentRow(0);
+            control<QListWidget>(dialog, 108)->setCurrentRow(1);
+            control<QCheckBox>(dialog, 1098)->setChecked(true);
+            control<QCheckBox>(dialog, 1173)->setChecked(true);
+            control<QCheckBox>(dialog, 1243)->setChecked(true);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        app->frame->view()->playStep();
+        QVERIFY(shown);
+        QCOMPARE(QString::fromStdString(app->doc.visitorName), second);
+        QCOMPARE(QString::fromStdString(app->doc.homeName), first);
+        QCOMPARE(app->doc.gameInProgress, 1);
+    }
+
+    void gameStatisticsAndSubstituteOpenDuringAGame() {
+        app->chooseFirstTwoTeams();
+        const QString visitor = app->teams()[0];
+        const QString home = app->teams()[1];
+        auto selectTeams = answerNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        for (int step = 0; step < 20; ++step) app->frame->view()->playStep();
+        openDialog(*app->frame, kCmdGameStats, [&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Game Statistics"));
+            QCOMPARE(control<QPushButton>(dialog, 1213)->text(), visitor);
+            QCOMPARE(control<QPushButton>(dialog, 1214)->text(), home);
+            // The team line closes the list, always with 240 minutes.
+            QVERIFY(listLines(dialog, 107).last().startsWith(home.leftJustified(16) + " 240"));
+            control<QPushButton>(dialog, 1213)->click();
+            QVERIFY(listLines(dialog, 107).last().startsWith(visitor.leftJustified(16) + " 240"));
+        });
+        openDialog(*app->frame, kCmdSubstitute, [](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Substitute Players"));
+            QCOMPARE(childTexts<QCheckBox>(dialog),
+                     QStringList({"Computer Subsitutes Vistor", "Computer Substitutes Home"}));
+            QCOMPARE(listLines(dialog, 108).size(), 5);
+            QVERIFY(listLines(dialog, 108).front().startsWith("PG "));
+            control<QPushButton>(dialog, 1)->click();
+            QVERIFY(!dialog->isVisible());
+        });
+    }
+
+    void playSpeedDialogKeepsTheSpeedOnlyOnOk() {
+        CPlaySpeedDlg cancelled(app->frame.get(), 40);
+        control<QCheckBox>(&cancelled, 1291)->setChecked(true);
+        cancelled.reject();
+        QCOMPARE(cancelled.speed(), 40);
+
+        CPlaySpeedDlg finalScores(app->frame.get(), 40);
+        control<QCheckBox>(&finalScores, 1291)->setChecked(true);
+        QVERIFY(!finalScores.findChild<QWidget*>("ctl1290")->isEnabled());
+        finalScores.accept();
+        QCOMPARE(finalScores.speed(), 100);
+
+        CPlaySpeedDlg fromFinalScores(app->frame.get(), 100);
+        QVERIFY(control<QCheckBox>(&fromFinalScores, 1291)->isChecked());
+        control<QCheckBox>(&fromFinalScores, 1291)->setChecked(false);
+        fromFinalScores.accept();
+        QCOMPARE(fromFinalScores.speed(), 99);
+    }
+
+    void autoSpeedStoresTheDialogsSpeed() {
+        openDialog(*app->frame, kCmdAutoSpeed, [](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Set Play by Play Speed"));
+            control<QCheckBox>(dialog, 1291)->setChecked(true);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(app->doc.playSpeed, 100);
+    }
+
+    void standingsListTheFirstConference() {
+        openDialog(*app->frame, kCmdStandings, [](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("League Standings"));
+            QCOMPARE(control<QLabel>(dialog, 1187)->text(),
+                     QString("team                w   l  pct   gb    conf    div     home    away "));
+            QCOMPARE(listLines(dialog, 1185).front(), QString("Eastern Conference"));
+            QVERIFY(listLines(dialog, 107).front().contains("0.000"));
+            QVERIFY(!listLines(dialog, 108).isEmpty());
+        });
+    }
+
+    void standingsOfALeagueWithoutLeagueFile() {
+        app->frame->findChild<CDocumentCommands*>()->openLeaguePath(
+            QString::fromStdString(app->home.file("Nowhere.lge")));
+        openDialog(*app->frame, kCmdStandings,
+                   [](QWidget* box) { QCOMPARE(messageText(box), QString("Current league not created")); });
+    }
+
+    void teamResultsListTheFirstTeamsGames() {
+        openDialog(*app->frame, kCmdTeamResults, [&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Team Schedule"));
+            QCOMPARE(listLines(dialog, 107), app->teams());
+            const QStringList games = listLines(dialog, 108);
+            QVERIFY(!games.isEmpty());
+            // Date, opponent (with "@" when away), and blanks for the scores of a game not played.
+            QVERIFY(QRegularExpression("^Oct[0-9]+ @?\\S+  $").match(games.front()).hasMatch());
+        });
+    }
+
+    void cancellingTheScheduleAsksAndWritesNothing() {
+        const std::string before = readAll(app->home.file("demo.sch"));
+        QString question;
+        openDialog(*app->frame, kCmdSchedule, [&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("League Schedule"));
+            QVERIFY(!control<QPushButton>(dialog, 1283)->isEnabled());
+            auto confirm = answerNextModal([&](QWidget* box) {
+                question = messageText(box);
+                answerYes(box);
+            });
+            control<QPushButton>(dialog, 2)->click();
+        });
+        QCOMPARE(question, QString("Are you sure you want to cancel?"));
+        QCOMPARE(readAll(app->home.file("demo.sch")), before);
+    }
+
+    void resetAndSaveStartTheSeasonOver() {
+        replaceFile(app->home.file("demo.sta"), std::string(10, 'x'));
+        app->doc.playType = 2;
+        QStringList questions;
+        const auto yes = [&](QWidget* box) {
+            questions << messageText(box);
+            answerYes(box);
+        };
+        openDialog(*app->frame, kCmdSchedule, [&](QWidget* dialog) {
+            auto confirmReset = answerNextModal(yes);
+            control<QPushButton>(dialog, 1167)->click();
+            auto confirmSave = answerNextModal(yes);
+            control<QPushButton>(dialog, 1)->click();
+        });
+        QCOMPARE(questions.size(), 2);
+        QVERIFY(questions[0].startsWith("Are you sure you want to start the current season over again?"));
+        QCOMPARE(questions[1], QString("Are you sure you want to save the schedule?"));
+        QCOMPARE(app->doc.playType, 1);
+        QCOMPARE(fileSize(app->home.file("demo.sta")), 288000);
+    }
+
+    void playoffsFollowTheScheduleFilesLength() {
+        QVERIFY(!app->frame->commandAction(kCmdPlayoffs)->isEnabled());
+        replaceFile(app->home.file("demo.sch"), readForPatch(app->home.file("demo.sch"), 72004));
+        app->frame->updateCommandUi();
+        QVERIFY(app->frame->commandAction(kCmdPlayoffs)->isEnabled());
+        openDialog(*app->frame, kCmdPlayoffs, [](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Playoff Results"));
+            QCOMPARE(listLines(dialog, 107), QStringList({"No playoff scheduled for the league demo"}));
+        });
+    }
+
+    void leagueCommandsDoNothingDuringAutoPlay() {
+        app->doc.autoPlay = 1;
+        bool opened = false;
+        auto seen = answerNextModal([&](QWidget*) { opened = true; });
+        for (int command : {kCmdPlayType, kCmdStandings, kCmdTeamResults, kCmdSchedule})
+            app->frame->commandAction(command)->trigger();
+        QTest::qWait(50);
+        QVERIFY(!opened);
+        QVERIFY(!app->frame->commandAction(kCmdAutoSpeed)->isEnabled());
+        app->doc.autoPlay = 0;
+    }
+
+private:
+    std::unique_ptr<CAppSession> app;
+};
+
+static const CAppTestRegistration registration([] { return std::make_unique<CDialogsTest>(); });
+
+}  // namespace brellion::test
+
+#include "test_dialogs.moc"

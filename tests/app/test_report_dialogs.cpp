@@ -1,0 +1,354 @@
+#include "AppTestSupport.h"
+
+#include "app/ActualStatsDlg.h"
+#include "app/LeadersDlg.h"
+#include "app/SimulatedStatsDlg.h"
+#include "data/KovDoc.h"
+#include "data/RosterFile.h"
+#include "data/StatisticsFile.h"
+#include "fixtures/FixtureLeague.h"
+#include "reports/ActualStatsModel.h"
+#include "reports/LeadersModel.h"
+#include "reports/SimulatedStatsModel.h"
+#include "reports/report_commands.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace brellion::test {
+
+namespace {
+
+constexpr const char* kLeague = "fix";
+
+QStringList listLines(QWidget* dialog, int id) {
+    QStringList lines;
+    const auto* list = dialog->findChild<QListWidget*>(QString("ctl%1").arg(id));
+    for (int row = 0; list && row < list->count(); ++row) lines << list->item(row)->text();
+    return lines;
+}
+
+QStringList qtLines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) texts << QString::fromStdString(line);
+    return texts;
+}
+
+QAbstractButton* button(QWidget* dialog, int id) {
+    return dialog->findChild<QAbstractButton*>(QString("ctl%1").arg(id));
+}
+
+bool checked(QWidget* dialog, int id) { return button(dialog, id) && button(dialog, id)->isChecked(); }
+
+// Clicks a radio on its indicator: a radio stretched by its layout answers only on its indicator and caption.
+void click(QWidget* dialog, int id) {
+    QAbstractButton* radio = button(dialog, id);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
+void selectRow(QWidget* dialog, int id, int row) {
+    dialog->findChild<QListWidget*>(QString("ctl%1").arg(id))->setCurrentRow(row);
+}
+
+// Every character of a list's font as wide as every other, so that columns align.
+bool fixedPitch(QWidget* dialog, int id) {
+    const QFontMetrics metrics(dialog->findChild<QListWidget*>(QString("ctl%1").arg(id))->font());
+    return metrics.horizontalAdvance('i') == metrics.horizontalAdvance('M');
+}
+
+void showDialog(QWidget* dialog) {
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+}
+
+// A plain box line: every count grows with the slot, so the players differ.
+CBoxLine boxLine(const std::string& name, int n) {
+    CBoxLine line;
+    line.name = name;
+    line.secondsPlayed = 600 + 60 * n;
+    line.fgm2 = n % 5;
+    line.fga2 = n % 5 + 3;
+    line.fgm3 = n % 2;
+    line.fga3 = n % 3 + 1;
+    line.ftm = n % 4;
+    line.fta = n % 4 + 1;
+    line.orb = n % 3;
+    line.drb = n % 6;
+    line.ast = n % 7;
+    line.stl = n % 2;
+    line.tov = n % 3;
+    line.blk = n % 2;
+    line.pf = n % 5;
+    return line;
+}
+
+void addToTotals(CBoxLine& totals, const CBoxLine& line) {
+    totals.secondsPlayed += line.secondsPlayed;
+    for (int CBoxLine::*count : {&CBoxLine::fgm2, &CBoxLine::fga2, &CBoxLine::fgm3, &CBoxLine::fga3, &CBoxLine::ftm,
+                                 &CBoxLine::fta, &CBoxLine::orb, &CBoxLine::drb, &CBoxLine::ast, &CBoxLine::stl,
+                                 &CBoxLine::tov, &CBoxLine::blk, &CBoxLine::pf})
+        totals.*count += line.*count;
+}
+
+// One finished game of twelve players a side, added to the statistics file the
+// way the end of a league game adds it.
+void recordGame(const std::string& folder, const CLeagueDef& league, const std::string& visitor,
+                const std::string& home, EStatHalf half) {
+    std::array<std::string, 32> teamNames;
+    for (int t = 0; t < 32; ++t) teamNames[t] = league.teams[t].name;
+    std::array<std::string, 31> slotNames;
+    std::array<CBoxLine, 31> box;
+    const std::string* sides[] = {&visitor, &home};
+    for (int side = 0; side < 2; ++side) {
+        const CTeamRoster roster = readTeamByName(folder + kLeague + ".dta", *sides[side], false);
+        CBoxLine& totals = box[15 * side + 15];
+        totals.name = *sides[side];
+        for (int s = 1; s <= 12; ++s) {
+            slotNames[15 * side + s] = roster[s].name;
+            box[15 * side + s] = boxLine(roster[s].name, s + side);
+            addToTotals(totals, box[15 * side + s]);
+        }
+    }
+    const std::string path = statisticsFilePath(folder, kLeague);
+    CGameStatistics stats = loadGameStatistics(path, teamNames, visitor, home, half, slotNames);
+    addGameToStatistics(path, 1, teamNames, visitor, half, stats, box);
+    addGameToStatistics(path, 2, teamNames, home, half, stats, box);
+}
+
+// One step of a Leaders session: what the user does to the dialog, what the
+// model hears of it, and how many lines the list then shows (-1: not checked).
+struct CLeadersStep {
+    const char* what;
+    std::function<void(QWidget*)> onDialog;
+    std::function<void(CLeadersModel&)> onModel;
+    int lineCount;
+};
+
+}  // namespace
+
+class CReportDialogsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<CTempDir>();
+        const CLeagueDef league = makeFixtureLeague(home->path(), kLeague);
+        recordGame(home->path(), league, "Celtics", "Knicks", EStatHalf::Season);
+        recordGame(home->path(), league, "Bulls", "Celtics", EStatHalf::Playoff);
+        doc = std::make_unique<CKovDoc>();
+        doc->dataFolder = home->path();
+        doc->leagueName = kLeague;
+    }
+
+    void cleanup() {
+        doc.reset();
+        home.reset();
+    }
+
+    void leadersShowsItsControlsAndTheFirstList() {
+        const CLeadersSettings settings = *leadersCommand(*doc);
+        CLeadersModel model(settings);
+        CLeadersDlg dialog(nullptr, model);
+        QCOMPARE(dialog.windowTitle(), QString("League Leaders"));
+        QCOMPARE(dialog.helpContext(), 7);
+        const QList<QPair<int, QString>> radios = {
+            {1190, "team offense"},  {1230, "team defense"},   {1191, "players"},        {1192, "actual"},
+            {1193, "simulated"},     {1293, "playoff"},        {1194, "all players"},    {1195, "point guards"},
+            {1196, "shooting guards"}, {1197, "small forwards"}, {1198, "power forwards"}, {1199, "centers"}};
+        for (const auto& [id, caption] : radios) {
+            QVERIFY2(button(&dialog, id), qPrintable(caption));
+            QCOMPARE(button(&dialog, id)->text(), caption);
+        }
+        QCOMPARE(dialog.findChild<QLineEdit*>("ctl1111")->text(), QString(kLeague));
+        QVERIFY(dialog.findChild<QLineEdit*>("ctl1111")->isReadOnly());
+        QCOMPARE(dialog.findChild<QLabel*>("ctl1221")->text(), QString(" * per 48 minutes"));
+        QCOMPARE(button(&dialog, 1)->text(), QString("OK"));
+        const auto& categoryTexts = leaderCategoryTexts();
+        QCOMPARE(listLines(&dialog, 107), qtLines({categoryTexts.begin(), categoryTexts.end()}));
+        QCOMPARE(dialog.findChild<QListWidget*>("ctl107")->currentRow(), 6);
+        QVERIFY(checked(&dialog, 1191) && checked(&dialog, 1193) && checked(&dialog, 1194));
+        QVERIFY(!checked(&dialog, 1190) && !checked(&dialog, 1192) && !checked(&dialog, 1195));
+        const CLeadersModel expected(settings);
+        QCOMPARE(listLines(&dialog, 108), qtLines(expected.lines()));
+        QCOMPARE(int(listLines(&dialog, 108).size()), 24);  // the players of the one season game
+        QVERIFY(fixedPitch(&dialog, 108));
+    }
+
+    // Each step goes to the dialog and, by hand, to a second model: the list
+    // must show what that model shows, and the radios its state.
+    void leadersForwardsEveryChoiceToItsModel() {
+        const CLeadersSettings settings = *leadersCommand(*doc);
+        CLeadersModel model(settings);
+        CLeadersModel expected(settings);
+        CLeadersDlg dialog(nullptr, model);
+        showDialog(&dialog);
+        const std::vector<CLeadersStep> steps = {
+            {"actual", [](QWidget* d) { click(d, 1192); },
+             [](CLeadersModel& m) { m.clickSource(ELeadersSource::Actual); }, -1},
+            {"team offense from actual", [](QWidget* d) { click(d, 1190); },
+             [](CLeadersModel& m) { m.clickListMode(ELeadersMode::TeamOffense); }, 0},
+            {"team offense simulated", [](QWidget* d) { click(d, 1193); },
+             [](CLeadersModel& m) { m.clickSource(ELeadersSource::Simulated); }, 2},
+            {"minutes of teams", [](QWidget* d) { selectRow(d, 107, 1); },
+             [](CLeadersModel& m) { m.selectCategory(1); }, 0},
+            {"rebounds of teams", [](QWidget* d) { selectRow(d, 107, 2); },
+             [](CLeadersModel& m) { m.selectCategory(2); }, 2},
+            {"team defense", [](QWidget* d) { click(d, 1230); },
+             [](CLeadersModel& m) { m.clickListMode(ELeadersMode::TeamDefense); }, 2},
+            {"team defense in the playoffs", [](QWidget* d) { click(d, 1293); },
+             [](CLeadersModel& m) { m.clickSource(ELeadersSource::Playoff); }, -1},
+            {"players in the playoffs", [](QWidget* d) { click(d, 1191); },
+             [](CLeadersModel& m) { m.clickListMode(ELeadersMode::Players); }, 24},
+            {"centers", [](QWidget* d) { click(d, 1199); },
+             [](CLeadersModel& m) { m.clickPosition(EPositionFilter::Centers); }, -1},
+            {"playoff again", [](QWidget* d) { click(d, 1293); },
+             [](CLeadersModel& m) { m.clickSource(ELeadersSource::Playoff); }, -1},
+            {"all players, mvp", [](QWidget* d) { click(d, 1194); selectRow(d, 107, kMvpCategory); },
+             [](CLeadersModel& m) { m.clickPosition(EPositionFilter::All); m.selectCategory(kMvpCategory); }, 24},
+        };
+        for (const CLeadersStep& step : steps) {
+            step.onDialog(&dialog);
+            step.onModel(expected);
+            QCOMPARE(listLines(&dialog, 108), qtLines(expected.lines()));
+            if (step.lineCount >= 0) QCOMPARE(int(listLines(&dialog, 108).size()), step.lineCount);
+            QVERIFY2(checked(&dialog, 1191) == (expected.listMode() == ELeadersMode::Players), step.what);
+            QVERIFY2(checked(&dialog, 1293) == (expected.source() == ELeadersSource::Playoff), step.what);
+            QVERIFY2(checked(&dialog, 1199) == (expected.positionFilter() == EPositionFilter::Centers), step.what);
+            QCOMPARE(dialog.findChild<QListWidget*>("ctl107")->currentRow(), expected.selectedCategory());
+        }
+    }
+
+    void simulatedStatsShowsTheChosenTeamAndHalf() {
+        CSimulatedStatsModel model(doc->dataFolder, doc->leagueName, EStatHalf::Season);
+        CSimulatedStatsModel expected(doc->dataFolder, doc->leagueName, EStatHalf::Season);
+        CSimulatedStatsDlg dialog(nullptr, model);
+        showDialog(&dialog);
+        QCOMPARE(dialog.windowTitle(), QString("Simulated Stats"));
+        QCOMPARE(dialog.helpContext(), 3);
+        const QStringList labels = childTexts<QLabel>(&dialog);
+        for (const char* text : {"Teams", CSimulatedStatsModel::kShootingHeader, CSimulatedStatsModel::kOtherHeader})
+            QVERIFY2(labels.contains(text), text);
+        QCOMPARE(button(&dialog, 1292)->text(), QString("season"));
+        QCOMPARE(button(&dialog, 1293)->text(), QString("playoff"));
+        QCOMPARE(listLines(&dialog, 107), QStringList({"Celtics", "Knicks", "Bulls", "Jazz", "Spurs", "Lakers"}));
+        QVERIFY(checked(&dialog, 1292) && !checked(&dialog, 1293));
+        QVERIFY(fixedPitch(&dialog, 1171) && fixedPitch(&dialog, 1215));
+
+        // The Bulls played only in the playoffs; every other block holds twelve players, totals and opponents.
+        struct CStep {
+            std::function<void()> onDialog;
+            std::function<void()> onModel;
+            int lineCount;
+        };
+        const std::vector<CStep> steps = {
+            {[] {}, [] {}, 14},
+            {[&] { click(&dialog, 1293); }, [&] { expected.clickPlayoff(); }, 14},
+            {[&] { selectRow(&dialog, 107, 2); }, [&] { expected.selectTeam(2); }, 14},
+            {[&] { click(&dialog, 1292); }, [&] { expected.clickSeason(); }, 0},
+            {[&] { selectRow(&dialog, 107, 1); }, [&] { expected.selectTeam(1); }, 14},
+        };
+        for (const CStep& step : steps) {
+            step.onDialog();
+            step.onModel();
+            QCOMPARE(listLines(&dialog, 1171), qtLines(expected.shootingLines()));
+            QCOMPARE(listLines(&dialog, 1215), qtLines(expected.otherLines()));
+            QCOMPARE(int(listLines(&dialog, 1171).size()), step.lineCount);
+            QCOMPARE(checked(&dialog, 1293), expected.half() == EStatHalf::Playoff);
+            QCOMPARE(dialog.findChild<QListWidget*>("ctl107")->currentRow(), expected.selectedTeam());
+        }
+    }
+
+    void actualStatsShowsEachTeamsRoster() {
+        CActualStatsModel model(doc->dataFolder, doc->leagueName);
+        CActualStatsModel expected(doc->dataFolder, doc->leagueName);
+        CActualStatsDlg dialog(nullptr, model);
+        showDialog(&dialog);
+        QCOMPARE(dialog.windowTitle(), QString("Actual Stats"));
+        QCOMPARE(dialog.helpContext(), 4);
+        const QStringList labels = childTexts<QLabel>(&dialog);
+        for (const char* text : {"Teams", CActualStatsModel::kShootingHeader, CActualStatsModel::kOtherHeader})
+            QVERIFY2(labels.contains(text), text);
+        QCOMPARE(int(listLines(&dialog, 107).size()), 6);
+        QVERIFY(fixedPitch(&dialog, 108) && fixedPitch(&dialog, 1215));
+        for (int team : {0, 4, 5}) {
+            selectRow(&dialog, 107, team);
+            expected.selectTeam(team);
+            QCOMPARE(listLines(&dialog, 108), qtLines(expected.shootingLines()));
+            QCOMPARE(listLines(&dialog, 1215), qtLines(expected.otherLines()));
+            QCOMPARE(int(listLines(&dialog, 108).size()), 13);
+        }
+    }
+
+    void commandsOpenTheirDialogOnTheDocumentsLeague_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("playType");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("checkedSource");
+        QTest::newRow("leaders in the season") << 0 << 2 << "League Leaders" << 1193;
+        QTest::newRow("leaders in the playoffs") << 0 << 4 << "League Leaders" << 1293;
+        QTest::newRow("simulated in the season") << 1 << 1 << "Simulated Stats" << 1292;
+        QTest::newRow("simulated in the playoffs") << 1 << 4 << "Simulated Stats" << 1293;
+        QTest::newRow("actual") << 2 << 4 << "Actual Stats" << 0;
+    }
+
+    void commandsOpenTheirDialogOnTheDocumentsLeague() {
+        QFETCH(int, command);
+        QFETCH(int, playType);
+        QFETCH(QString, title);
+        QFETCH(int, checkedSource);
+        doc->playType = playType;
+        QString seenTitle;
+        bool sourceChecked = false;
+        auto seen = answerNextModal([&](QWidget* dialog) {
+            seenTitle = dialog->windowTitle();
+            sourceChecked = checkedSource == 0 || checked(dialog, checkedSource);
+        });
+        openCommand(command);
+        QVERIFY(*seen);
+        QCOMPARE(seenTitle, title);
+        QVERIFY(sourceChecked);
+    }
+
+    void commandsOpenNothingDuringAutoPlay() {
+        doc->autoPlay = 1;
+        for (int command : {0, 1, 2}) {
+            QObject watch;
+            bool opened = false;
+            QTimer::singleShot(0, &watch, [&opened] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    opened = true;
+                    modal->close();
+                }
+            });
+            openCommand(command);
+            QVERIFY2(!opened, qPrintable(QString::number(command)));
+        }
+    }
+
+private:
+    void openCommand(int command) {
+        switch (command) {
+        case 0: openLeadersDialog(nullptr, *doc); break;
+        case 1: openSimulatedStatsDialog(nullptr, *doc); break;
+        default: openActualStatsDialog(nullptr, *doc); break;
+        }
+    }
+
+    std::unique_ptr<CTempDir> home;
+    std::unique_ptr<CKovDoc> doc;
+};
+
+static const CAppTestRegistration registration([] { return std::make_unique<CReportDialogsTest>(); });
+
+}  // namespace brellion::test
+
+#include "test_report_dialogs.moc"

@@ -1,0 +1,218 @@
+#include "AppTestSupport.h"
+
+#include "app/AboutDlg.h"
+#include "app/Commands.h"
+#include "app/ContextHelpMode.h"
+#include "app/DocumentCommands.h"
+#include "app/DocumentStart.h"
+#include "app/HelpDialog.h"
+#include "app/HelpWindow.h"
+#include "app/MainFrame.h"
+#include "data/KovDoc.h"
+#include "data/file_io.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace brellion::test {
+
+namespace {
+
+QStringList actionTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* action : actions) texts << (action->isSeparator() ? QString("<separator>") : action->text());
+    return texts;
+}
+
+}  // namespace
+
+class CShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        home = std::make_unique<CTempDir>();
+        doc = std::make_unique<CKovDoc>();
+        QVERIFY(!startDocument(*doc, home->path()));
+        frame = std::make_unique<CMainFrame>(*doc);
+    }
+
+    void cleanup() {
+        frame.reset();
+        doc.reset();
+        home.reset();
+    }
+
+    void firstStartCreatesSettingsAndDemoLeague() {
+        QCOMPARE(fileSize(home->file("season.txt")), 256);
+        QCOMPARE(doc->leagueName, std::string("demo"));
+        QCOMPARE(doc->dataFolder, home->path());
+        QCOMPARE(doc->playSpeed, 99);
+        for (const char* extension : {".dta", ".lge", ".sch", ".sta"})
+            QVERIFY2(fileExists(home->file(std::string("demo") + extension)), extension);
+    }
+
+    void titleIsFixed() { QCOMPARE(frame->windowTitle(), QString("BRELLION BASKETBALL")); }
+
+    void menusHoldEveryItemWithoutSeparators() {
+        const QList<QAction*> menus = frame->menuBar()->actions();
+        QCOMPARE(actionTexts(menus), QStringList({"Pl&ay", "&Players", "&Stats", "&League", "&View", "&Help"}));
+        const QList<QStringList> items = {
+            {"T&ype\tF2", "S&imulate\tF3", "A&uto Speed\tF12", "S&tats\tF4", "Exit &Game", "E&xit"},
+            {"S&ubstitute\tF5", "&Edit/Trade"},
+            {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8"},
+            {"E&dit/Draft", "&Open/New\tF9", "S&chedule", "&Playoffs", "S&tandings\tF10", "Leade&rs\tF11",
+             "T&eam Results"},
+            {"&Toolbar", "&Status Bar"},
+            {"&Help Topics", "&About Brellion..."},
+        };
+        for (int i = 0; i < menus.size(); ++i) QCOMPARE(actionTexts(menus[i]->menu()->actions()), items[i]);
+    }
+
+    void acceleratorsMatchTheTable() {
+        const QList<QPair<int, QString>> keys = {
+            {kCmdPlayType, "F2"},   {kCmdSimulate, "F3"},   {kCmdStatsAfterGame, "F4"}, {kCmdContextHelp, "Shift+F1"},
+            {kCmdSubstitute, "F5"}, {kCmdGameStats, "F6"},  {kCmdSimulatedStats, "F7"}, {kCmdActualStats, "F8"},
+            {kCmdOpenLeague, "F9"}, {kCmdStandings, "F10"}, {kCmdLeaders, "F11"},       {kCmdAutoSpeed, "F12"}};
+        for (const auto& [command, key] : keys)
+            QCOMPARE(frame->commandAction(command)->shortcut().toString(), key);
+    }
+
+    void toolbarHasSixteenButtonsInOrder() {
+        const QList<QAction*> buttons = frame->toolBar()->actions();
+        QCOMPARE(buttons.size(), 16);
+        const QStringList tips = {"Choose Game Type", "Auto Play",       "Show Stats After Game", "Exit Current Game",
+                                  "Substitute",       "Edit Players",    "Game Stats",            "Simulated Stats",
+                                  "Actual Stats",     "Edit League Data", "Open League",          "Edit League Schedule",
+                                  "Standings",        "Leaders",         "Team Results",          "Help"};
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i], frame->commandAction(toolbarCommands()[i]));
+            QCOMPARE(buttons[i]->toolTip(), tips[i]);
+            QVERIFY(!buttons[i]->icon().isNull());
+        }
+    }
+
+    // Without a game, a playoff area or the player and league editors, those items are disabled.
+    void menuStatesFollowTheDocument() {
+        const QList<int> disabled = {kCmdEditPlayers, kCmdEditLeague, kCmdExitGame, kCmdPlayoffs};
+        for (const CCommandInfo& info : commandTable())
+            QVERIFY2(frame->commandAction(info.id)->isEnabled() != disabled.contains(info.id), info.menuText);
+        QVERIFY(frame->commandAction(kCmdViewToolbar)->isChecked());
+        QVERIFY(!frame->commandAction(kCmdSimulate)->isChecked());
+    }
+
+    void statusBarShowsIdlePromptAndIndicators() {
+        QCOMPARE(frame->statusBar()->currentMessage(), QString("For Help, press F1"));
+        frame->statusBar()->showMessage(frame->commandAction(kCmdStandings)->statusTip());
+        QCOMPARE(frame->statusBar()->currentMessage(), QString("Display standings for current league"));
+        frame->statusBar()->clearMessage();
+        QCOMPARE(frame->statusBar()->currentMessage(), QString("For Help, press F1"));
+        QCOMPARE(childTexts<QLabel>(frame->statusBar()), QStringList({"CAP", "NUM", "SCRL"}));
+    }
+
+    void statsAfterGameTogglesItsCheckMark() {
+        QAction* stats = frame->commandAction(kCmdStatsAfterGame);
+        stats->trigger();
+        QCOMPARE(doc->showStatsAfterGame, 1);
+        QVERIFY(stats->isChecked());
+        doc->autoPlay = 1;
+        stats->trigger();
+        QCOMPARE(doc->showStatsAfterGame, 0);
+        QVERIFY(!stats->isChecked());
+    }
+
+    void openNewFollowsTheGameInProgress() {
+        QAction* open = frame->commandAction(kCmdOpenLeague);
+        QVERIFY(open->isEnabled());
+        doc->gameInProgress = 1;
+        frame->updateCommandUi();
+        QVERIFY(!open->isEnabled());
+    }
+
+    void openNewTakesTheLeagueFromThePath() {
+        auto* commands = frame->findChild<CDocumentCommands*>();
+        commands->openLeaguePath("/leagues/Spring.lge");
+        QCOMPARE(doc->leagueName, std::string("Spring"));
+        QCOMPARE(doc->dataFolder, std::string("/leagues/"));
+    }
+
+    void openNewRefusesABadLeagueName() {
+        QString shown;
+        auto seen = answerNextModal([&](QWidget* box) { shown = static_cast<QMessageBox*>(box)->text(); });
+        frame->findChild<CDocumentCommands*>()->openLeaguePath("/leagues/...lge");
+        QVERIFY(*seen);
+        QCOMPARE(shown, QString("The league name \"..\" may not contain \"..\"."));
+        QCOMPARE(doc->leagueName, std::string("demo"));
+    }
+
+    void aboutBoxShowsVersionAndWebButton() {
+        QString caption;
+        QStringList buttons, labels;
+        auto seen = answerNextModal([&](QWidget* about) {
+            caption = about->windowTitle();
+            buttons = childTexts<QPushButton>(about);
+            labels = childTexts<QLabel>(about);
+        });
+        frame->commandAction(kCmdAppAbout)->trigger();
+        QVERIFY(*seen);
+        QCOMPARE(caption, QString("About Brellion Basketball"));
+        QCOMPARE(buttons, QStringList({"OK", "Visit Korvane Web Site"}));
+        QVERIFY(labels.contains("Brellion Basketball Version 1.5"));
+    }
+
+    void f1AndRightClickInADialogOpenItsTopic() {
+        CHelpDialog dialog(frame.get(), 15);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QString text;
+        auto seen = answerNextModal([&](QWidget* help) { text = static_cast<CHelpWindow*>(help)->currentText(); });
+        QTest::keyClick(&dialog, Qt::Key_F1);
+        QVERIFY(*seen);
+        QVERIFY(text.startsWith("Set Play by Play Speed"));
+
+        text.clear();
+        seen = answerNextModal([&](QWidget* help) { text = static_cast<CHelpWindow*>(help)->currentText(); });
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), dialog.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&dialog, &rightClick);
+        QVERIFY(*seen);
+        QVERIFY(text.startsWith("Set Play by Play Speed"));
+    }
+
+    void contextHelpFindsTheTopicOfAToolbarButton() {
+        frame->show();
+        QWidget* button = frame->toolBar()->widgetForAction(frame->commandAction(kCmdStandings));
+        QCOMPARE(CContextHelpMode::topicAt(button, button->mapToGlobal(QPoint(2, 2))), 10);
+        QCOMPARE(CContextHelpMode::topicAt(frame->centralWidget(), QPoint()), 0);
+    }
+
+    void closingWritesTheSettings() {
+        doc->playSpeed = 7;
+        frame->close();
+        const std::string image = readAll(home->file("season.txt"));
+        QCOMPARE(image.size(), std::size_t(131));
+        QCOMPARE(image.substr(128, 3), std::string("7\0\0", 3));
+        QCOMPARE(image.substr(64, 4), std::string("demo"));
+    }
+
+private:
+    std::unique_ptr<CTempDir> home;
+    std::unique_ptr<CKovDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+static const CAppTestRegistration registration([] { return std::make_unique<CShellTest>(); });
+
+}  // namespace brellion::test
+
+#include "test_shell.moc"

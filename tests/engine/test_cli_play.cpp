@@ -1,0 +1,76 @@
+#include "data/file_io.h"
+#include "support/RunCli.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace brellion {
+namespace {
+
+class CliGameTest : public ::testing::Test {
+protected:
+    test::CTempDir home;  // the demo league is installed there on the first command
+
+    test::CCliRun run(const std::string& arguments) {
+        return test::runCli("--home " + test::shellQuote(home.path()) + " " + arguments);
+    }
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST_F(CliGameTest, BenchMatchesTheStoredChecksum) {
+    // A change that alters game results changes this value; update the file on purpose.
+    const std::string stored = readAll(std::string(BRELLION_SOURCE_DIR) + "/tests/engine/bench_checksum.txt");
+    const test::CCliRun bench = run("--seed 42 bench");
+    ASSERT_EQ(bench.exitCode, 0) << bench.err;
+    EXPECT_EQ(bench.out, stored);
+}
+
+TEST_F(CliGameTest, PlayTellsEveryStepThenBothBoxScores) {
+    const test::CCliRun game = run("--seed 7 play --visitor Celtics --home Lakers");
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    EXPECT_EQ(game.out.rfind("Jump Ball\n\nThe ", 0), 0u);
+    const auto lines = linesOf(game.out);
+    const std::string header = "Name              min fgm fga 3gm 3ga ftm fta orb reb ast stl  to blk  pf pts";
+    int headers = 0;
+    for (const auto& line : lines) headers += line == header;
+    EXPECT_EQ(headers, 2);
+    EXPECT_EQ(lines.back().rfind("Lakers           240", 0), 0u);
+    EXPECT_EQ(run("--seed 7 play --visitor Celtics --home Lakers").out, game.out);
+    EXPECT_NE(run("--seed 8 play --visitor Celtics --home Lakers").out, game.out);
+    // Nothing is written: the statistics file is still all zeros.
+    EXPECT_EQ(readAll(home.file("demo.sta")), std::string(288000, '\0'));
+}
+
+TEST_F(CliGameTest, PlayAsJson) {
+    const test::CCliRun game = run("--seed 7 --json play --visitor Celtics --home Lakers --no-home-court");
+    ASSERT_EQ(game.exitCode, 0) << game.err;
+    const std::string& json = game.out;
+    EXPECT_EQ(json.rfind("{\"visitor\":\"Celtics\",\"home\":\"Lakers\",\"seed\":7,\"score\":{\"visitor\":", 0), 0u);
+    EXPECT_NE(json.find("\"periods\":"), std::string::npos);
+    EXPECT_NE(json.find("\"steps\":[{\"period\":1,\"clock\":720,\"possession\":1,\"scoreVisitor\":0,"
+                        "\"scoreHome\":0,\"text\":\"Jump Ball\"}"),
+              std::string::npos);
+    EXPECT_NE(json.find("{\"slot\":15,\"name\":\"Celtics\",\"gameInjury\":0,\"secondsPlayed\":0,"), std::string::npos);
+    EXPECT_NE(json.find("{\"slot\":30,\"name\":\"Lakers\","), std::string::npos);
+    EXPECT_EQ(json.substr(json.size() - 4), "]}}\n");
+    // Without home court the game differs from the one with it.
+    EXPECT_NE(run("--seed 7 --json play --visitor Celtics --home Lakers").out, json);
+}
+
+TEST_F(CliGameTest, PlayRefusesATeamOutsideTheLeague) {
+    const test::CCliRun game = run("play --visitor Celtics --home Nobody");
+    EXPECT_EQ(game.exitCode, 2);
+    EXPECT_EQ(game.err, "brellion-cli: Team \"Nobody\" is not in league \"demo\".\n");
+    EXPECT_EQ(game.out, "");
+}
+
+}  // namespace
+}  // namespace brellion

@@ -1,0 +1,237 @@
+#include "EngineScenario.h"
+
+#include "data/LeagueFile.h"
+#include "data/file_io.h"
+#include "engine/ExhibitionRunner.h"
+#include "fixtures/FixtureLeague.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace brellion {
+namespace {
+
+using test::CEngineScenario;
+
+struct CStepState {
+    int period;
+    int clock;
+    int scoreVisitor;
+    int scoreHome;
+    std::string text;
+};
+
+class CFixtureGames : public ::testing::Test {
+protected:
+    test::CTempDir folder;
+    CLeagueDef league = test::makeFixtureLeague(folder.path());
+    std::unique_ptr<CExhibitionRunner> runner = std::make_unique<CExhibitionRunner>(folder.path(), "fix");
+
+    std::vector<CStepState> play(const std::string& visitor, const std::string& home, std::uint32_t seed) {
+        std::vector<CStepState> steps;
+        const std::string problem = runner->play(visitor, home, true, seed, [&](const CGameController& c) {
+            const CGame& g = runner->doc.game;
+            steps.push_back({g.period, g.clock, c.screen.score[1], c.screen.score[2], c.screen.playText});
+        });
+        EXPECT_EQ(problem, "");
+        return steps;
+    }
+};
+
+int count(const std::vector<CStepState>& steps, const std::string& words) {
+    int n = 0;
+    for (const auto& step : steps)
+        for (std::size_t at = step.text.find(words); at != std::string::npos; at = step.text.find(words, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(CFixtureGames, ASeededGameKeepsItsBooks) {
+    const std::string teams[] = {"Celtics", "Knicks", "Bulls", "Jazz", "Spurs", "Lakers"};
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        const std::string& visitor = teams[seed % 6];
+        const std::string& home = teams[(seed + 1 + seed / 6) % 6];
+        const auto steps = play(visitor, home, seed);
+        const CGame& g = runner->doc.game;
+        const CGameScreen& screen = runner->controller.screen;
+
+        // It ends at the end of the fourth period or an overtime, with the scores apart,
+        // and not before.
+        ASSERT_EQ(g.clock, 300);
+        ASSERT_GE(g.period, 5);
+        ASSERT_NE(screen.score[1], screen.score[2]);
+        for (std::size_t i = 0; i + 1 < steps.size(); ++i)
+            EXPECT_FALSE(steps[i].clock == 300 && steps[i].period >= 5 && steps[i].scoreVisitor != steps[i].scoreHome)
+                << "step " << i;
+
+        const int played = 2880 + (g.period - 5) * 300;
+        for (int team = 1; team <= 2; ++team) {
+            const int first = team == 1 ? 1 : 16;
+            const CBoxLine& line = g.box[team * 15];
+            CBoxLine sum;
+            for (int slot = first; slot < first + 14; ++slot) {
+                const CBoxLine& b = g.box[slot];
+                sum.secondsPlayed += b.secondsPlayed;
+                for (int CBoxLine::*counter : {&CBoxLine::fgm2, &CBoxLine::fga2, &CBoxLine::ftm, &CBoxLine::fta,
+                                               &CBoxLine::fgm3, &CBoxLine::fga3, &CBoxLine::orb, &CBoxLine::drb,
+                                               &CBoxLine::ast, &CBoxLine::stl, &CBoxLine::tov, &CBoxLine::blk,
+                                               &CBoxLine::pf})
+                    sum.*counter += b.*counter;
+            }
+            // The five on the floor were credited with every second.
+            EXPECT_EQ(sum.secondsPlayed, 5 * played) << seed;
+            for (int CBoxLine::*counter : {&CBoxLine::fgm2, &CBoxLine::fga2, &CBoxLine::ftm, &CBoxLine::fta,
+                                           &CBoxLine::fgm3, &CBoxLine::fga3, &CBoxLine::ast, &CBoxLine::stl,
+                                           &CBoxLine::tov, &CBoxLine::blk, &CBoxLine::pf})
+                EXPECT_EQ(line.*counter, sum.*counter) << seed;
+            // Rebounds out of bounds count for the team that gets the ball only.
+            const std::string name = team == 1 ? visitor : home;
+            EXPECT_EQ(line.orb + line.drb - sum.orb - sum.drb, count(steps, "Ball goes to the " + name + ".\n"))
+                << seed;
+            EXPECT_EQ(line.points(), screen.score[team]) << seed;
+        }
+    }
+}
+
+TEST_F(CFixtureGames, TheSameSeedReplaysTheGame) {
+    const auto first = play("Jazz", "Bulls", 99);
+    const auto firstBox = runner->doc.game.box;
+    const auto second = play("Jazz", "Bulls", 99);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].text, second[i].text) << i;
+    for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(firstBox[slot].points(), runner->doc.game.box[slot].points());
+    const auto other = play("Jazz", "Bulls", 100);
+    bool differs = other.size() != first.size();
+    for (std::size_t i = 0; !differs && i < first.size(); ++i) differs = first[i].text != other[i].text;
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(CFixtureGames, TheFirstStepsShowJumpBallThenTheTip) {
+    const auto steps = play("Spurs", "Lakers", 5);
+    ASSERT_GT(steps.size(), 150u);
+    EXPECT_EQ(steps[0].text, "Jump Ball");
+    EXPECT_EQ(steps[1].text.rfind("The ", 0), 0u);
+    EXPECT_NE(steps[1].text.find(" win the tip.\nIt's Controlled by "), std::string::npos);
+    EXPECT_EQ(steps[1].clock, 720);
+}
+
+TEST_F(CFixtureGames, AnExhibitionWritesNothing) {
+    const std::string schedule = readAll(folder.file("fix.sch"));
+    const std::string statistics = readAll(folder.file("fix.sta"));
+    play("Celtics", "Knicks", 3);
+    EXPECT_EQ(readAll(folder.file("fix.sch")), schedule);
+    EXPECT_EQ(readAll(folder.file("fix.sta")), statistics);
+    EXPECT_EQ(runner->doc.autoPlay, 0);
+}
+
+TEST_F(CFixtureGames, ARosterWithoutPlayersIsInvalid) {
+    CLeagueDef withGhosts = league;
+    withGhosts.teams[6].name = "Ghosts";
+    withGhosts.teams[7].name = "Phantoms";
+    withGhosts.teamCount = 8;
+    writeLeagueFile(folder.path(), "fix", withGhosts);
+    EXPECT_EQ(runner->play("Celtics", "Ghosts", true, 1, nullptr), "Ghosts roster is invalid.");
+    EXPECT_EQ(runner->play("Ghosts", "Celtics", true, 1, nullptr), "Ghosts roster is invalid.");
+    EXPECT_EQ(runner->play("Phantoms", "Ghosts", true, 1, nullptr), "Team rosters are invalid");
+    EXPECT_EQ(runner->doc.gameInProgress, 0);
+}
+
+TEST_F(CFixtureGames, ACancelledTeamSelectionStartsNoGame) {
+    test::CRecordingUi ui;
+    ui.selectTeamsAnswer = false;
+    CKovDoc& doc = runner->doc;
+    CGameController controller(doc, ui);
+    doc.visitorName = "Jazz";
+    doc.homeName = "Spurs";
+    controller.playStep();
+    controller.playStep();
+    EXPECT_EQ(ui.selectTeamsDialogs, 2);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(controller.screen.newGamePending, 1);
+    EXPECT_EQ(doc.gameInProgress, 0);
+    ui.selectTeamsAnswer = true;
+    controller.playStep();
+    EXPECT_EQ(controller.screen.newGamePending, 0);
+    EXPECT_EQ(doc.gameInProgress, 1);
+    EXPECT_EQ(doc.computerVisitor, 0);  // the boxes as the dialog had them
+}
+
+TEST_F(CFixtureGames, AfterTheFinalBuzzerThePlayButtonResetsTheScreen) {
+    play("Bulls", "Celtics", 8);
+    CGameController& controller = runner->controller;
+    ASSERT_EQ(controller.screen.gameOver, 1);
+    controller.playStep();
+    EXPECT_EQ(controller.screen.gameOver, 0);
+    EXPECT_EQ(controller.screen.newGamePending, 1);
+    EXPECT_EQ(controller.screen.playText, "Jump Ball");
+    EXPECT_EQ(controller.screen.score[1] + controller.screen.score[2], 0);
+    EXPECT_EQ(runner->doc.gameInProgress, 0);
+    EXPECT_EQ(runner->doc.game.period, 1);
+    controller.playStep();
+    EXPECT_EQ(runner->doc.gameInProgress, 1);
+    EXPECT_EQ(controller.screen.playText, "Jump Ball");
+    controller.playStep();
+    EXPECT_EQ(runner->doc.tipDone, 1);
+}
+
+TEST_F(CFixtureGames, TheStatisticsDialogAfterTheGameWhenAskedFor) {
+    test::CRecordingUi ui;
+    CKovDoc& doc = runner->doc;
+    CGameController controller(doc, ui);
+    doc.showStatsAfterGame = 1;
+    doc.visitorName = "Jazz";
+    doc.homeName = "Spurs";
+    doc.computerVisitor = doc.computerHome = 1;
+    while (!controller.screen.gameOver) controller.playStep();
+    EXPECT_EQ(ui.statisticsDialogs, 1);
+}
+
+// A period's last possession, made by the visitor: a certain two with no rebound to follow.
+void lastPossession(CEngineScenario& s, int period, bool made) {
+    s.forceOutcome(3, 1);
+    s.rates(3).firstTwoPct = made ? 1000 : -2000;
+    s.setTime(period, 1);
+}
+
+TEST(PeriodStart, TeamFoulsResetForQuartersAndEnergyAtHalftime) {
+    for (int period = 1; period <= 3; ++period) {
+        CEngineScenario s(period);
+        lastPossession(s, period, true);
+        s.doc.teamFouls = {0, 4, 3};
+        for (int slot = 1; slot <= 30; ++slot) s.box(slot).energy = -100;
+        s.controller.playStep();
+        EXPECT_EQ(s.game().period, period + 1);
+        EXPECT_EQ(s.doc.teamFouls[1] + s.doc.teamFouls[2], 0);
+        int rested = 0;
+        for (int slot = 1; slot <= 30; ++slot) rested += s.box(slot).energy == s.rates(slot).stamina;
+        EXPECT_EQ(rested == 30, period + 1 == 3) << period;  // the players on the floor are tired
+    }
+}
+
+TEST(PeriodStart, ATieAfterTheFourthGoesToOvertimeWithTheTeamFouls) {
+    CEngineScenario s;
+    lastPossession(s, 4, false);
+    s.screen().score = {0, 100, 100};
+    s.doc.teamFouls = {0, 4, 3};
+    s.controller.playStep();
+    EXPECT_EQ(s.game().period, 5);
+    EXPECT_EQ(s.game().clock, 300);
+    EXPECT_EQ(s.screen().gameOver, 0);
+    EXPECT_EQ(s.doc.teamFouls[1], 4);
+    EXPECT_EQ(s.doc.teamFouls[2], 3);
+}
+
+TEST(PeriodStart, ABasketAtTheBuzzerOfAnOvertimeEndsTheGame) {
+    CEngineScenario s;
+    lastPossession(s, 6, true);
+    s.screen().score = {0, 100, 100};
+    s.controller.playStep();
+    EXPECT_EQ(s.game().period, 7);
+    EXPECT_EQ(s.screen().gameOver, 1);
+    EXPECT_GE(s.screen().score[1], 102);
+}
+
+}  // namespace
+}  // namespace brellion

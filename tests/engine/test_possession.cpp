@@ -1,0 +1,198 @@
+#include "EngineScenario.h"
+
+#include "engine/GameEngine.h"
+#include "engine/GameSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace brellion {
+namespace {
+
+using test::CEngineScenario;
+
+TEST(MatchupAdjustment, RatingsAgainstTheDefender) {
+    CPlayer shooter;
+    CPlayer defender;
+    shooter.offMovement = shooter.offPenetration = shooter.offPost = 5;
+    defender.defMovement = defender.defPenetration = defender.defPost = 5;
+    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 3, 2), -1.0);  // shooting guard
+    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 2, 3), -1.0);  // small forward
+    shooter.offMovement = 9;
+    shooter.offPenetration = shooter.offPost = 1;
+    defender.defMovement = 4;
+    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 1, 4), 9 - 28.0 / 11 - 4);
+    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 3, 5), 1 - 28.0 / 11 - 5);
+}
+
+TEST(SecondsPerPossession, StaysWithinThirteenAndSixteen) {
+    CEngineScenario s;
+    const CLeagueAverages& lg = s.doc.averages;
+    const double normal = computeSecondsPerPossession(s.game(), lg);
+    EXPECT_GE(normal, 13);
+    EXPECT_LE(normal, 16);
+    for (int team = 1; team <= 2; ++team) s.game().teamRates[team].twoAttempts48 = 500;
+    EXPECT_EQ(computeSecondsPerPossession(s.game(), lg), 13);
+    for (int team = 1; team <= 2; ++team) s.game().teamRates[team] = CPlayerRates{};
+    CLeagueAverages slow = lg;
+    slow.lgEvents48 = 0;
+    slow.lgOreb48 = 0;
+    EXPECT_EQ(computeSecondsPerPossession(s.game(), slow), 16);
+    slow.lgEvents48 = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(computeSecondsPerPossession(s.game(), slow), 13);
+}
+
+TEST(RunClock, APossessionTakesItsShareOfTheClock) {
+    for (const double a : {13.0, 14.6, 16.0}) {
+        CEngineScenario s(7);
+        s.game().secondsPerPossession = a;
+        for (int i = 0; i < 400; ++i) {
+            s.setTime(1, 720);
+            s.engine().runClock(false);
+            const int e = 720 - s.game().clock;
+            const bool usual = e >= a - 6 && e <= 2 * a - 6 && e != static_cast<int>(a);
+            EXPECT_TRUE(usual || (e >= 4 && e <= 24)) << e;
+        }
+    }
+}
+
+TEST(RunClock, APutBackTakesOneToThreeSeconds) {
+    CEngineScenario s(3);
+    bool seen[4] = {};
+    for (int i = 0; i < 200; ++i) {
+        s.setTime(1, 500);
+        s.engine().runClock(true);
+        const int e = 500 - s.game().clock;
+        ASSERT_GE(e, 1);
+        ASSERT_LE(e, 3);
+        seen[e] = true;
+    }
+    EXPECT_TRUE(seen[1] && seen[2] && seen[3]);
+}
+
+TEST(RunClock, PeriodsEndAndTheSurplusIsLost) {
+    const struct {
+        int period;
+        int nextPeriod;
+        int nextClock;
+    } cases[] = {{1, 2, 720}, {3, 4, 720}, {4, 5, 300}, {5, 6, 300}, {9, 10, 300}};
+    for (const auto& c : cases) {
+        CEngineScenario s;
+        s.setTime(c.period, 2);
+        s.engine().runClock(false);  // at least 7 seconds
+        EXPECT_EQ(s.game().period, c.nextPeriod);
+        EXPECT_EQ(s.game().clock, c.nextClock);
+    }
+}
+
+TEST(ShotBuckets, FourAttemptsDrawEachQuarterOnceThenTheRowClears) {
+    CEngineScenario s(11);
+    const int slot = s.onFloor(1, 1);
+    auto& row = s.doc.shotBuckets[slot];
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+        s.engine().shotMade(500, 1, slot);  // volume 1: c = 3, four buckets of 250
+        int marked = 0;
+        for (int i = 0; i < 100; ++i) marked += row[i];
+        EXPECT_EQ(marked, attempt);
+        for (int i = 4; i < 100; ++i) EXPECT_EQ(row[i], 0);
+    }
+    s.engine().shotMade(500, 1, slot);
+    int marked = 0;
+    for (int i = 0; i <= 3; ++i) marked += row[i];
+    EXPECT_EQ(marked, 1);
+}
+
+TEST(ShotBuckets, AVeryHighVolumeUsesTheWholeRow) {
+    CEngineScenario s(5);
+    const int slot = s.onFloor(2, 3);
+    auto& row = s.doc.shotBuckets[slot];
+    for (int attempt = 0; attempt < 100; ++attempt) s.engine().shotMade(500, 80, slot);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(row[i], 1) << i;
+    s.engine().shotMade(500, 80, slot);
+    int marked = 0;
+    for (int i = 0; i < 100; ++i) marked += row[i];
+    EXPECT_EQ(marked, 1);
+}
+
+TEST(ShotBuckets, CertainAndImpossibleShots) {
+    CEngineScenario s(9);
+    const int slot = s.onFloor(1, 2);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_TRUE(s.engine().shotMade(1000, 5, slot));
+        EXPECT_FALSE(s.engine().shotMade(0, 5, slot));
+    }
+    // A tired shooter's 1000 is no longer certain: 60 seconds below zero is 0.98.
+    s.box(slot).energy = -60;
+    int made = 0;
+    for (int i = 0; i < 1000; ++i) made += s.engine().shotMade(1000, 5, slot);
+    EXPECT_LT(made, 1000);
+    EXPECT_GT(made, 960);
+}
+
+TEST(FreeThrows, PercentageAndFatigue) {
+    CEngineScenario s(4);
+    const int slot = s.onFloor(1, 1);
+    s.rates(slot).ftPct = 1000;
+    for (int i = 0; i < 50; ++i) EXPECT_TRUE(s.engine().freeThrowMade(slot));
+    s.rates(slot).ftPct = 0;
+    for (int i = 0; i < 50; ++i) EXPECT_FALSE(s.engine().freeThrowMade(slot));
+}
+
+TEST(ChooseOutcome, APutBackIsNeverAThreeATurnoverOrAnInjury) {
+    CEngineScenario s(21);
+    const int slot = s.onFloor(1, 1);
+    s.rates(slot).injuryRisk = 99;
+    s.rates(slot).threeAttempts48 = 30;
+    s.rates(slot).turnovers48 = 30;
+    bool seen[6] = {};
+    for (int i = 0; i < 3000; ++i) {
+        const int putBack = s.engine().chooseOutcome(slot, true, 0.0);
+        ASSERT_TRUE(putBack == 1 || putBack == 3) << putBack;
+        seen[s.engine().chooseOutcome(slot, false, 0.0)] = true;
+    }
+    for (int outcome = 1; outcome <= 5; ++outcome) EXPECT_TRUE(seen[outcome]) << outcome;
+}
+
+TEST(ChooseOutcome, AShooterWhoseWeightsOpenNoTwoStillEndsHisPutBack) {
+    CEngineScenario s;
+    const int slot = s.onFloor(1, 1);
+    // Negative two-point and foul weights: only the three and turnover ranges hold draws.
+    s.rates(slot).netTwoAttempts48 = -5;
+    s.rates(slot).netFoulsDrawn48 = -5;
+    s.rates(slot).threeAttempts48 = 10;
+    EXPECT_EQ(s.engine().chooseOutcome(slot, true, 0.0), 1);
+}
+
+TEST(InjuryLength, ShortMostlyAndSometimesLong) {
+    // injuryRisk 81: v = 9, t = 3. A first draw above 3 gives 4 to 9 games.
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        CRandom random(seed);
+        CRandom replay = random;
+        const double first = replay.uni(9);
+        const int games = injuryLength(random, 81);
+        if (first > 3)
+            EXPECT_EQ(games, static_cast<int>(first) + 1);
+        else
+            EXPECT_TRUE(games >= 1 && games <= 99);
+    }
+}
+
+TEST(BallHandler, OnlyPlayersWithAWeightGetTheBall) {
+    CEngineScenario s(8);
+    s.forceOutcome(4, 1);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(s.engine().chooseBallHandler(1), 4);
+}
+
+TEST(HelpValue, TeammatesBetterValueAgainstTheShootersSupport) {
+    CEngineScenario s;
+    for (int p = 1; p <= 5; ++p) s.game().players[s.onFloor(1, p)].betterValue = p;
+    s.game().players[s.onFloor(1, 2)].teammateSupport = 99;  // 9.9
+    s.box(s.onFloor(1, 3)).energy = -300;                       // 0.9 of his value
+    EXPECT_NEAR(s.engine().helpValue(2, 1), (1 + 3 * 0.9 + 4 + 5 - 9.9) / 4, 1e-12);
+}
+
+}  // namespace
+}  // namespace brellion

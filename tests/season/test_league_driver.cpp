@@ -1,0 +1,400 @@
+#include "season/LeaguePlayDriver.h"
+
+#include "data/KovDoc.h"
+#include "data/LeagueFile.h"
+#include "data/ScheduleFile.h"
+#include "data/StatisticsFile.h"
+#include "data/file_io.h"
+#include "engine/GameController.h"
+#include "engine/GameUi.h"
+#include "fixtures/FixtureLeague.h"
+#include "season/LeagueScheduleModel.h"
+#include "season/playoffs.h"
+#include "support/RunCli.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace brellion {
+namespace {
+
+// Nobody at the screen; the League Schedule dialog either is closed at once or
+// has Start Playoffs pressed and confirmed.
+class CScriptedUi : public CHeadlessGameUi {
+public:
+    bool startPlayoffsWhenAsked = false;
+    int scheduleDialogs = 0;
+
+    bool leagueScheduleForPlayoffs(CKovDoc& doc) override {
+        ++scheduleDialogs;
+        if (!startPlayoffsWhenAsked) return false;
+        CLeagueScheduleModel dialog(doc.dataFolder, doc.leagueName);
+        CSilentPrompt yes(true);
+        dialog.pressStartPlayoffs(yes);
+        return dialog.startedNow();
+    }
+};
+
+bool sameCell(const CGridPosition& a, const CGridPosition& b) {
+    return a.month == b.month && a.day == b.day && a.slot == b.slot;
+}
+
+class LeagueDriverTest : public ::testing::Test {
+protected:
+    test::CTempDir folder;
+    CLeagueDef league = test::makeFixtureLeague(folder.path());
+    CScriptedUi ui;
+    CLeaguePlayDriver driver;
+    std::unique_ptr<CKovDoc> doc = std::make_unique<CKovDoc>();
+    CGridPosition cell{-1, -1, -1};
+    int resultsShown = 0;
+
+    void SetUp() override {
+        doc->dataFolder = folder.path();
+        doc->leagueName = "fix";
+        doc->playType = 2;
+        doc->homeCourtAdvantage = 0;
+        doc->leagueDriver = &driver;
+        driver.showPlayoffResults = [this](CKovDoc&) { ++resultsShown; };
+    }
+
+    bool find() { return driver.findLeagueGame(*doc, ui, cell); }
+    CScheduleGrid grid() const { return readScheduleGrid(folder.path(), "fix"); }
+    const std::string& name(int team) const { return league.teams[team - 1].name; }
+
+    // Every unplayed season game that `playing` accepts gets a home win, in schedule order.
+    template <typename Accept>
+    void playSeasonGames(Accept playing) {
+        CScheduleGrid season = grid();
+        for (int m = 0; m < kSeasonMonths; ++m)
+            for (int d = 0; d < kDays; ++d)
+                for (int s = 0; s < kDaySlots; ++s) {
+                    CScheduleSlot& game = season.at(m, d, s);
+                    if (game.matchup > 0 && game.result == 0 && playing(game)) game.result = 99101;
+                }
+        writeScheduleGrid(folder.path(), "fix", season, false);
+    }
+    void playWholeSeason() {
+        playSeasonGames([](const CScheduleSlot&) { return true; });
+    }
+
+    void setControls(int visitor, const std::string& visitorControl, int home, const std::string& homeControl) {
+        league.teams[visitor - 1].control = visitorControl;
+        league.teams[home - 1].control = homeControl;
+        writeLeagueFile(folder.path(), "fix", league);
+    }
+};
+
+TEST_F(LeagueDriverTest, LeagueGameIsTheFirstUnplayedGameOfTheSeason) {
+    int firstGames = 2;
+    playSeasonGames([&firstGames](const CScheduleSlot&) { return firstGames-- > 0; });
+    const CScheduleGrid season = grid();
+    const CGridPosition expected = *nextGame(season);
+    const CScheduleSlot& game = season.at(expected.month, expected.day, expected.slot);
+
+    ASSERT_TRUE(find());
+    EXPECT_TRUE(sameCell(cell, expected));
+    EXPECT_EQ(doc->visitorName, name(game.visitor()));
+    EXPECT_EQ(doc->homeName, name(game.home()));
+    EXPECT_EQ(doc->schedule.at(expected.month, expected.day, expected.slot).matchup, game.matchup);
+    EXPECT_EQ(doc->homeCourtAdvantage, 1);
+    EXPECT_EQ(doc->injuriesOn, 1);
+    EXPECT_EQ(doc->playType, 2);
+    EXPECT_EQ(doc->playoffsStarted, 0);
+    EXPECT_EQ(ui.scheduleDialogs, 0);
+}
+
+TEST_F(LeagueDriverTest, SingleTeamGameIsThatTeamsNextGame) {
+    const CScheduleGrid season = grid();
+    const CGridPosition next = *nextGame(season);
+    const CScheduleSlot& first = season.at(next.month, next.day, next.slot);
+    int team = 1;
+    while (team == first.visitor() || team == first.home()) ++team;
+    CGridPosition expected{-1, -1, -1};
+    for (int m = kSeasonMonths - 1; m >= 0; --m)
+        for (int d = kDays - 1; d >= 0; --d)
+            for (int s = kDaySlots - 1; s >= 0; --s)
+                if (season.at(m, d, s).visitor() == team || season.at(m, d, s).home() == team) expected = {m, d, s};
+    doc->playType = 3;
+    doc->singleTeam = name(team);
+
+    ASSERT_TRUE(find());
+    EXPECT_TRUE(sameCell(cell, expected));
+    EXPECT_TRUE(doc->visitorName == name(team) || doc->homeName == name(team));
+    EXPECT_EQ(doc->playType, 3);
+}
+
+TEST_F(LeagueDriverTest, ControlsDecideTheComputerSwitchesAndAutoPlay) {
+    struct CCase {
+        const char* visitorControl;
+        const char* homeControl;
+        int autoPlayLeague;
+        bool everyTeamSimulated;
+        int computerVisitor, computerHome, autoPlay, autoPlayLeagueAfter;
+    };
+    const CCase cases[] = {
+        {"Simulate", "Simulate", 1, false, 1, 1, 1, 1},
+        {"Simulate", "Simulate", 0, false, 1, 1, 0, 0},
+        {"Play", "Simulate", 1, false, 0, 1, 0, 0},
+        {"Simulate", "Play", 1, false, 1, 0, 0, 0},
+        {"Play", "Play", 1, true, 1, 1, 1, 1},
+    };
+    const CScheduleGrid season = grid();
+    const CGridPosition next = *nextGame(season);
+    const CScheduleSlot& game = season.at(next.month, next.day, next.slot);
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(std::string(c.visitorControl) + " at " + c.homeControl);
+        setControls(game.visitor(), c.visitorControl, game.home(), c.homeControl);
+        driver.everyTeamSimulated = c.everyTeamSimulated;
+        doc->autoPlayLeague = c.autoPlayLeague;
+        doc->autoPlay = 1 - c.autoPlay;
+        doc->computerSubsVisitor = doc->computerSubsHome = -1;
+        ASSERT_TRUE(find());
+        EXPECT_EQ(doc->computerVisitor, c.computerVisitor);
+        EXPECT_EQ(doc->computerSubsVisitor, c.computerVisitor);
+        EXPECT_EQ(doc->computerHome, c.computerHome);
+        EXPECT_EQ(doc->computerSubsHome, c.computerHome);
+        EXPECT_EQ(doc->autoPlay, c.autoPlay);
+        EXPECT_EQ(doc->autoPlayLeague, c.autoPlayLeagueAfter);
+    }
+}
+
+TEST_F(LeagueDriverTest, AFinishedSeasonAsksForThePlayoffsAndPlaysExhibitionsWithoutThem) {
+    playWholeSeason();
+    doc->autoPlay = 1;
+
+    EXPECT_FALSE(find());
+    EXPECT_EQ(ui.scheduleDialogs, 1);
+    EXPECT_EQ(doc->playType, 1);
+    EXPECT_EQ(doc->playoffsStarted, 0);
+    EXPECT_EQ(doc->autoPlay, 0);
+    EXPECT_FALSE(playoffsStarted(folder.path(), "fix"));
+}
+
+TEST_F(LeagueDriverTest, PlayoffsStartedAtTheTurnGiveTheFirstPlayoffGame) {
+    playWholeSeason();
+    ui.startPlayoffsWhenAsked = true;
+
+    ASSERT_TRUE(find());
+    EXPECT_EQ(ui.scheduleDialogs, 1);
+    EXPECT_EQ(doc->playType, 4);
+    EXPECT_EQ(doc->playoffsStarted, 0);
+    const CPlayoffNextGame first = *loadPlayoffs(folder.path(), "fix")->next;
+    EXPECT_TRUE(sameCell(cell, CGridPosition{kPostMonth, 0, first.slot}));
+    EXPECT_EQ(doc->visitorName, name(first.visitor));
+    EXPECT_EQ(doc->homeName, name(first.home));
+    EXPECT_EQ(doc->autoPlay, 1);  // two computer teams: the playoff game runs by itself
+    EXPECT_EQ(resultsShown, 0);
+}
+
+TEST_F(LeagueDriverTest, ASingleTeamWithoutGamesLeftTurnsToThePlayoffs) {
+    const std::string team = name(3);
+    playSeasonGames([this, &team](const CScheduleSlot& game) {
+        return name(game.visitor()) == team || name(game.home()) == team;
+    });
+    ASSERT_TRUE(nextGame(grid()).has_value());
+    doc->playType = 3;
+    doc->singleTeam = team;
+
+    EXPECT_FALSE(find());
+    EXPECT_EQ(ui.scheduleDialogs, 1);
+    EXPECT_EQ(doc->playType, 1);
+}
+
+TEST_F(LeagueDriverTest, StartedPlayoffsAreTakenUpWithoutTheDialogExceptForExhibitions) {
+    playWholeSeason();
+    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+
+    doc->playType = 1;
+    EXPECT_FALSE(find());
+    EXPECT_EQ(doc->playType, 1);
+    EXPECT_EQ(doc->playoffsStarted, 0);
+
+    for (int playType : {2, 3}) {
+        doc->playType = playType;
+        ASSERT_TRUE(find());
+        EXPECT_EQ(doc->playType, 4);
+    }
+    EXPECT_EQ(ui.scheduleDialogs, 0);
+}
+
+TEST_F(LeagueDriverTest, APlayoffGameIsRecordedWithTheSeriesAdvanced) {
+    playWholeSeason();
+    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    ASSERT_TRUE(find());
+    const CGridPosition first = cell;
+    cell = {};
+
+    driver.recordPlayoffGame(*doc, cell, 88, 97);
+    EXPECT_TRUE(sameCell(cell, first));
+    const CPlayoffGame game = readPlayoffArea(folder.path(), "fix")->games[first.day][first.slot];
+    EXPECT_EQ(name(game.visitor), doc->visitorName);
+    EXPECT_EQ(game.visitorScore, 88);
+    EXPECT_EQ(game.visitorWins, 0);
+    EXPECT_EQ(name(game.home), doc->homeName);
+    EXPECT_EQ(game.homeScore, 97);
+    EXPECT_EQ(game.homeWins, 1);
+
+    ASSERT_TRUE(find());
+    EXPECT_FALSE(sameCell(cell, first));
+}
+
+TEST_F(LeagueDriverTest, AGameOfOtherTeamsThanThePlayoffsNextIsNotRecorded) {
+    playWholeSeason();
+    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    ASSERT_TRUE(find());
+    const std::string before = readAll(folder.file("fix.sch"));
+    std::swap(doc->visitorName, doc->homeName);
+
+    driver.recordPlayoffGame(*doc, cell, 88, 97);
+    EXPECT_EQ(readAll(folder.file("fix.sch")), before);
+}
+
+TEST_F(LeagueDriverTest, OverPlayoffsFallBackToAnExhibitionOfTeamsOneAndTwo) {
+    playWholeSeason();
+    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    int games = 0;
+    while (find() && games++ < 100) driver.recordPlayoffGame(*doc, cell, 90, 100 + games % 3);
+
+    ASSERT_TRUE(loadPlayoffs(folder.path(), "fix")->champion.has_value());
+    EXPECT_EQ(doc->playType, 1);
+    EXPECT_EQ(doc->visitorName, name(1));
+    EXPECT_EQ(doc->homeName, name(2));
+    EXPECT_EQ(resultsShown, 2);  // after round 1, and after the final
+    // The home team wins every game: both "3 of 5" series and the "4 of 7" final go the distance.
+    EXPECT_EQ(games, 5 + 5 + 7);
+}
+
+TEST_F(LeagueDriverTest, WithoutTheLeaguesFilesTheGameIsAnExhibition) {
+    removeFile(folder.file("fix.dta"));
+    doc->visitorName = "Kings";
+
+    EXPECT_FALSE(find());
+    EXPECT_EQ(doc->visitorName, "Kings");
+    EXPECT_EQ(doc->playType, 2);
+}
+
+// A whole season and its playoffs through the game loop, as auto-play runs it.
+TEST_F(LeagueDriverTest, ASeasonAndItsPlayoffsArePlayedToAChampion) {
+    ui.startPlayoffsWhenAsked = true;
+    CGameController controller(*doc, ui);
+    std::uint32_t seed = 500;
+    controller.seedSource = [&seed] { return seed++; };
+    controller.newGame();
+    controller.toggleAutoPlay();
+    int steps = 0;
+    while (doc->playType != 1 && steps++ < 200000) controller.playStep();
+    ASSERT_EQ(doc->playType, 1);
+    EXPECT_FALSE(controller.screen.leagueGame);
+
+    EXPECT_FALSE(nextGame(grid()).has_value());
+    EXPECT_EQ(ui.scheduleDialogs, 1);
+    const std::optional<CPlayoffState> playoffs = loadPlayoffs(folder.path(), "fix");
+    ASSERT_TRUE(playoffs && playoffs->champion);
+    int playoffGames = 0;
+    for (const auto& day : playoffs->games)
+        for (const CScheduleSlot& game : day) playoffGames += game.played() ? 1 : 0;
+
+    std::array<std::string, 32> names;
+    for (int t = 0; t < 32; ++t) names[t] = league.teams[t].name;
+    const CScheduleGrid season = grid();
+    int seasonGamesCounted = 0;
+    int playoffGamesCounted = 0;
+    for (int team = 1; team <= league.teamCount; ++team) {
+        int scheduled = 0;
+        for (const auto& month : season.slots)
+            for (const auto& day : month)
+                for (const CScheduleSlot& game : day) scheduled += game.visitor() == team || game.home() == team;
+        const std::string path = folder.file("fix.sta");
+        EXPECT_EQ(readTeamStatistics(path, team - 1, EStatHalf::Season)[31].games, scheduled) << name(team);
+        seasonGamesCounted += scheduled;
+        playoffGamesCounted += readTeamStatistics(path, team - 1, EStatHalf::Playoff)[31].games;
+    }
+    EXPECT_GT(seasonGamesCounted, 0);
+    EXPECT_EQ(playoffGamesCounted, 2 * playoffGames);
+}
+
+// brellion-cli season on the fixture league in its own home folder.
+class SeasonCommandTest : public ::testing::Test {
+protected:
+    test::CTempDir home;
+    CLeagueDef league = test::makeFixtureLeague(home.path());
+
+    test::CCliRun run(const std::string& arguments, const test::CTempDir& where) const {
+        return test::runCli("--home " + test::shellQuote(where.path()) + " --league fix " + arguments);
+    }
+    test::CCliRun run(const std::string& arguments) const { return run(arguments, home); }
+};
+
+TEST_F(SeasonCommandTest, GamesArePlayedInScheduleOrder) {
+    const test::CCliRun result = run("--seed 3 season --games 4");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "4 games played (4 regular season, 0 playoffs).\n");
+    EXPECT_EQ(result.err, "");
+    int played = 0;
+    bool gap = false;
+    const CScheduleGrid season = readScheduleGrid(home.path(), "fix");
+    for (const auto& month : season.slots)
+        for (const auto& day : month)
+            for (const CScheduleSlot& game : day) {
+                if (game.matchup == 0) continue;
+                if (game.played() && gap) ADD_FAILURE() << "a later game was played before an earlier one";
+                played += game.played();
+                gap = gap || !game.played();
+            }
+    EXPECT_EQ(played, 4);
+}
+
+TEST_F(SeasonCommandTest, TheSameSeedPlaysTheSameSeasonAndPlayoffs) {
+    test::CTempDir other;
+    test::makeFixtureLeague(other.path());
+    const test::CCliRun first = run("--seed 11 season --to-end --playoffs");
+    const test::CCliRun second = run("--seed 11 season --to-end --playoffs", other);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find(" regular season, "), std::string::npos);
+    EXPECT_NE(first.out.find(" playoffs); champion: "), std::string::npos);
+    EXPECT_EQ(readAll(home.file("fix.sch")), readAll(other.file("fix.sch")));
+    EXPECT_EQ(readAll(home.file("fix.sta")), readAll(other.file("fix.sta")));
+    EXPECT_TRUE(loadPlayoffs(home.path(), "fix")->champion.has_value());
+}
+
+TEST_F(SeasonCommandTest, ToEndStopsAtTheEndOfTheRegularSeason) {
+    const test::CCliRun result = run("--json season --to-end --progress");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.out.find("\"seasonGames\":30,\"playoffGames\":0,\"seasonOver\":true,\"playoffsStarted\":false,"
+                              "\"champion\":null,"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.err.find("] 30/30 games, 0 left, "), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.back(), '\n');
+    const test::CCliRun again = run("season --games 5");
+    EXPECT_EQ(again.out, "0 games played (0 regular season, 0 playoffs); the regular season is over.\n");
+}
+
+TEST_F(SeasonCommandTest, RefusalsSayWhy) {
+    struct CCase {
+        const char* arguments;
+        const char* message;
+    };
+    const CCase cases[] = {
+        {"season", "brellion-cli: Nothing to play: give --games N, --to-end or --playoffs\n"},
+        {"season --playoffs", "brellion-cli: No game of the league \"fix\" has been played: the playoffs cannot start\n"},
+    };
+    for (const CCase& c : cases) {
+        const test::CCliRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments;
+        EXPECT_EQ(result.err.rfind(c.message, 0), 0u) << result.err;
+    }
+    league.playoffFormat.clear();
+    writeLeagueFile(home.path(), "fix", league);
+    const test::CCliRun noFormat = run("season --to-end --playoffs");
+    EXPECT_EQ(noFormat.exitCode, 2);
+    EXPECT_EQ(noFormat.err, "brellion-cli: The league \"fix\" has no playoff format\n");
+    EXPECT_FALSE(readScheduleGrid(home.path(), "fix").seasonInProgress());
+}
+
+}  // namespace
+}  // namespace brellion
