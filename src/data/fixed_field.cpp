@@ -1,8 +1,8 @@
 #include "data/fixed_field.h"
 
 #include <cctype>
+#include <charconv>
 #include <climits>
-#include <cstdio>
 
 namespace brellion {
 
@@ -31,9 +31,8 @@ void writeText(std::string& image, std::size_t offset, std::size_t width, std::s
 void writeNumber(std::string& image, std::size_t offset, std::size_t width, long long value) {
     growTo(image, offset + width);
     char digits[32];
-    int length = std::snprintf(digits, sizeof digits, "%lld", value);
-    for (std::size_t i = 0; i < width; ++i)
-        image[offset + i] = i < static_cast<std::size_t>(length) ? digits[i] : '\0';
+    const std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    for (std::size_t i = 0; i < width; ++i) image[offset + i] = i < length ? digits[i] : '\0';
 }
 
 std::string readRawText(std::string_view image, std::size_t offset, std::size_t width) {

@@ -297,8 +297,8 @@ TEST_F(LeagueDriverTest, ASeasonAndItsPlayoffsArePlayedToAChampion) {
     for (const auto& day : playoffs->games)
         for (const CScheduleSlot& game : day) playoffGames += game.played() ? 1 : 0;
 
-    std::array<std::string, 32> names;
-    for (int t = 0; t < 32; ++t) names[t] = league.teams[t].name;
+    EXPECT_GE(playoffGames, 3 + 3 + 4);
+    EXPECT_EQ(resultsShown, 2);
     const CScheduleGrid season = grid();
     int seasonGamesCounted = 0;
     int playoffGamesCounted = 0;
