@@ -9,26 +9,15 @@
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
 #include "data/KovDoc.h"
-#include "data/file_io.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
 #include "season/TeamScheduleModel.h"
+#include "season/schedule_command.h"
 
 #include <QFileDialog>
 
 namespace brellion {
-
-namespace {
-
-// Every result of the season grid set back to "not played".
-void clearResults(CScheduleGrid& grid) {
-    for (auto& month : grid.slots)
-        for (auto& day : month)
-            for (CScheduleSlot& slot : day) slot.result = 0;
-}
-
-}  // namespace
 
 CDocumentCommands::CDocumentCommands(CMainFrame& frame)
     : QObject(&frame), frame(frame), doc(frame.document()), ui(frame.view()->gameUi()) {
@@ -87,23 +76,10 @@ void CDocumentCommands::chooseSpeed() {
 }
 
 void CDocumentCommands::editSchedule() {
-    doc.ensureScheduleFile();
-    clearResults(doc.schedule);
-    CLeagueScheduleModel model(doc.dataFolder, doc.leagueName);
-    CLeagueScheduleDlg(&frame, model, ui).exec();
-    if (model.accepted()) {
-        doc.playoffsStarted = model.playoffsStarted() ? 1 : 0;
-        if (doc.playoffsStarted) doc.playType = 4;
-        if (model.resetDone()) {
-            removeFile(doc.filePath(".sta"));
-            doc.playType = 1;
-            doc.ensureStatisticsFile();
-        }
-    }
-    doc.schedule = model.grid();
-    if (model.accepted() && doc.playType != 4)
-        writeScheduleGrid(doc.dataFolder, doc.leagueName, doc.schedule, true);
-    if (model.startedNow()) doc.playType = 1;
+    auto model = openScheduleDialog(doc);
+    if (!model) return;
+    CLeagueScheduleDlg(&frame, *model, ui).exec();
+    applyScheduleDialog(doc, *model);
 }
 
 void CDocumentCommands::showStandings() {

@@ -8,6 +8,7 @@
 #include "app/SubstituteDlg.h"
 #include "data/KovDoc.h"
 #include "season/LeagueScheduleModel.h"
+#include "season/schedule_command.h"
 
 namespace brellion {
 
@@ -30,9 +31,14 @@ void CQtGameUi::substitute(CSubstituteModel& model) { CSubstituteDlg(parent, mod
 
 void CQtGameUi::showGameStatistics(CGameStatsModel& model) { CGameStatsDlg(parent, model).exec(); }
 
+// Opened from inside auto-play, so not through the Schedule command's gate; what
+// the user did in it (a Reset, an edit) is applied as the command would.
 bool CQtGameUi::leagueScheduleForPlayoffs(CKovDoc& doc) {
+    doc.ensureScheduleFile();
+    doc.schedule.clearResults();
     CLeagueScheduleModel model(doc.dataFolder, doc.leagueName);
     CLeagueScheduleDlg(parent, model, prompt).exec();
+    applyScheduleDialog(doc, model);
     return model.startedNow();
 }
 
