@@ -18,7 +18,8 @@ CLeagueDef leagueOfDivisions(const std::array<int, 4>& sizes) {
     for (int d = 0; d < 4; ++d)
         for (int i = 0; i < sizes[d]; ++i) {
             CLeagueTeamEntry& entry = def.teams[def.teamCount];
-            entry.name = "T" + std::to_string(++def.teamCount);
+            entry.name = std::to_string(++def.teamCount);
+            entry.name.insert(0, 1, 'T');
             entry.division = def.divisionName[d];
             entry.conference = def.conferenceName[d / 2];
         }
