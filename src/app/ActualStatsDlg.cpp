@@ -18,11 +18,6 @@ namespace {
 constexpr int kLineColumns = 78;
 constexpr int kVisibleLines = 15;
 
-void sizeLineList(QListWidget* list) {
-    fitListWidth(list, kLineColumns);
-    list->setMinimumHeight(list->fontMetrics().lineSpacing() * kVisibleLines + 2 * list->frameWidth() + 4);
-}
-
 }  // namespace
 
 CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
@@ -34,8 +29,8 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
     setWindowTitle(kTitle);
     setFont(reportFont());
     fitListWidth(teams, 16);
-    sizeLineList(shooting);
-    sizeLineList(other);
+    fitListSize(shooting, kLineColumns, kVisibleLines);
+    fitListSize(other, kLineColumns, kVisibleLines);
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
 

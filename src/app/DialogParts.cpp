@@ -81,4 +81,9 @@ void fitListWidth(QListWidget* list, int columns) {
     list->setMinimumWidth(text + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + 8);
 }
 
+void fitListSize(QListWidget* list, int columns, int lines) {
+    fitListWidth(list, columns);
+    list->setMinimumHeight(list->fontMetrics().lineSpacing() * lines + 2 * list->frameWidth() + 4);
+}
+
 }  // namespace brellion

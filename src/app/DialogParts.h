@@ -31,4 +31,7 @@ QLabel* makeListHeader(QWidget* parent, int id, const char* text, const QListWid
 // Makes a list wide enough for `columns` characters of its font.
 void fitListWidth(QListWidget* list, int columns);
 
+// Room for `columns` characters across and `lines` lines down.
+void fitListSize(QListWidget* list, int columns, int lines);
+
 }  // namespace brellion

@@ -31,11 +31,6 @@ QRadioButton* makeRadio(QWidget* parent, QButtonGroup* group, int id, const char
     return radio;
 }
 
-void sizeLineList(QListWidget* list) {
-    fitListWidth(list, kLineColumns);
-    list->setMinimumHeight(list->fontMetrics().lineSpacing() * kVisibleLines + 2 * list->frameWidth() + 4);
-}
-
 }  // namespace
 
 CSimulatedStatsDlg::CSimulatedStatsDlg(QWidget* parent, CSimulatedStatsModel& model)
@@ -48,8 +43,8 @@ CSimulatedStatsDlg::CSimulatedStatsDlg(QWidget* parent, CSimulatedStatsModel& mo
     setWindowTitle(kTitle);
     setFont(reportFont());
     fitListWidth(teams, 16);
-    sizeLineList(shooting);
-    sizeLineList(other);
+    fitListSize(shooting, kLineColumns, kVisibleLines);
+    fitListSize(other, kLineColumns, kVisibleLines);
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
 
