@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 
+#include "data/Checksum.h"
 #include "engine/ExhibitionRunner.h"
 #include "engine/SelectTeamModel.h"
 
@@ -17,21 +18,6 @@ namespace {
 
 constexpr int kBenchGames = 100;
 constexpr std::uint32_t kDefaultSeed = 42;
-
-// 64-bit FNV-1a.
-class CChecksum {
-public:
-    void add(const void* data, std::size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
-    }
-    void add(const std::string& text) { add(text.data(), text.size() + 1); }
-    void add(int number) { add(&number, sizeof number); }
-    unsigned long long result() const { return value; }
-
-private:
-    unsigned long long value = 14695981039346656037ull;
-};
 
 void addBoxLine(CChecksum& sum, const CBoxLine& b) {
     sum.add(b.name);

@@ -27,7 +27,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 TEST_F(CliGameTest, BenchMatchesTheStoredChecksum) {
     // A change that alters game results changes this value; update the file on purpose.
-    const std::string stored = readAll(std::string(BRELLION_SOURCE_DIR) + "/tests/engine/bench_checksum.txt");
+    const std::string stored = readAll(std::string(BRELLION_SOURCE_DIR) + "/tests/golden/bench_checksum.txt");
     const test::CCliRun bench = run("--seed 42 bench");
     ASSERT_EQ(bench.exitCode, 0) << bench.err;
     EXPECT_EQ(bench.out, stored);
