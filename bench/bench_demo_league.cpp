@@ -1,5 +1,5 @@
 #include "roster/DemoLeague.h"
-#include "support/TempDir.h"
+#include "BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +8,7 @@ namespace {
 // The whole demo league: rosters with ratings and support, league file,
 // 82-game schedule and a blank statistics file.
 void BM_WriteDemoLeague(benchmark::State& state) {
-    brellion::test::CTempDir folder;
+    CBenchFolder folder;
     for (auto _ : state) brellion::writeDemoLeague(folder.path());
 }
 BENCHMARK(BM_WriteDemoLeague)->Unit(benchmark::kMillisecond);

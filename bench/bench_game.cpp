@@ -4,7 +4,7 @@
 #include "engine/ExhibitionRunner.h"
 #include "engine/GameSetup.h"
 #include "roster/DemoLeague.h"
-#include "support/TempDir.h"
+#include "BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,10 +13,10 @@ namespace {
 using namespace brellion;
 
 void BM_CompleteGame(benchmark::State& state) {
-    test::CTempDir folder;
+    CBenchFolder folder;
     writeDemoLeague(folder.path());
     CExhibitionRunner runner(folder.path(), "demo");
-    CKovDoc& doc = runner.doc;
+    CGameContext& doc = runner.context;
     CGameController& controller = runner.controller;
     doc.visitorName = "Celtics";
     doc.homeName = "Lakers";
@@ -54,10 +54,10 @@ BENCHMARK(BM_CompleteGame)->Unit(benchmark::kMicrosecond);
 
 // The setup alone: rates, dressing, depth charts, rotations and the starters.
 void BM_GameSetup(benchmark::State& state) {
-    test::CTempDir folder;
+    CBenchFolder folder;
     writeDemoLeague(folder.path());
     CExhibitionRunner runner(folder.path(), "demo");
-    CKovDoc& doc = runner.doc;
+    CGameContext& doc = runner.context;
     doc.visitorName = "Celtics";
     doc.homeName = "Lakers";
     doc.computeLeagueAverages();

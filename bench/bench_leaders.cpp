@@ -2,14 +2,14 @@
 // season in the roster file and a simulated 82-game season (plus playoffs for
 // half the league) in the statistics file. Opening reads all three files and
 // computes every derived value; a re-sort is one change of category.
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "data/LeagueFile.h"
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
-#include "engine/Random.h"
+#include "data/Random.h"
 #include "reports/LeadersModel.h"
-#include "support/TempDir.h"
+#include "BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,7 +114,7 @@ CLeadersSettings leadersSettings(const std::string& folder) {
 }
 
 void BM_OpenLeaders(benchmark::State& state) {
-    test::CTempDir folder;
+    CBenchFolder folder;
     writeFullLeague(folder.path());
     const CLeadersSettings settings = leadersSettings(folder.path());
     for (auto _ : state) {
@@ -126,7 +126,7 @@ void BM_OpenLeaders(benchmark::State& state) {
 // Each iteration picks the next category, so every one is a real re-sort of
 // both simulated ranges (1024 entries) and a new list.
 void BM_ResortLeaders(benchmark::State& state) {
-    test::CTempDir folder;
+    CBenchFolder folder;
     writeFullLeague(folder.path());
     CLeadersModel model(leadersSettings(folder.path()));
     model.clickSource(static_cast<ELeadersSource>(state.range(0)));

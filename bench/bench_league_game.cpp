@@ -1,7 +1,7 @@
 // League play as a season runs it: the driver finds the next game of the demo
 // league's schedule, the game is played, and its end rewrites the schedule and
 // statistics files. When the season runs out it starts over (untimed).
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
@@ -10,7 +10,7 @@
 #include "engine/GameUi.h"
 #include "roster/DemoLeague.h"
 #include "season/LeaguePlayDriver.h"
-#include "support/TempDir.h"
+#include "BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +22,8 @@ using namespace brellion;
 
 class CLeagueBench {
 public:
-    test::CTempDir folder;
-    CKovDoc doc;
+    CBenchFolder folder;
+    CGameContext doc;
     CHeadlessGameUi ui;
     CLeaguePlayDriver driver;
     CGameController controller{doc, ui};
@@ -34,7 +34,7 @@ public:
         doc.leagueName = kDemoLeagueName;
         doc.leagueDriver = &driver;
         driver.everyTeamSimulated = true;
-        doc.playType = 2;
+        doc.playType = EPlayType::League;
         std::uint32_t game = 0;
         controller.seedSource = [game]() mutable { return gameSeed(42, game++); };
         controller.newGame();
@@ -84,7 +84,7 @@ void BM_FindLeagueGame(benchmark::State& state) {
     auto bench = std::make_unique<CLeagueBench>();
     CGridPosition cell;
     for (auto _ : state) {
-        bench->doc.playType = 2;
+        bench->doc.playType = EPlayType::League;
         benchmark::DoNotOptimize(bench->driver.findLeagueGame(bench->doc, bench->ui, cell));
     }
 }

@@ -3,7 +3,7 @@
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
 #include "reports/ActualStatsModel.h"
-#include "reports/report_commands.h"
+#include "document/report_commands.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "app/PlaySpeedDlg.h"
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"

@@ -1,6 +1,6 @@
 #include "app/DocumentStart.h"
 
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/LeagueName.h"
 #include "data/file_io.h"
 #include "roster/DemoLeague.h"

@@ -2,7 +2,7 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
-#include "reports/GameStatsModel.h"
+#include "engine/GameStatsModel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 
 #include <QApplication>
 

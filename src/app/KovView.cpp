@@ -2,7 +2,7 @@
 
 #include "app/PlayoffResultsDlg.h"
 #include "app/QtGameUi.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "engine/GameController.h"
 #include "season/LeaguePlayDriver.h"
 #include "season/PlayoffResultsModel.h"
@@ -61,7 +61,7 @@ CKovView::CKovView(CKovDoc& document, QWidget* parent)
       autoTimer(new QTimer(this)) {
     setProperty("helpTopic", 0);
     setMinimumSize(640, 420);
-    leaguePlay->showPlayoffResults = [this](CKovDoc&) { showPlayoffResults(); };
+    leaguePlay->showPlayoffResults = [this](CGameContext&) { showPlayoffResults(); };
     doc.leagueDriver = leaguePlay.get();
     setFocusPolicy(Qt::StrongFocus);
     play->setObjectName("ctl103");

@@ -13,7 +13,7 @@
 #include "app/QtPrompt.h"
 #include "app/SimulatedStatsDlg.h"
 #include "app/ToolbarIcons.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/file_io.h"
 
 #include <QAction>

@@ -18,13 +18,15 @@ CPlayTypeDlg::CPlayTypeDlg(QWidget* parent, CPlayTypeModel& model) : CHelpDialog
     const struct {
         int id;
         const char* caption;
-        int playType;
-    } choices[] = {{1163, "Exhibition Game", 1}, {1164, "League Game", 2}, {1165, "Single Team League Game", 3}};
+        EPlayType playType;
+    } choices[] = {{1163, "Exhibition Game", EPlayType::Exhibition},
+                   {1164, "League Game", EPlayType::League},
+                   {1165, "Single Team League Game", EPlayType::SingleTeam}};
     for (const auto& choice : choices) {
         auto* radio = new QRadioButton(choice.caption, this);
         radio->setObjectName(QString("ctl%1").arg(choice.id));
         radio->setChecked(model.checked == choice.playType);
-        const int playType = choice.playType;
+        const EPlayType playType = choice.playType;
         connect(radio, &QRadioButton::toggled, this, [&model, playType](bool on) {
             if (on) model.check(playType);
         });

@@ -6,7 +6,7 @@
 #include "app/SelectTeamDlg.h"
 #include "app/SelectTeamsDlg.h"
 #include "app/SubstituteDlg.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/schedule_command.h"
 
@@ -33,7 +33,7 @@ void CQtGameUi::showGameStatistics(CGameStatsModel& model) { CGameStatsDlg(paren
 
 // Opened from inside auto-play, so not through the Schedule command's gate; what
 // the user did in it (a Reset, an edit) is applied as the command would.
-bool CQtGameUi::leagueScheduleForPlayoffs(CKovDoc& doc) {
+bool CQtGameUi::leagueScheduleForPlayoffs(CGameContext& doc) {
     doc.ensureScheduleFile();
     doc.schedule.clearResults();
     CLeagueScheduleModel model(doc.dataFolder, doc.leagueName);

@@ -23,7 +23,7 @@ public:
     bool selectTeam(CSelectTeamModel& model) override;
     void substitute(CSubstituteModel& model) override;
     void showGameStatistics(CGameStatsModel& model) override;
-    bool leagueScheduleForPlayoffs(CKovDoc& doc) override;
+    bool leagueScheduleForPlayoffs(CGameContext& doc) override;
     void redraw() override { redrawScreen(); }
 
 private:

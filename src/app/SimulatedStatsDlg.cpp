@@ -3,7 +3,7 @@
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
 #include "reports/SimulatedStatsModel.h"
-#include "reports/report_commands.h"
+#include "document/report_commands.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -42,7 +42,7 @@ void runBench(CCliContext& context) {
         const std::string problem = runner->play(visitor, home, true, gameSeed(seed, i),
                                                  [&sum](const CGameController& c) { sum.add(c.screen.playText); });
         if (!problem.empty()) throw CCliError(problem);
-        for (const CBoxLine& line : runner->doc.game.box) addBoxLine(sum, line);
+        for (const CBoxLine& line : runner->context.game.box) addBoxLine(sum, line);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     char checksum[17];

@@ -1,9 +1,9 @@
 #include "cli/cli_command.h"
 
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "reports/LeadersModel.h"
-#include "reports/report_commands.h"
-#include "reports/stat_format.h"
+#include "document/report_commands.h"
+#include "data/stat_format.h"
 
 #include <map>
 #include <memory>

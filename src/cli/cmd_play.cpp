@@ -2,7 +2,7 @@
 
 #include "engine/ExhibitionRunner.h"
 #include "engine/SelectTeamModel.h"
-#include "reports/GameStatsModel.h"
+#include "engine/GameStatsModel.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,9 +53,9 @@ std::vector<int> boxSlots(const CGame& game, int team) {
     return slots;
 }
 
-void printText(std::ostream& out, const std::vector<CStepRecord>& steps, const CKovDoc& doc) {
+void printText(std::ostream& out, const std::vector<CStepRecord>& steps, const CGameContext& context) {
     for (std::size_t i = 0; i < steps.size(); ++i) out << (i ? "\n" : "") << shownText(steps[i].text) << "\n";
-    const CGameStatsModel model(doc.game.players, doc.game.box, doc.visitorName, doc.homeName);
+    const CGameStatsModel model(context.game.players, context.game.box, context.visitorName, context.homeName);
     for (int team = 1; team <= 2; ++team) {
         out << "\n" << CGameStatsModel::kHeader << "\n";
         for (const auto& line : model.teamLines(team)) out << line << "\n";
@@ -72,11 +72,11 @@ std::string boxJson(const std::string& name, int slot, const CBoxLine& b) {
     return json.str();
 }
 
-void printJson(std::ostream& out, const std::vector<CStepRecord>& steps, const CKovDoc& doc,
+void printJson(std::ostream& out, const std::vector<CStepRecord>& steps, const CGameContext& context,
                const CGameScreen& screen, std::uint32_t seed) {
-    out << "{\"visitor\":" << jsonString(doc.visitorName) << ",\"home\":" << jsonString(doc.homeName)
+    out << "{\"visitor\":" << jsonString(context.visitorName) << ",\"home\":" << jsonString(context.homeName)
         << ",\"seed\":" << seed << ",\"score\":{\"visitor\":" << screen.score[1] << ",\"home\":" << screen.score[2]
-        << "},\"periods\":" << doc.game.period - 1 << ",\"steps\":[";
+        << "},\"periods\":" << context.game.period - 1 << ",\"steps\":[";
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const CStepRecord& s = steps[i];
         out << (i ? "," : "") << "{\"period\":" << s.period << ",\"clock\":" << s.clock
@@ -86,12 +86,12 @@ void printJson(std::ostream& out, const std::vector<CStepRecord>& steps, const C
     out << "],\"box\":{";
     for (int team = 1; team <= 2; ++team) {
         out << (team == 1 ? "\"visitor\":[" : ",\"home\":[");
-        const auto slots = boxSlots(doc.game, team);
+        const auto slots = boxSlots(context.game, team);
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const int slot = slots[i];
             const std::string& name =
-                slot == teamLineSlot(team) ? (team == 1 ? doc.visitorName : doc.homeName) : doc.game.players[slot].name;
-            out << (i ? "," : "") << boxJson(name, slot, doc.game.box[slot]);
+                slot == teamLineSlot(team) ? (team == 1 ? context.visitorName : context.homeName) : context.game.players[slot].name;
+            out << (i ? "," : "") << boxJson(name, slot, context.game.box[slot]);
         }
         out << "]";
     }
@@ -107,15 +107,15 @@ void runPlay(CCliContext& context, const CPlayOptions& options) {
     std::vector<CStepRecord> steps;
     const std::string problem =
         runner->play(options.visitor, options.home, !options.noHomeCourt, seed, [&](const CGameController& c) {
-            const CGame& g = runner->doc.game;
+            const CGame& g = runner->context.game;
             steps.push_back({g.period, g.clock, c.screen.possession, c.screen.score[1], c.screen.score[2],
                              c.screen.playText});
         });
     if (!problem.empty()) throw CCliError(problem);
     if (context.json)
-        printJson(*context.out, steps, runner->doc, runner->controller.screen, seed);
+        printJson(*context.out, steps, runner->context, runner->controller.screen, seed);
     else
-        printText(*context.out, steps, runner->doc);
+        printText(*context.out, steps, runner->context);
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

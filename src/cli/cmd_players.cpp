@@ -1,8 +1,8 @@
 #include "cli/cli_command.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 
 #include <cmath>
 #include <cstdio>

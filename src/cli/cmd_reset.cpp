@@ -1,6 +1,6 @@
 #include "cli/cli_command.h"
 #include "cli/season_cli.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "season/schedule_command.h"
 
 #include <iostream>

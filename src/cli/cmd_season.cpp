@@ -1,6 +1,6 @@
 #include "cli/cli_command.h"
 
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/LeagueFile.h"
 #include "engine/ExhibitionRunner.h"
 #include "engine/GameController.h"
@@ -86,7 +86,7 @@ public:
         doc.leagueName = league;
         doc.leagueDriver = &driver;
         driver.everyTeamSimulated = true;
-        doc.playType = 2;
+        doc.playType = EPlayType::League;
         doc.autoPlay = 1;
         doc.autoPlayLeague = 1;
         controller.seedSource = [this, seed] { return gameSeed(seed, gamesSeeded++); };

@@ -1,9 +1,9 @@
 #include "cli/cli_command.h"
 
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "reports/ActualStatsModel.h"
 #include "reports/SimulatedStatsModel.h"
-#include "reports/report_commands.h"
+#include "document/report_commands.h"
 
 #include <algorithm>
 #include <memory>

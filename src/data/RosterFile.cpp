@@ -2,7 +2,7 @@
 
 #include "data/file_io.h"
 #include "data/fixed_field.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 
 #include <algorithm>
 

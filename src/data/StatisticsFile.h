@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/BoxLine.h"
+#include "data/PlayType.h"
 #include "data/Player.h"
-#include "engine/BoxLine.h"
 
 #include <array>
 #include <string>
@@ -20,8 +21,8 @@ constexpr int kStatTeamRecords = 32;
 enum class EStatHalf { Season, Playoff };
 
 // The playoff half for a playoff game (play type 4), the season half otherwise.
-inline EStatHalf statHalfForPlayType(int playType) {
-    return playType == 4 ? EStatHalf::Playoff : EStatHalf::Season;
+inline EStatHalf statHalfForPlayType(EPlayType playType) {
+    return playType == EPlayType::Playoff ? EStatHalf::Playoff : EStatHalf::Season;
 }
 
 std::string statisticsFilePath(const std::string& folder, const std::string& league);

@@ -5,18 +5,18 @@ namespace brellion {
 std::uint32_t gameSeed(std::uint32_t base, std::uint32_t index) { return base * 2654435761u + index; }
 
 CExhibitionRunner::CExhibitionRunner(const std::string& dataFolder, const std::string& leagueName) {
-    doc.dataFolder = dataFolder;
-    doc.leagueName = leagueName;
+    context.dataFolder = dataFolder;
+    context.leagueName = leagueName;
 }
 
 std::string CExhibitionRunner::play(const std::string& visitor, const std::string& home, bool homeCourt,
                                     std::uint32_t seed, const CStepObserver& afterStep) {
-    doc.playType = 1;
-    doc.visitorName = visitor;
-    doc.homeName = home;
-    doc.computerVisitor = doc.computerSubsVisitor = 1;
-    doc.computerHome = doc.computerSubsHome = 1;
-    doc.homeCourtAdvantage = homeCourt ? 1 : 0;
+    context.playType = EPlayType::Exhibition;
+    context.visitorName = visitor;
+    context.homeName = home;
+    context.computerVisitor = context.computerSubsVisitor = 1;
+    context.computerHome = context.computerSubsHome = 1;
+    context.homeCourtAdvantage = homeCourt ? 1 : 0;
     controller.seedSource = [seed] { return seed; };
     controller.exitGame();
     ui.messages.clear();

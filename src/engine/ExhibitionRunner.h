@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "engine/GameController.h"
 #include "engine/GameUi.h"
 
@@ -27,9 +27,9 @@ public:
     std::string play(const std::string& visitor, const std::string& home, bool homeCourt, std::uint32_t seed,
                      const CStepObserver& afterStep);
 
-    CKovDoc doc;
+    CGameContext context;
     CHeadlessGameUi ui;
-    CGameController controller{doc, ui};
+    CGameController controller{context, ui};
 };
 
 // The seed of game `index` of a run seeded from `base`.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/Player.h"
-#include "engine/BoxLine.h"
+#include "data/BoxLine.h"
 #include "engine/PlayerRates.h"
-#include "engine/Random.h"
+#include "data/Random.h"
 
 #include <array>
 #include <cstdint>

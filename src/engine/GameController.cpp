@@ -2,7 +2,7 @@
 
 #include "engine/GameSetup.h"
 #include "engine/LeagueDriver.h"
-#include "reports/GameStatsModel.h"
+#include "engine/GameStatsModel.h"
 
 #include <cstdio>
 
@@ -26,7 +26,7 @@ void CGameController::playStep() {
 bool CGameController::loadTeams() {
     screen.leagueGame = false;
     const bool chosen = doc.leagueDriver && doc.leagueDriver->findLeagueGame(doc, ui, screen.scheduleCell);
-    if (chosen && doc.playType >= 2 && doc.playType <= 4 && !doc.gameInProgress && !doc.visitorName.empty() &&
+    if (chosen && isLeaguePlay(doc.playType) && !doc.gameInProgress && !doc.visitorName.empty() &&
         !doc.homeName.empty()) {
         screen.leagueGame = true;
         doc.loadGameTeams();
@@ -106,9 +106,9 @@ void CGameController::endGame() {
     if (doc.showStatsAfterGame) showGameStatistics();
     screen.gameOver = 1;
     ui.redraw();
-    const bool recorded = screen.leagueGame && doc.leagueDriver && doc.playType >= 2 && doc.playType <= 4;
-    if (recorded && doc.playType != 4) writeLeagueResult();
-    if (recorded && doc.playType == 4)
+    const bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
+    if (recorded && doc.playType != EPlayType::Playoff) writeLeagueResult();
+    if (recorded && doc.playType == EPlayType::Playoff)
         doc.leagueDriver->recordPlayoffGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
     if (recorded) writeStatistics();
     if (!recorded) doc.autoPlay = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "engine/GameEngine.h"
 #include "engine/GameScreen.h"
 #include "engine/GameUi.h"
@@ -17,7 +17,7 @@ namespace brellion {
 // timer and redraws after each step.
 class CGameController {
 public:
-    CGameController(CKovDoc& doc, CGameUi& ui) : doc(doc), ui(ui), engine(doc, screen, ui) {}
+    CGameController(CGameContext& doc, CGameUi& ui) : doc(doc), ui(ui), engine(doc, screen, ui) {}
     CGameController(const CGameController&) = delete;
     CGameController& operator=(const CGameController&) = delete;
 
@@ -54,7 +54,7 @@ public:
     CGameEngine& gameEngine() { return engine; }
 
 private:
-    CKovDoc& doc;
+    CGameContext& doc;
     CGameUi& ui;
     CGameEngine engine;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "engine/GameScreen.h"
 #include "engine/GameUi.h"
 
@@ -24,7 +24,7 @@ int injuryLength(CRandom& random, int injuryRisk);
 // game's generator in the order the rules take them, so a seed replays a game.
 class CGameEngine {
 public:
-    CGameEngine(CKovDoc& doc, CGameScreen& screen, CGameUi& ui) : doc(doc), screen(screen), ui(ui) {}
+    CGameEngine(CGameContext& doc, CGameScreen& screen, CGameUi& ui) : doc(doc), screen(screen), ui(ui) {}
 
     // The opening tip: who gets the ball; no time runs and nothing is counted.
     void jumpBall();
@@ -70,7 +70,7 @@ private:
         CPlayByPlay* pass = nullptr;  // the commentary of the pass
     };
 
-    CKovDoc& doc;
+    CGameContext& doc;
     CGameScreen& screen;
     CGameUi& ui;
 

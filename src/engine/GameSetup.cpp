@@ -1,10 +1,10 @@
 #include "engine/GameSetup.h"
 
-#include "data/KovDoc.h"
+#include "data/LeagueAverages.h"
 #include "data/LeagueFile.h"
 #include "data/file_io.h"
 #include "engine/Rotation.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 
 namespace brellion {
 
-class CKovDoc;
+class CGameContext;
 class CGameStatsModel;
 class CPlayTypeModel;
 class CSelectTeamModel;
@@ -31,7 +31,7 @@ public:
     virtual void showGameStatistics(CGameStatsModel& model) = 0;
     // The League Schedule dialog on the current league when the regular season
     // is over; true when the user started the playoffs in it.
-    virtual bool leagueScheduleForPlayoffs(CKovDoc& doc) = 0;
+    virtual bool leagueScheduleForPlayoffs(CGameContext& doc) = 0;
     // The game screen is to be drawn again (a game set up or ended, a lineup changed).
     virtual void redraw() = 0;
 };
@@ -51,7 +51,7 @@ public:
     bool selectTeam(CSelectTeamModel&) override { return true; }
     void substitute(CSubstituteModel&) override {}
     void showGameStatistics(CGameStatsModel&) override {}
-    bool leagueScheduleForPlayoffs(CKovDoc&) override { return false; }
+    bool leagueScheduleForPlayoffs(CGameContext&) override { return false; }
     void redraw() override {}
 };
 

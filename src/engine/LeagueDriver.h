@@ -4,7 +4,7 @@
 
 namespace brellion {
 
-class CKovDoc;
+class CGameContext;
 class CGameUi;
 
 // League play: chooses the next game of the schedule or the playoffs at a game
@@ -22,12 +22,12 @@ public:
     // are then loaded without the Select Teams dialog. It may open the League
     // Schedule dialog through `ui` at the turn to the playoffs. Returns false
     // when the game is to be chosen as an exhibition.
-    virtual bool findLeagueGame(CKovDoc& doc, CGameUi& ui, CGridPosition& cell) = 0;
+    virtual bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) = 0;
 
     // The end of a playoff game (play type 4), before the players' lines are
     // added to the statistics file: the result into the playoff area with the
     // series advanced. May update `cell`.
-    virtual void recordPlayoffGame(CKovDoc& doc, CGridPosition& cell, int visitorScore, int homeScore) = 0;
+    virtual void recordPlayoffGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) = 0;
 };
 
 }  // namespace brellion

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/BoxLine.h"
-#include "engine/Random.h"
+#include "data/BoxLine.h"
+#include "data/Random.h"
 
 #include <string>
 

@@ -4,14 +4,13 @@
 
 namespace brellion {
 
-CPlayTypeModel::CPlayTypeModel(int playType, const std::string& leagueName, const std::string& dataFolder)
-    : checked(playType == 4 ? 2 : playType), leagueText(leagueName) {
-    if (checked < 1 || checked > 3) checked = 1;
+CPlayTypeModel::CPlayTypeModel(EPlayType playType, const std::string& leagueName, const std::string& dataFolder)
+    : checked(playType == EPlayType::Playoff ? EPlayType::League : playType), leagueText(leagueName) {
     if (playoffsStarted(dataFolder, leagueName)) leagueText += " playoffs";
 }
 
-void CPlayTypeModel::check(int playType) {
-    if (playType >= 1 && playType <= 3) checked = playType;
+void CPlayTypeModel::check(EPlayType playType) {
+    if (playType != EPlayType::Playoff) checked = playType;
 }
 
 }  // namespace brellion

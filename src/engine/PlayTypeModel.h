@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/PlayType.h"
+
 #include <string>
 
 namespace brellion {
@@ -8,17 +10,17 @@ namespace brellion {
 class CPlayTypeModel {
 public:
     // The schedule file is looked at only for the " playoffs" mark.
-    CPlayTypeModel(int playType, const std::string& leagueName, const std::string& dataFolder);
+    CPlayTypeModel(EPlayType playType, const std::string& leagueName, const std::string& dataFolder);
 
-    // 1 "Exhibition Game", 2 "League Game" (also shown for a playoff game),
-    // 3 "Single Team League Game".
-    int checked = 1;
+    // "Exhibition Game", "League Game" (also shown for a playoff game),
+    // "Single Team League Game".
+    EPlayType checked = EPlayType::Exhibition;
     // "Current League": the name, followed by " playoffs" once they started.
     std::string leagueText;
 
-    void check(int playType);
+    void check(EPlayType playType);
     // The play type that OK stores.
-    int pressOk() const { return checked; }
+    EPlayType pressOk() const { return checked; }
 };
 
 }  // namespace brellion

@@ -1,8 +1,8 @@
 #include "engine/PlayerRates.h"
 
-#include "data/KovDoc.h"
+#include "data/LeagueAverages.h"
 #include "engine/GameMath.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 
 #include <cmath>
 

@@ -15,7 +15,7 @@ std::string substituteDialogText(const std::string& playText) {
     return shown;
 }
 
-CSubstituteModel::CSubstituteModel(const CKovDoc& doc, int teamWithBall, const std::string& playText)
+CSubstituteModel::CSubstituteModel(const CGameContext& doc, int teamWithBall, const std::string& playText)
     : playText(substituteDialogText(playText)),
       computerSubsVisitor(doc.computerSubsVisitor),
       computerSubsHome(doc.computerSubsHome),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "data/Prompt.h"
 
 #include <array>
@@ -15,7 +15,7 @@ namespace brellion {
 class CSubstituteModel {
 public:
     // Opens on `teamWithBall`.
-    CSubstituteModel(const CKovDoc& doc, int teamWithBall, const std::string& playText);
+    CSubstituteModel(const CGameContext& doc, int teamWithBall, const std::string& playText);
 
     int shownTeam = 1;
     std::string teamText;  // the shown team's name

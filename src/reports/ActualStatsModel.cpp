@@ -2,7 +2,7 @@
 
 #include "data/LeagueFile.h"
 #include "data/RosterFile.h"
-#include "reports/stat_format.h"
+#include "data/stat_format.h"
 
 namespace brellion {
 

@@ -4,7 +4,7 @@
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
 #include "reports/leader_values.h"
-#include "reports/stat_format.h"
+#include "data/stat_format.h"
 
 #include <algorithm>
 #include <unordered_map>

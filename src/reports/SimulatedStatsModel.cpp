@@ -1,7 +1,7 @@
 #include "reports/SimulatedStatsModel.h"
 
 #include "data/LeagueFile.h"
-#include "reports/stat_format.h"
+#include "data/stat_format.h"
 
 namespace brellion {
 

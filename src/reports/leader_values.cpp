@@ -1,7 +1,7 @@
 #include "reports/leader_values.h"
 
-#include "reports/stat_format.h"
-#include "roster/ratings.h"
+#include "data/stat_format.h"
+#include "data/ratings.h"
 
 #include <cmath>
 

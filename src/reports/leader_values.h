@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KovDoc.h"
+#include "data/LeagueAverages.h"
 #include "data/Player.h"
 
 #include <optional>

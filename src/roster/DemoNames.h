@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Random.h"
+#include "data/Random.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "roster/LeagueGenerator.h"
 
-#include "data/KovDoc.h"
+#include "data/LeagueAverages.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
-#include "engine/Random.h"
+#include "data/Random.h"
 #include "roster/DemoNames.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 #include "season/ScheduleMaker.h"
 
 #include <algorithm>

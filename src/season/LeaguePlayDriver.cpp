@@ -1,6 +1,6 @@
 #include "season/LeaguePlayDriver.h"
 
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
 #include "engine/GameUi.h"
@@ -9,14 +9,10 @@ namespace brellion {
 
 namespace {
 
-constexpr int kExhibitionGame = 1;
-constexpr int kLeagueGame = 2;
-constexpr int kSingleTeamGame = 3;
-constexpr int kPlayoffGame = 4;
 // Team 1 visits team 2: the exhibition offered once the playoffs are over.
 constexpr int kFallbackMatchup = 102;
 
-bool leagueFilesExist(const CKovDoc& doc) {
+bool leagueFilesExist(const CGameContext& doc) {
     return fileExists(doc.filePath(".dta")) && fileExists(doc.filePath(".lge")) && fileExists(doc.filePath(".sch"));
 }
 
@@ -62,11 +58,11 @@ CPlayoffLook lookForPlayoffGame(const std::string& folder, const std::string& le
 
 // The League Schedule dialog opens when the playoffs have not been started yet;
 // without a started playoff the league plays exhibitions.
-void turnToPlayoffs(CKovDoc& doc, CGameUi& ui, bool playoffMarker) {
+void turnToPlayoffs(CGameContext& doc, CGameUi& ui, bool playoffMarker) {
     if (!playoffMarker)
-        doc.playType = ui.leagueScheduleForPlayoffs(doc) ? kPlayoffGame : kExhibitionGame;
-    else if (doc.playType != kExhibitionGame)
-        doc.playType = kPlayoffGame;
+        doc.playType = ui.leagueScheduleForPlayoffs(doc) ? EPlayType::Playoff : EPlayType::Exhibition;
+    else if (doc.playType != EPlayType::Exhibition)
+        doc.playType = EPlayType::Playoff;
     doc.playoffsStarted = 0;
     doc.autoPlay = 0;
 }
@@ -77,39 +73,39 @@ std::optional<CPlayoffNextGame> nextPlayoffGame(const std::string& folder, const
     return lookForPlayoffGame(folder, leagueName).next;
 }
 
-bool CLeaguePlayDriver::findLeagueGame(CKovDoc& doc, CGameUi& ui, CGridPosition& cell) {
+bool CLeaguePlayDriver::findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) {
     if (!leagueFilesExist(doc)) return false;
     const std::string image = readAll(scheduleFilePath(doc.dataFolder, doc.leagueName));
     const bool playoffArea = image.size() > kPlayoffAreaOffset;
     const bool playoffMarker = playoffArea && image[kPlayoffAreaOffset] == 'Y';
-    if (playoffArea && doc.playType != kExhibitionGame) {
+    if (playoffArea && doc.playType != EPlayType::Exhibition) {
         doc.playoffsStarted = 1;
-        doc.playType = kPlayoffGame;
+        doc.playType = EPlayType::Playoff;
     } else {
         doc.playoffsStarted = 0;
     }
     CLeagueDef league;
     readLeagueFile(doc.dataFolder, doc.leagueName, league);
     bool found = false;
-    if ((doc.playType == kLeagueGame || doc.playType == kSingleTeamGame) && !doc.gameInProgress) {
+    if ((doc.playType == EPlayType::League || doc.playType == EPlayType::SingleTeam) && !doc.gameInProgress) {
         doc.schedule = decodeScheduleGrid(image);
         found = setUpSeasonGame(doc, league, cell);
     }
     if (doc.playoffsStarted) turnToPlayoffs(doc, ui, playoffMarker);
-    if (doc.playType == kPlayoffGame && !doc.gameInProgress) found = setUpPlayoffGame(doc, league, cell);
-    return found && doc.playType != kExhibitionGame;
+    if (doc.playType == EPlayType::Playoff && !doc.gameInProgress) found = setUpPlayoffGame(doc, league, cell);
+    return found && doc.playType != EPlayType::Exhibition;
 }
 
 // The season's next game, or the turn to the playoffs when none is left.
-bool CLeaguePlayDriver::setUpSeasonGame(CKovDoc& doc, const CLeagueDef& league, CGridPosition& cell) const {
+bool CLeaguePlayDriver::setUpSeasonGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const {
     doc.homeCourtAdvantage = 1;
     doc.injuriesOn = league.injuries != 0 ? 1 : 0;
-    const std::optional<CGridPosition> next = doc.playType == kLeagueGame
+    const std::optional<CGridPosition> next = doc.playType == EPlayType::League
                                                   ? nextGame(doc.schedule)
                                                   : nextGameOfTeam(doc.schedule, league, doc.singleTeam);
     if (!next) {
         doc.playoffsStarted = 1;
-        doc.playType = kPlayoffGame;
+        doc.playType = EPlayType::Playoff;
         return false;
     }
     cell = *next;
@@ -119,7 +115,7 @@ bool CLeaguePlayDriver::setUpSeasonGame(CKovDoc& doc, const CLeagueDef& league, 
 
 // The next game of the playoffs; once they are over, team 1 against team 2 as
 // an exhibition. The Playoff Results dialog follows the end of a round.
-bool CLeaguePlayDriver::setUpPlayoffGame(CKovDoc& doc, const CLeagueDef& league, CGridPosition& cell) const {
+bool CLeaguePlayDriver::setUpPlayoffGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const {
     doc.homeCourtAdvantage = 1;
     doc.injuriesOn = league.injuries != 0 ? 1 : 0;
     const CPlayoffLook look = lookForPlayoffGame(doc.dataFolder, doc.leagueName);
@@ -128,16 +124,16 @@ bool CLeaguePlayDriver::setUpPlayoffGame(CKovDoc& doc, const CLeagueDef& league,
         matchup = look.next->visitor * 100 + look.next->home;
         cell = CGridPosition{kPostMonth, look.next->gameDay, look.next->slot};
     } else {
-        doc.playType = kExhibitionGame;
+        doc.playType = EPlayType::Exhibition;
     }
     takeTeams(doc, league, matchup);
     if (look.roundHadNoGame && showPlayoffResults) showPlayoffResults(doc);
-    return doc.playType == kPlayoffGame;
+    return doc.playType == EPlayType::Playoff;
 }
 
 // The teams of the matchup with their control, and whether auto-play may run
 // through the game: only when the computer plays both teams.
-void CLeaguePlayDriver::takeTeams(CKovDoc& doc, const CLeagueDef& league, int matchup) const {
+void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, int matchup) const {
     const int visitor = matchup / 100;
     const int home = matchup % 100;
     doc.visitorName = teamName(league, visitor);
@@ -159,7 +155,7 @@ void CLeaguePlayDriver::takeTeams(CKovDoc& doc, const CLeagueDef& league, int ma
 // The game just played is found again as the playoffs' next game, which gives
 // its place and the series wins before it. Nothing is written when the next
 // game is no longer between these two teams.
-void CLeaguePlayDriver::recordPlayoffGame(CKovDoc& doc, CGridPosition& cell, int visitorScore, int homeScore) {
+void CLeaguePlayDriver::recordPlayoffGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) {
     CLeagueDef league;
     if (!readLeagueFile(doc.dataFolder, doc.leagueName, league)) return;
     const int visitor = league.teamNumber(doc.visitorName);

@@ -21,15 +21,15 @@ public:
     bool everyTeamSimulated = false;
     // Shows the Playoff Results dialog; called when a playoff game start finds
     // no next game in the current round (a round ended or the playoffs are over).
-    std::function<void(CKovDoc&)> showPlayoffResults;
+    std::function<void(CGameContext&)> showPlayoffResults;
 
-    bool findLeagueGame(CKovDoc& doc, CGameUi& ui, CGridPosition& cell) override;
-    void recordPlayoffGame(CKovDoc& doc, CGridPosition& cell, int visitorScore, int homeScore) override;
+    bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) override;
+    void recordPlayoffGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) override;
 
 private:
-    bool setUpSeasonGame(CKovDoc& doc, const CLeagueDef& league, CGridPosition& cell) const;
-    bool setUpPlayoffGame(CKovDoc& doc, const CLeagueDef& league, CGridPosition& cell) const;
-    void takeTeams(CKovDoc& doc, const CLeagueDef& league, int matchup) const;
+    bool setUpSeasonGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const;
+    bool setUpPlayoffGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const;
+    void takeTeams(CGameContext& doc, const CLeagueDef& league, int matchup) const;
 };
 
 // The next playoff game as a game start finds it: when the current round has

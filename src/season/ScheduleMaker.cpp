@@ -1,6 +1,6 @@
 #include "season/ScheduleMaker.h"
 
-#include "engine/Random.h"
+#include "data/Random.h"
 
 #include <algorithm>
 #include <cmath>

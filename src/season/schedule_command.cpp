@@ -7,33 +7,26 @@
 
 namespace brellion {
 
-namespace {
-
-constexpr int kExhibitionGame = 1;
-constexpr int kPlayoffGame = 4;
-
-}  // namespace
-
-std::optional<CLeagueScheduleModel> openScheduleDialog(CKovDoc& doc) {
+std::optional<CLeagueScheduleModel> openScheduleDialog(CGameContext& doc) {
     if (doc.leagueCommandsIgnored()) return std::nullopt;
     doc.ensureScheduleFile();
     doc.schedule.clearResults();
     return CLeagueScheduleModel(doc.dataFolder, doc.leagueName);
 }
 
-void applyScheduleDialog(CKovDoc& doc, const CLeagueScheduleModel& dialog) {
+void applyScheduleDialog(CGameContext& doc, const CLeagueScheduleModel& dialog) {
     if (dialog.accepted()) {
         doc.playoffsStarted = dialog.playoffsStarted() ? 1 : 0;
-        if (doc.playoffsStarted == 1) doc.playType = kPlayoffGame;
+        if (doc.playoffsStarted == 1) doc.playType = EPlayType::Playoff;
         if (dialog.resetDone()) {
             replaceFile(doc.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
-            doc.playType = kExhibitionGame;
+            doc.playType = EPlayType::Exhibition;
         }
     }
     doc.schedule = dialog.grid();
-    if (dialog.accepted() && doc.playType != kPlayoffGame)
+    if (dialog.accepted() && doc.playType != EPlayType::Playoff)
         writeScheduleGrid(doc.dataFolder, doc.leagueName, doc.schedule, true);
-    if (dialog.startedNow()) doc.playType = kExhibitionGame;
+    if (dialog.startedNow()) doc.playType = EPlayType::Exhibition;
 }
 
 }  // namespace brellion

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "season/LeagueScheduleModel.h"
 
 #include <optional>
@@ -11,11 +11,11 @@ namespace brellion {
 // Before the dialog: nothing while auto-play runs; otherwise the schedule file
 // is made when missing, the results in memory are cleared and the dialog opens
 // on the current league.
-std::optional<CLeagueScheduleModel> openScheduleDialog(CKovDoc& doc);
+std::optional<CLeagueScheduleModel> openScheduleDialog(CGameContext& doc);
 
 // After the dialog closed, by OK or Cancel: the playoff state and the play type,
 // a new statistics file after a Reset, and the edited schedule written (unless
 // cancelled or the playoffs are on; a schedule saved here drops the playoff area).
-void applyScheduleDialog(CKovDoc& doc, const CLeagueScheduleModel& dialog);
+void applyScheduleDialog(CGameContext& doc, const CLeagueScheduleModel& dialog);
 
 }  // namespace brellion

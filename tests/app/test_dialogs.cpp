@@ -73,7 +73,7 @@ private Q_SLOTS:
         });
         QVERIFY(selectTeam && **selectTeam);
         QCOMPARE(teamCaption, QString("Select Team"));
-        QCOMPARE(app->doc.playType, 3);
+        QCOMPARE(app->doc.playType, EPlayType::SingleTeam);
         QCOMPARE(QString::fromStdString(app->doc.singleTeam), thirdTeam);
     }
 
@@ -201,7 +201,7 @@ private Q_SLOTS:
 
     void resetAndSaveStartTheSeasonOver() {
         replaceFile(app->home.file("demo.sta"), std::string(10, 'x'));
-        app->doc.playType = 2;
+        app->doc.playType = EPlayType::League;
         QStringList questions;
         const auto yes = [&](QWidget* box) {
             questions << messageText(box);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(questions.size(), 2);
         QVERIFY(questions[0].startsWith("Are you sure you want to start the current season over again?"));
         QCOMPARE(questions[1], QString("Are you sure you want to save the schedule?"));
-        QCOMPARE(app->doc.playType, 1);
+        QCOMPARE(app->doc.playType, EPlayType::Exhibition);
         QCOMPARE(fileSize(app->home.file("demo.sta")), 288000);
     }
 

@@ -36,7 +36,7 @@ private Q_SLOTS:
 
     void aLeagueStretchRunsAtFinalScoresOnlyUntilStopped() {
         const std::string emptyStatistics = readAll(app->home.file("demo.sta"));
-        app->doc.playType = 2;
+        app->doc.playType = EPlayType::League;
         app->doc.playSpeed = 100;
         app->frame->commandAction(kCmdSimulate)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(gamesPlayed(*app) >= 12, 60000);

@@ -3,14 +3,14 @@
 #include "app/ActualStatsDlg.h"
 #include "app/LeadersDlg.h"
 #include "app/SimulatedStatsDlg.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
 #include "fixtures/FixtureLeague.h"
 #include "reports/ActualStatsModel.h"
 #include "reports/LeadersModel.h"
 #include "reports/SimulatedStatsModel.h"
-#include "reports/report_commands.h"
+#include "document/report_commands.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QFETCH(int, playType);
         QFETCH(QString, title);
         QFETCH(int, checkedSource);
-        doc->playType = playType;
+        doc->playType = static_cast<EPlayType>(playType);
         QString seenTitle;
         bool sourceChecked = false;
         auto seen = answerNextModal([&](QWidget* dialog) {

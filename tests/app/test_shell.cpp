@@ -8,7 +8,7 @@
 #include "app/HelpDialog.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/file_io.h"
 #include "support/TempDir.h"
 

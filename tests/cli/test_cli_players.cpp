@@ -1,8 +1,8 @@
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
 #include "fixtures/FixtureLeague.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 

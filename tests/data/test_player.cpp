@@ -1,5 +1,5 @@
 #include "data/Player.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 
 #include <gtest/gtest.h>
 

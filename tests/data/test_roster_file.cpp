@@ -1,7 +1,7 @@
 #include "data/RosterFile.h"
 #include "data/file_io.h"
 #include "data/fixed_field.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/LeagueName.h"
 #include "data/Settings.h"
 #include "data/file_io.h"

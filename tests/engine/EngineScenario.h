@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "engine/GameController.h"
 #include "engine/GameUi.h"
 #include "engine/SubstituteModel.h"
@@ -36,7 +36,7 @@ public:
     CEngineScenario(const CEngineScenario&) = delete;
     CEngineScenario& operator=(const CEngineScenario&) = delete;
 
-    CKovDoc doc;
+    CGameContext doc;
     CRecordingUi ui;
     CGameController controller{doc, ui};
 

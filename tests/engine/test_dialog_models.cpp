@@ -1,12 +1,13 @@
 #include "EngineScenario.h"
 
 #include "data/file_io.h"
+#include "document/KovDoc.h"
 #include "engine/PlayTypeModel.h"
 #include "engine/SelectTeamModel.h"
 #include "engine/SelectTeamsModel.h"
 #include "engine/SubstituteModel.h"
 #include "fixtures/FixtureLeague.h"
-#include "reports/GameStatsModel.h"
+#include "engine/GameStatsModel.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -25,23 +26,24 @@ protected:
 };
 
 TEST_F(CLeagueDialogs, ChoosePlayTypeShowsAPlayoffGameAsALeagueGame) {
+    using enum EPlayType;
     const struct {
-        int playType;
-        int checked;
-    } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 2}, {0, 1}};
+        EPlayType playType;
+        EPlayType checked;
+    } cases[] = {{Exhibition, Exhibition}, {League, League}, {SingleTeam, SingleTeam}, {Playoff, League}};
     for (const auto& c : cases) EXPECT_EQ(CPlayTypeModel(c.playType, "fix", folder.path()).checked, c.checked);
-    CPlayTypeModel model(1, "fix", folder.path());
+    CPlayTypeModel model(Exhibition, "fix", folder.path());
     EXPECT_EQ(model.leagueText, "fix");
-    model.check(3);
-    model.check(5);
-    EXPECT_EQ(model.pressOk(), 3);
+    model.check(SingleTeam);
+    model.check(Playoff);  // no button of the dialog: ignored
+    EXPECT_EQ(model.pressOk(), SingleTeam);
 }
 
 TEST_F(CLeagueDialogs, ChoosePlayTypeMarksALeagueInThePlayoffs) {
     std::string image = readAll(folder.file("fix.sch"));
     image.resize(72001, '\0');
     replaceFile(folder.file("fix.sch"), image);
-    EXPECT_EQ(CPlayTypeModel(2, "fix", folder.path()).leagueText, "fix playoffs");
+    EXPECT_EQ(CPlayTypeModel(EPlayType::League, "fix", folder.path()).leagueText, "fix playoffs");
 }
 
 TEST_F(CLeagueDialogs, SelectTeamListsTheLeagueInOrder) {
@@ -88,14 +90,14 @@ public:
         return true;
     }
     bool choosePlayType(CPlayTypeModel& model) override {
-        model.check(3);
+        model.check(EPlayType::SingleTeam);
         return true;
     }
 };
 
 TEST_F(CLeagueDialogs, SelectTeamsTakesTheChoiceAndLoadsTheTeams) {
     for (const bool swap : {false, true}) {
-        auto doc = std::make_unique<CKovDoc>();
+        auto doc = std::make_unique<CGameContext>();
         doc->dataFolder = folder.path();
         doc->leagueName = "fix";
         doc->computerSubsHome = 1;  // without the computer box the substitutions are the user's
@@ -121,7 +123,7 @@ TEST_F(CLeagueDialogs, TypeAsksForTheSingleTeam) {
     doc->leagueName = "new";
     CChoosingUi ui;
     ASSERT_TRUE(doc->choosePlayType(ui));
-    EXPECT_EQ(doc->playType, 3);
+    EXPECT_EQ(doc->playType, EPlayType::SingleTeam);
     EXPECT_EQ(fileSize(folder.file("new.sch")), 64000);  // made before the dialog opens
     doc->leagueName = "fix";
     ASSERT_TRUE(doc->choosePlayType(ui));

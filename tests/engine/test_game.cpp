@@ -33,7 +33,7 @@ protected:
     std::vector<CStepState> play(const std::string& visitor, const std::string& home, std::uint32_t seed) {
         std::vector<CStepState> steps;
         const std::string problem = runner->play(visitor, home, true, seed, [&](const CGameController& c) {
-            const CGame& g = runner->doc.game;
+            const CGame& g = runner->context.game;
             steps.push_back({g.period, g.clock, c.screen.score[1], c.screen.score[2], c.screen.playText});
         });
         EXPECT_EQ(problem, "");
@@ -54,7 +54,7 @@ TEST_F(CFixtureGames, ASeededGameKeepsItsBooks) {
         const std::string& visitor = teams[seed % 6];
         const std::string& home = teams[(seed + 1 + seed / 6) % 6];
         const auto steps = play(visitor, home, seed);
-        const CGame& g = runner->doc.game;
+        const CGame& g = runner->context.game;
         const CGameScreen& screen = runner->controller.screen;
 
         // It ends at the end of the fourth period or an overtime, with the scores apart,
@@ -97,11 +97,11 @@ TEST_F(CFixtureGames, ASeededGameKeepsItsBooks) {
 
 TEST_F(CFixtureGames, TheSameSeedReplaysTheGame) {
     const auto first = play("Jazz", "Bulls", 99);
-    const auto firstBox = runner->doc.game.box;
+    const auto firstBox = runner->context.game.box;
     const auto second = play("Jazz", "Bulls", 99);
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].text, second[i].text) << i;
-    for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(firstBox[slot].points(), runner->doc.game.box[slot].points());
+    for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(firstBox[slot].points(), runner->context.game.box[slot].points());
     const auto other = play("Jazz", "Bulls", 100);
     bool differs = other.size() != first.size();
     for (std::size_t i = 0; !differs && i < first.size(); ++i) differs = first[i].text != other[i].text;
@@ -123,7 +123,7 @@ TEST_F(CFixtureGames, AnExhibitionWritesNothing) {
     play("Celtics", "Knicks", 3);
     EXPECT_EQ(readAll(folder.file("fix.sch")), schedule);
     EXPECT_EQ(readAll(folder.file("fix.sta")), statistics);
-    EXPECT_EQ(runner->doc.autoPlay, 0);
+    EXPECT_EQ(runner->context.autoPlay, 0);
 }
 
 TEST_F(CFixtureGames, ARosterWithoutPlayersIsInvalid) {
@@ -135,13 +135,13 @@ TEST_F(CFixtureGames, ARosterWithoutPlayersIsInvalid) {
     EXPECT_EQ(runner->play("Celtics", "Ghosts", true, 1, nullptr), "Ghosts roster is invalid.");
     EXPECT_EQ(runner->play("Ghosts", "Celtics", true, 1, nullptr), "Ghosts roster is invalid.");
     EXPECT_EQ(runner->play("Phantoms", "Ghosts", true, 1, nullptr), "Team rosters are invalid");
-    EXPECT_EQ(runner->doc.gameInProgress, 0);
+    EXPECT_EQ(runner->context.gameInProgress, 0);
 }
 
 TEST_F(CFixtureGames, ACancelledTeamSelectionStartsNoGame) {
     test::CRecordingUi ui;
     ui.selectTeamsAnswer = false;
-    CKovDoc& doc = runner->doc;
+    CGameContext& doc = runner->context;
     CGameController controller(doc, ui);
     doc.visitorName = "Jazz";
     doc.homeName = "Spurs";
@@ -167,18 +167,18 @@ TEST_F(CFixtureGames, AfterTheFinalBuzzerThePlayButtonResetsTheScreen) {
     EXPECT_EQ(controller.screen.newGamePending, 1);
     EXPECT_EQ(controller.screen.playText, "Jump Ball");
     EXPECT_EQ(controller.screen.score[1] + controller.screen.score[2], 0);
-    EXPECT_EQ(runner->doc.gameInProgress, 0);
-    EXPECT_EQ(runner->doc.game.period, 1);
+    EXPECT_EQ(runner->context.gameInProgress, 0);
+    EXPECT_EQ(runner->context.game.period, 1);
     controller.playStep();
-    EXPECT_EQ(runner->doc.gameInProgress, 1);
+    EXPECT_EQ(runner->context.gameInProgress, 1);
     EXPECT_EQ(controller.screen.playText, "Jump Ball");
     controller.playStep();
-    EXPECT_EQ(runner->doc.tipDone, 1);
+    EXPECT_EQ(runner->context.tipDone, 1);
 }
 
 TEST_F(CFixtureGames, TheStatisticsDialogAfterTheGameWhenAskedFor) {
     test::CRecordingUi ui;
-    CKovDoc& doc = runner->doc;
+    CGameContext& doc = runner->context;
     CGameController controller(doc, ui);
     doc.showStatsAfterGame = 1;
     doc.visitorName = "Jazz";

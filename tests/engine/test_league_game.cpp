@@ -24,10 +24,10 @@ public:
     int lastVisitorScore = 0;
     bool playoffsOver = false;
 
-    bool findLeagueGame(CKovDoc& doc, CGameUi&, CGridPosition& cell) override {
-        if (doc.playType == 1) return false;
+    bool findLeagueGame(CGameContext& doc, CGameUi&, CGridPosition& cell) override {
+        if (doc.playType == EPlayType::Exhibition) return false;
         if (playoffsOver) {
-            doc.playType = 1;
+            doc.playType = EPlayType::Exhibition;
             doc.visitorName = "Celtics";
             doc.homeName = "Knicks";
             return true;
@@ -48,7 +48,7 @@ public:
         return true;
     }
 
-    void recordPlayoffGame(CKovDoc&, CGridPosition&, int visitorScore, int) override {
+    void recordPlayoffGame(CGameContext&, CGridPosition&, int visitorScore, int) override {
         ++playoffGames;
         lastVisitorScore = visitorScore;
     }
@@ -60,13 +60,13 @@ protected:
     CLeagueDef league = test::makeFixtureLeague(folder.path());
     CNextGameDriver driver;
     test::CRecordingUi ui;
-    std::unique_ptr<CKovDoc> doc = std::make_unique<CKovDoc>();
+    std::unique_ptr<CGameContext> doc = std::make_unique<CGameContext>();
     std::unique_ptr<CGameController> controller = std::make_unique<CGameController>(*doc, ui);
 
     void SetUp() override {
         doc->dataFolder = folder.path();
         doc->leagueName = "fix";
-        doc->playType = 2;
+        doc->playType = EPlayType::League;
         doc->leagueDriver = &driver;
         controller->seedSource = [] { return 2024u; };
         controller->newGame();
@@ -196,7 +196,7 @@ TEST_F(CLeagueGame, AutoPlayGoesOnToTheNextScheduledGame) {
 }
 
 TEST_F(CLeagueGame, APlayoffGameGoesThroughThePlayoffHookAndThePlayoffHalf) {
-    doc->playType = 4;
+    doc->playType = EPlayType::Playoff;
     const std::string schedule = readAll(folder.file("fix.sch"));
     playToTheEnd();
     EXPECT_EQ(driver.playoffGames, 1);
@@ -208,7 +208,7 @@ TEST_F(CLeagueGame, APlayoffGameGoesThroughThePlayoffHookAndThePlayoffHalf) {
 
 TEST_F(CLeagueGame, WhenThePlayoffsAreOverTheTeamsAreChosenAsForAnExhibition) {
     driver.playoffsOver = true;
-    doc->playType = 4;
+    doc->playType = EPlayType::Playoff;
     doc->autoPlay = 1;
     const std::string statistics = readAll(folder.file("fix.sta"));
     playToTheEnd();

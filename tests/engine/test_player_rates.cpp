@@ -1,4 +1,4 @@
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "engine/PlayerRates.h"
 
 #include <gtest/gtest.h>

@@ -184,7 +184,7 @@ TEST(UserSubstitutions, ASixthFoulOpensTheDialogForAUserTeam) {
 
 TEST(UserSubstitutions, AutoPlayIsOffWhileTheDialogIsOpen) {
     struct CCheckingUi : test::CRecordingUi {
-        CKovDoc* doc = nullptr;
+        CGameContext* doc = nullptr;
         int autoPlaySeen = -1;
         void substitute(CSubstituteModel& model) override {
             autoPlaySeen = doc->autoPlay;

@@ -1,8 +1,8 @@
 #include "ReportLeague.h"
 #include "reports/LeadersModel.h"
 #include "reports/leader_values.h"
-#include "reports/stat_format.h"
-#include "roster/ratings.h"
+#include "data/stat_format.h"
+#include "data/ratings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "roster/DemoLeague.h"
 
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "engine/ExhibitionRunner.h"
 #include "fixtures/FixtureLeague.h"
-#include "roster/ratings.h"
+#include "data/ratings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "season/LeaguePlayDriver.h"
 
-#include "data/KovDoc.h"
+#include "engine/GameContext.h"
 #include "data/LeagueFile.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
@@ -27,7 +27,7 @@ public:
     bool startPlayoffsWhenAsked = false;
     int scheduleDialogs = 0;
 
-    bool leagueScheduleForPlayoffs(CKovDoc& doc) override {
+    bool leagueScheduleForPlayoffs(CGameContext& doc) override {
         ++scheduleDialogs;
         if (!startPlayoffsWhenAsked) return false;
         CLeagueScheduleModel dialog(doc.dataFolder, doc.leagueName);
@@ -47,17 +47,17 @@ protected:
     CLeagueDef league = test::makeFixtureLeague(folder.path());
     CScriptedUi ui;
     CLeaguePlayDriver driver;
-    std::unique_ptr<CKovDoc> doc = std::make_unique<CKovDoc>();
+    std::unique_ptr<CGameContext> doc = std::make_unique<CGameContext>();
     CGridPosition cell{-1, -1, -1};
     int resultsShown = 0;
 
     void SetUp() override {
         doc->dataFolder = folder.path();
         doc->leagueName = "fix";
-        doc->playType = 2;
+        doc->playType = EPlayType::League;
         doc->homeCourtAdvantage = 0;
         doc->leagueDriver = &driver;
-        driver.showPlayoffResults = [this](CKovDoc&) { ++resultsShown; };
+        driver.showPlayoffResults = [this](CGameContext&) { ++resultsShown; };
     }
 
     bool find() { return driver.findLeagueGame(*doc, ui, cell); }
@@ -101,7 +101,7 @@ TEST_F(LeagueDriverTest, LeagueGameIsTheFirstUnplayedGameOfTheSeason) {
     EXPECT_EQ(doc->schedule.at(expected.month, expected.day, expected.slot).matchup, game.matchup);
     EXPECT_EQ(doc->homeCourtAdvantage, 1);
     EXPECT_EQ(doc->injuriesOn, 1);
-    EXPECT_EQ(doc->playType, 2);
+    EXPECT_EQ(doc->playType, EPlayType::League);
     EXPECT_EQ(doc->playoffsStarted, 0);
     EXPECT_EQ(ui.scheduleDialogs, 0);
 }
@@ -117,13 +117,13 @@ TEST_F(LeagueDriverTest, SingleTeamGameIsThatTeamsNextGame) {
         for (int d = kDays - 1; d >= 0; --d)
             for (int s = kDaySlots - 1; s >= 0; --s)
                 if (season.at(m, d, s).visitor() == team || season.at(m, d, s).home() == team) expected = {m, d, s};
-    doc->playType = 3;
+    doc->playType = EPlayType::SingleTeam;
     doc->singleTeam = name(team);
 
     ASSERT_TRUE(find());
     EXPECT_TRUE(sameCell(cell, expected));
     EXPECT_TRUE(doc->visitorName == name(team) || doc->homeName == name(team));
-    EXPECT_EQ(doc->playType, 3);
+    EXPECT_EQ(doc->playType, EPlayType::SingleTeam);
 }
 
 TEST_F(LeagueDriverTest, ControlsDecideTheComputerSwitchesAndAutoPlay) {
@@ -167,7 +167,7 @@ TEST_F(LeagueDriverTest, AFinishedSeasonAsksForThePlayoffsAndPlaysExhibitionsWit
 
     EXPECT_FALSE(find());
     EXPECT_EQ(ui.scheduleDialogs, 1);
-    EXPECT_EQ(doc->playType, 1);
+    EXPECT_EQ(doc->playType, EPlayType::Exhibition);
     EXPECT_EQ(doc->playoffsStarted, 0);
     EXPECT_EQ(doc->autoPlay, 0);
     EXPECT_FALSE(playoffsStarted(folder.path(), "fix"));
@@ -179,7 +179,7 @@ TEST_F(LeagueDriverTest, PlayoffsStartedAtTheTurnGiveTheFirstPlayoffGame) {
 
     ASSERT_TRUE(find());
     EXPECT_EQ(ui.scheduleDialogs, 1);
-    EXPECT_EQ(doc->playType, 4);
+    EXPECT_EQ(doc->playType, EPlayType::Playoff);
     EXPECT_EQ(doc->playoffsStarted, 0);
     const CPlayoffNextGame first = *loadPlayoffs(folder.path(), "fix")->next;
     EXPECT_TRUE(sameCell(cell, CGridPosition{kPostMonth, 0, first.slot}));
@@ -195,27 +195,27 @@ TEST_F(LeagueDriverTest, ASingleTeamWithoutGamesLeftTurnsToThePlayoffs) {
         return name(game.visitor()) == team || name(game.home()) == team;
     });
     ASSERT_TRUE(nextGame(grid()).has_value());
-    doc->playType = 3;
+    doc->playType = EPlayType::SingleTeam;
     doc->singleTeam = team;
 
     EXPECT_FALSE(find());
     EXPECT_EQ(ui.scheduleDialogs, 1);
-    EXPECT_EQ(doc->playType, 1);
+    EXPECT_EQ(doc->playType, EPlayType::Exhibition);
 }
 
 TEST_F(LeagueDriverTest, StartedPlayoffsAreTakenUpWithoutTheDialogExceptForExhibitions) {
     playWholeSeason();
     ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
 
-    doc->playType = 1;
+    doc->playType = EPlayType::Exhibition;
     EXPECT_FALSE(find());
-    EXPECT_EQ(doc->playType, 1);
+    EXPECT_EQ(doc->playType, EPlayType::Exhibition);
     EXPECT_EQ(doc->playoffsStarted, 0);
 
-    for (int playType : {2, 3}) {
+    for (EPlayType playType : {EPlayType::League, EPlayType::SingleTeam}) {
         doc->playType = playType;
         ASSERT_TRUE(find());
-        EXPECT_EQ(doc->playType, 4);
+        EXPECT_EQ(doc->playType, EPlayType::Playoff);
     }
     EXPECT_EQ(ui.scheduleDialogs, 0);
 }
@@ -259,7 +259,7 @@ TEST_F(LeagueDriverTest, OverPlayoffsFallBackToAnExhibitionOfTeamsOneAndTwo) {
     while (find() && games++ < 100) driver.recordPlayoffGame(*doc, cell, 90, 100 + games % 3);
 
     ASSERT_TRUE(loadPlayoffs(folder.path(), "fix")->champion.has_value());
-    EXPECT_EQ(doc->playType, 1);
+    EXPECT_EQ(doc->playType, EPlayType::Exhibition);
     EXPECT_EQ(doc->visitorName, name(1));
     EXPECT_EQ(doc->homeName, name(2));
     EXPECT_EQ(resultsShown, 2);  // after round 1, and after the final
@@ -273,7 +273,7 @@ TEST_F(LeagueDriverTest, WithoutTheLeaguesFilesTheGameIsAnExhibition) {
 
     EXPECT_FALSE(find());
     EXPECT_EQ(doc->visitorName, "Kings");
-    EXPECT_EQ(doc->playType, 2);
+    EXPECT_EQ(doc->playType, EPlayType::League);
 }
 
 // A whole season and its playoffs through the game loop, as auto-play runs it.
@@ -285,8 +285,8 @@ TEST_F(LeagueDriverTest, ASeasonAndItsPlayoffsArePlayedToAChampion) {
     controller.newGame();
     controller.toggleAutoPlay();
     int steps = 0;
-    while (doc->playType != 1 && steps++ < 200000) controller.playStep();
-    ASSERT_EQ(doc->playType, 1);
+    while (doc->playType != EPlayType::Exhibition && steps++ < 200000) controller.playStep();
+    ASSERT_EQ(doc->playType, EPlayType::Exhibition);
     EXPECT_FALSE(controller.screen.leagueGame);
 
     EXPECT_FALSE(nextGame(grid()).has_value());

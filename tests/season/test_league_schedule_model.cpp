@@ -281,7 +281,7 @@ TEST_F(LeagueScheduleTest, OkAndCancelAskOnlyBeforeTheSeason) {
 
 class ScheduleCommandTest : public LeagueScheduleTest {
 protected:
-    CKovDoc doc;
+    CGameContext doc;
 
     void SetUp() override {
         const std::string leagueName = "s";
@@ -294,7 +294,7 @@ TEST_F(ScheduleCommandTest, ResetThenOkStartsTheSeasonOver) {
     writePlayedSeason();
     ASSERT_TRUE(startPlayoffs(folder.path(), "s"));
     replaceFile(doc.filePath(".sta"), std::string(kStatisticsFileSize, '7'));
-    doc.playType = 4;
+    doc.playType = EPlayType::Playoff;
     std::optional<CLeagueScheduleModel> dialog = openScheduleDialog(doc);
     ASSERT_TRUE(dialog);
     test::CScriptedPrompt yes;
@@ -302,7 +302,7 @@ TEST_F(ScheduleCommandTest, ResetThenOkStartsTheSeasonOver) {
     ASSERT_TRUE(dialog->pressOk(yes));
     applyScheduleDialog(doc, *dialog);
     EXPECT_EQ(readAll(doc.filePath(".sta")), std::string(kStatisticsFileSize, '\0'));
-    EXPECT_EQ(doc.playType, 1);
+    EXPECT_EQ(doc.playType, EPlayType::Exhibition);
     EXPECT_EQ(doc.playoffsStarted, 0);
     EXPECT_FALSE(playoffsStarted(folder.path(), "s"));
     EXPECT_FALSE(fileGrid().seasonInProgress());
@@ -311,21 +311,21 @@ TEST_F(ScheduleCommandTest, ResetThenOkStartsTheSeasonOver) {
 
 TEST_F(ScheduleCommandTest, StartedPlayoffsKeepTheFileAndSetThePlayType) {
     writePlayedSeason();
-    doc.playType = 2;
+    doc.playType = EPlayType::League;
     std::optional<CLeagueScheduleModel> dialog = openScheduleDialog(doc);
     test::CScriptedPrompt yes;
     dialog->pressStartPlayoffs(yes);
     dialog->pressOk(yes);
     applyScheduleDialog(doc, *dialog);
     EXPECT_EQ(doc.playoffsStarted, 1);
-    EXPECT_EQ(doc.playType, 1);
+    EXPECT_EQ(doc.playType, EPlayType::Exhibition);
     EXPECT_TRUE(playoffsStarted(folder.path(), "s"));
     EXPECT_EQ(doc.schedule.at(kPostMonth, 0, 0).matchup, kKnicks * 100 + kBulls);
 
     std::optional<CLeagueScheduleModel> again = openScheduleDialog(doc);
     again->pressOk(yes);
     applyScheduleDialog(doc, *again);
-    EXPECT_EQ(doc.playType, 4);
+    EXPECT_EQ(doc.playType, EPlayType::Playoff);
     EXPECT_TRUE(playoffsStarted(folder.path(), "s"));
 }
 
@@ -345,7 +345,7 @@ TEST_F(ScheduleCommandTest, OkSavesTheEditsAndCancelDropsThem) {
     ASSERT_TRUE(dialog->pressOk(yes));
     applyScheduleDialog(doc, *dialog);
     EXPECT_EQ(fileGrid().at(0, 0, 0).matchup, kBulls * 100 + kJazz);
-    EXPECT_EQ(doc.playType, 1);
+    EXPECT_EQ(doc.playType, EPlayType::Exhibition);
 }
 
 TEST_F(ScheduleCommandTest, NothingOpensDuringAutoPlay) {

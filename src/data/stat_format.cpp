@@ -1,4 +1,4 @@
-#include "reports/stat_format.h"
+#include "data/stat_format.h"
 
 #include <cstdarg>
 #include <cstdio>

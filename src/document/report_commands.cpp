@@ -1,10 +1,9 @@
-#include "reports/report_commands.h"
+#include "document/report_commands.h"
 
 namespace brellion {
 
 namespace {
 
-constexpr int kPlayoffGame = 4;
 
 }  // namespace
 
@@ -18,7 +17,7 @@ std::optional<CLeadersSettings> leadersCommand(CKovDoc& doc) {
     settings.leagueName = doc.leagueName;
     settings.averages = doc.averages;
     settings.initialMode = ELeadersMode::Players;
-    settings.initialSource = doc.playType == kPlayoffGame ? ELeadersSource::Playoff : ELeadersSource::Simulated;
+    settings.initialSource = doc.playType == EPlayType::Playoff ? ELeadersSource::Playoff : ELeadersSource::Simulated;
     return settings;
 }
 

@@ -1,36 +1,16 @@
 #pragma once
 
-#include "data/LeagueFile.h"
+#include "data/LeagueAverages.h"
+#include "data/PlayType.h"
 #include "data/ScheduleFile.h"
-#include "data/Settings.h"
 #include "data/StatisticsFile.h"
 #include "engine/Game.h"
 #include "engine/Rotation.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
-// The document: the one object that holds the running program's state. Every
-// command reads the league's files when it runs; nothing is loaded at start.
 namespace brellion {
-
-// The league averages per 48 team-minutes (lgProduction48: per 48 player-minutes).
-struct CLeagueAverages {
-    double lgFga48 = 0.0;
-    double lgThreeFga48 = 0.0;
-    double lgFta48 = 0.0;
-    double lgOreb48 = 0.0;
-    double lgStl48 = 0.0;
-    double lgTo48 = 0.0;
-    double lgBlk48 = 0.0;
-    double lgPf48 = 0.0;
-    double lgProduction48 = 0.0;
-    double lgEvents48 = 0.0;
-};
-
-// All ten averages from the roster file's totals block (n = minutes / 5 team games).
-CLeagueAverages leagueAveragesFromTotals(const std::string& rosterPath);
 
 class CGameUi;
 class CLeagueDriver;
@@ -40,12 +20,13 @@ using CShotBuckets = std::array<std::array<unsigned char, 100>, kGameSlots + 1>;
 // onFloor[team][position]: the game slot playing there, 0 for none.
 using CFloorLineup = std::array<std::array<int, kPositions + 1>, 3>;
 
-class CKovDoc {
+// What games and league play need of the program's state: the current league,
+// the selection of the next game, the mode switches, the league averages and
+// the engine's game-wide tables. The document is one; headless runs make their own.
+class CGameContext {
 public:
-    std::string settingsPath;
     std::string dataFolder;
     std::string leagueName = "demo";
-    int playSpeed = 95;
 
     std::string visitorName;
     std::string homeName;
@@ -54,7 +35,7 @@ public:
     int computerSubsVisitor = 0;
     int computerSubsHome = 0;
     int homeCourtAdvantage = 1;
-    int playType = 1;
+    EPlayType playType = EPlayType::Exhibition;
     std::string singleTeam;
     int playoffsStarted = 0;
     int autoPlay = 0;
@@ -64,7 +45,6 @@ public:
     int backgroundPainted = 0;
 
     CLeagueAverages averages;
-    std::array<std::string, 33> teamNames;
     CScheduleGrid schedule;
     CGameStatistics simList;
 
@@ -78,43 +58,19 @@ public:
     CGame game;
     CLeagueDriver* leagueDriver = nullptr;  // league play, when available (not owned)
 
-    // Start-up: reads (or creates) season.txt in the home folder.
-    void onNewDocument(const std::string& homeFolder);
-    void saveSettings() const;
-
     std::string filePath(const std::string& extension) const { return dataFolder + leagueName + extension; }
-    void setLeagueName(const std::string& name) { leagueName = name; }
-    const std::string& getLeagueName() const { return leagueName; }
 
     // At every game start (when the roster file exists).
     void computeLeagueAverages();
-    // The Leaders and Edit/Trade commands' update of four averages (when the roster file exists).
-    void updateRatingAverages();
 
     // The "ensure a file exists" rule for the league's files.
     void ensureScheduleFile() const;
     void ensureRosterFile() const;
     void ensureStatisticsFile() const;
 
-    // Enable and ignore rules of the commands.
+    // While the computer plays by itself, the league and player commands do nothing.
     bool leagueCommandsIgnored() const { return autoPlay == 1; }
-    bool openNewEnabled() const { return gameInProgress == 0; }
-    bool typeEnabled() const { return gameInProgress == 0; }
-    bool selectTeamsEnabled() const { return gameInProgress == 0; }
-    bool editTradeEnabled() const { return gameInProgress == 0; }
-    bool autoSpeedEnabled() const { return autoPlay == 0; }
-    bool statsAfterGameChecked() const { return showStatsAfterGame == 1; }
-    bool simulateChecked() const { return autoPlay == 1; }
-    bool playoffsEnabled() const;
 
-    // "S&tats": toggles, but always turns off during auto-play.
-    void toggleStatsAfterGame();
-
-    // "T&ype": the Choose play type dialog, then Select Team for a single team
-    // league game. Returns true when the play type was chosen.
-    bool choosePlayType(CGameUi& ui);
-    // "Select Team": on OK the chosen team becomes singleTeam.
-    bool chooseSingleTeam(CGameUi& ui);
     // Select Teams: on OK the selection is taken and, with both names set, the
     // teams are loaded. Returns true when they were loaded.
     bool chooseTeams(CGameUi& ui);
@@ -127,11 +83,7 @@ public:
     void loadGameStatistics();
     // League and playoff games chosen by the league driver count injuries;
     // exhibitions dress injured players.
-    bool injuriesCountForGame() const { return playType != 1 && leagueDriver != nullptr; }
-
-    // Open/New with the path chosen in the file dialog; refuses a name that is not
-    // a safe league name (returns the message) and changes nothing then.
-    std::optional<std::string> openLeaguePath(const std::string& chosenPath);
+    bool injuriesCountForGame() const { return isLeaguePlay(playType) && leagueDriver != nullptr; }
 };
 
 }  // namespace brellion

@@ -1,6 +1,6 @@
-#include "reports/GameStatsModel.h"
+#include "engine/GameStatsModel.h"
 
-#include "reports/stat_format.h"
+#include "data/stat_format.h"
 
 namespace brellion {
 

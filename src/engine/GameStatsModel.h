@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Player.h"
-#include "engine/BoxLine.h"
+#include "data/BoxLine.h"
 
 #include <array>
 #include <string>

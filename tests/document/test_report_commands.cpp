@@ -1,7 +1,7 @@
 #include "ReportLeague.h"
-#include "data/KovDoc.h"
+#include "document/KovDoc.h"
 #include "data/file_io.h"
-#include "reports/report_commands.h"
+#include "document/report_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +63,10 @@ TEST_F(ReportCommandsTest, LeadersUpdatesTheFourRatingAveragesFromTheRosterTotal
 }
 
 TEST_F(ReportCommandsTest, PlayoffGamesOpenThePlayoffStatistics) {
-    doc.playType = 4;
+    doc.playType = EPlayType::Playoff;
     EXPECT_EQ(leadersCommand(doc)->initialSource, ELeadersSource::Playoff);
     EXPECT_EQ(simulatedStatsCommand(doc)->half, EStatHalf::Playoff);
-    doc.playType = 3;
+    doc.playType = EPlayType::SingleTeam;
     EXPECT_EQ(leadersCommand(doc)->initialSource, ELeadersSource::Simulated);
     EXPECT_EQ(simulatedStatsCommand(doc)->half, EStatHalf::Season);
 }

@@ -1,4 +1,4 @@
-#include "engine/Random.h"
+#include "data/Random.h"
 
 #include <chrono>
 

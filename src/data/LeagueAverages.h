@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace brellion {
+
+// The league averages per 48 team-minutes (lgProduction48: per 48 player-minutes).
+struct CLeagueAverages {
+    double lgFga48 = 0.0;
+    double lgThreeFga48 = 0.0;
+    double lgFta48 = 0.0;
+    double lgOreb48 = 0.0;
+    double lgStl48 = 0.0;
+    double lgTo48 = 0.0;
+    double lgBlk48 = 0.0;
+    double lgPf48 = 0.0;
+    double lgProduction48 = 0.0;
+    double lgEvents48 = 0.0;
+};
+
+// All ten averages from the roster file's totals block (n = minutes / 5 team games).
+CLeagueAverages leagueAveragesFromTotals(const std::string& rosterPath);
+
+}  // namespace brellion

@@ -1,0 +1,73 @@
+#include "document/KovDoc.h"
+
+#include "data/LeagueName.h"
+#include "data/RosterFile.h"
+#include "data/file_io.h"
+#include "engine/GameUi.h"
+#include "engine/PlayTypeModel.h"
+#include "engine/SelectTeamModel.h"
+
+namespace brellion {
+
+void CKovDoc::onNewDocument(const std::string& homeFolder) {
+    ensureFolder(homeFolder);
+    const std::string path = homeFolder + kSettingsFileName;
+    const bool created = ensureFile(path, 256);
+    settingsPath = path;
+    const CSettings settings = readSettingsFile(path, created);
+    playSpeed = settings.playSpeed;
+    dataFolder = settings.dataFolder;
+    leagueName = settings.leagueName;
+    shotBuckets = CShotBuckets{};
+    onFloor = CFloorLineup{};
+}
+
+void CKovDoc::saveSettings() const {
+    writeSettingsFile(settingsPath, CSettings{dataFolder, leagueName, playSpeed});
+}
+
+void CKovDoc::updateRatingAverages() {
+    if (!fileExists(filePath(".dta"))) return;
+    const CLeagueAverages fresh = leagueAveragesFromTotals(filePath(".dta"));
+    averages.lgFta48 = fresh.lgFta48;
+    averages.lgThreeFga48 = fresh.lgThreeFga48;
+    averages.lgFga48 = fresh.lgFga48;
+    averages.lgProduction48 = fresh.lgProduction48;
+}
+
+bool CKovDoc::playoffsEnabled() const {
+    return fileSize(filePath(".sch")) >= static_cast<long long>(kPlayoffAreaOffset);
+}
+
+void CKovDoc::toggleStatsAfterGame() {
+    showStatsAfterGame = autoPlay == 1 ? 0 : 1 - showStatsAfterGame;
+}
+
+bool CKovDoc::choosePlayType(CGameUi& ui) {
+    ensureScheduleFile();
+    CPlayTypeModel model(playType, leagueName, dataFolder);
+    if (!ui.choosePlayType(model)) return false;
+    playType = model.pressOk();
+    if (playType == EPlayType::SingleTeam) chooseSingleTeam(ui);
+    return true;
+}
+
+bool CKovDoc::chooseSingleTeam(CGameUi& ui) {
+    CSelectTeamModel model(leagueName, dataFolder);
+    if (!ui.selectTeam(model)) return false;
+    singleTeam = model.pressOk();
+    return true;
+}
+
+std::optional<std::string> CKovDoc::openLeaguePath(const std::string& chosenPath) {
+    const auto separator = chosenPath.find_last_of('/');
+    const std::string folder = separator == std::string::npos ? std::string() : chosenPath.substr(0, separator + 1);
+    std::string name = chosenPath.substr(folder.size());
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".lge") == 0) name.resize(name.size() - 4);
+    if (auto problem = leagueNameProblem(name)) return problem;
+    leagueName = name;
+    dataFolder = folder;
+    return std::nullopt;
+}
+
+}  // namespace brellion

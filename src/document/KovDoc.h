@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/Settings.h"
+#include "engine/GameContext.h"
+
+#include <optional>
+#include <string>
+
+// The document: the one object that holds the running program's state. Every
+// command reads the league's files when it runs; nothing is loaded at start.
+namespace brellion {
+
+class CKovDoc : public CGameContext {
+public:
+    std::string settingsPath;
+    int playSpeed = 95;
+
+    // Start-up: reads (or creates) season.txt in the home folder.
+    void onNewDocument(const std::string& homeFolder);
+    void saveSettings() const;
+
+    void setLeagueName(const std::string& name) { leagueName = name; }
+    const std::string& getLeagueName() const { return leagueName; }
+
+    // The Leaders and Edit/Trade commands' update of four averages (when the roster file exists).
+    void updateRatingAverages();
+
+    // Enable and ignore rules of the commands.
+    bool openNewEnabled() const { return gameInProgress == 0; }
+    bool typeEnabled() const { return gameInProgress == 0; }
+    bool selectTeamsEnabled() const { return gameInProgress == 0; }
+    bool editTradeEnabled() const { return gameInProgress == 0; }
+    bool autoSpeedEnabled() const { return autoPlay == 0; }
+    bool statsAfterGameChecked() const { return showStatsAfterGame == 1; }
+    bool simulateChecked() const { return autoPlay == 1; }
+    bool playoffsEnabled() const;
+
+    // "S&tats": toggles, but always turns off during auto-play.
+    void toggleStatsAfterGame();
+
+    // "T&ype": the Choose play type dialog, then Select Team for a single team
+    // league game. Returns true when the play type was chosen.
+    bool choosePlayType(CGameUi& ui);
+    // "Select Team": on OK the chosen team becomes singleTeam.
+    bool chooseSingleTeam(CGameUi& ui);
+
+    // Open/New with the path chosen in the file dialog; refuses a name that is not
+    // a safe league name (returns the message) and changes nothing then.
+    std::optional<std::string> openLeaguePath(const std::string& chosenPath);
+};
+
+}  // namespace brellion
