@@ -52,6 +52,10 @@ void CCliContext::requireLeagueFile() const {
 
 CCommandRegistration::CCommandRegistration(CCommandSetup setup) { registry().push_back(std::move(setup)); }
 
+void printJson(const CCliContext& context, const CJson& value) {
+    *context.out << value.dump(-1, ' ', false, CJson::error_handler_t::replace) << "\n";
+}
+
 std::string jsonString(const std::string& text) {
     std::string quoted = "\"";
     for (unsigned char c : text) {

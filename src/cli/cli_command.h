@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,13 @@ struct CCommandRegistration {
 
 // Runs the program on the arguments; returns the exit code.
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+// Every command's --json output is built as one value, keys in the order added.
+using CJson = nlohmann::ordered_json;
+
+// Prints the value on one line; bytes of a name that are not UTF-8 are replaced,
+// so the output is always valid JSON.
+void printJson(const CCliContext& context, const CJson& value);
 
 // JSON text helpers for the commands' --json output.
 std::string jsonString(const std::string& text);
