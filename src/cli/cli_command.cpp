@@ -19,11 +19,6 @@ std::vector<CCommandSetup>& registry() {
     return setups;
 }
 
-std::string withSeparator(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
 // Defaults come from season.txt of the home folder, which the CLI never writes.
 void resolveContext(CCliContext& context) {
     context.homeFolder = resolveHomeFolder(context.homeOption);
@@ -35,12 +30,6 @@ void resolveContext(CCliContext& context) {
     context.leagueName = context.leagueOption.empty() ? settings.leagueName : context.leagueOption;
     context.playSpeed = settings.playSpeed;
     if (auto problem = leagueNameProblem(context.leagueName)) throw CCliError(*problem);
-}
-
-bool anyLeagueFileExists(const CCliContext& context) {
-    for (const char* extension : {".dta", ".lge", ".sch", ".sta"})
-        if (fileExists(context.filePath(extension))) return true;
-    return false;
 }
 
 }  // namespace
@@ -91,10 +80,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_flag("--json", context.json, "Print JSON for scripts");
     app.parse_complete_callback([&context, &app] {
         resolveContext(context);
-        if (context.leagueName == "demo" && !app.got_subcommand("make-demo") && !anyLeagueFileExists(context)) {
-            ensureFolder(context.dataFolder);
-            writeDemoLeague(context.dataFolder);
-        }
+        if (!app.got_subcommand("make-demo")) installDemoLeagueIfMissing(context.dataFolder, context.leagueName);
     });
     for (const auto& setup : registry()) setup(app, context);
     try {
@@ -107,7 +93,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     } catch (const CCliError& e) {
         err << "brellion-cli: " << e.what() << "\n";
         return 2;
-    } catch (const CFileError& e) {
+    } catch (const std::exception& e) {
+        // A file error, or anything else the core could not do: said plainly, never a crash.
         err << "brellion-cli: " << e.what() << "\n";
         return 2;
     }

@@ -16,9 +16,10 @@ namespace brellion::cli {
 
 namespace {
 
+// A slot of a damaged file may name no team: it still gets a readable name.
 std::string teamName(const CLeagueDef& def, int number) {
-    if (number >= 1 && number <= def.teamCount) return def.teams[number - 1].name;
-    return "Team " + std::to_string(number);
+    const std::string& name = def.teamName(number);
+    return name.empty() ? "Team " + std::to_string(number) : name;
 }
 
 CLeagueDef requireLeague(const CCliContext& context) {
