@@ -1,4 +1,6 @@
 #include "data/file_io.h"
+#include "reports/ActualStatsModel.h"
+#include "reports/SimulatedStatsModel.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -49,8 +51,10 @@ std::vector<CJsonCase> jsonCases() {
         {"start-playoffs --yes",
          "--seed 1 season --games 1",
          {{"/started", true}, {"/games/0", {{"visitor", "Celtics"}, {"home", "Bulls"}}}}},
-        {"stats simulated Celtics", "", {{"/team", "Celtics"}, {"/lists/1/lines", CJson::array()}}},
-        {"stats actual Lakers", "", {{"/view", "actual"}, {"/team", "Lakers"}}},
+        {"stats simulated Celtics",
+         "",
+         {{"/lists/0/header", CSimulatedStatsModel::kShootingHeader}, {"/lists/1/lines", CJson::array()}}},
+        {"stats actual Lakers", "", {{"/team", "Lakers"}, {"/lists/1/header", CActualStatsModel::kOtherHeader}}},
         {"team-schedule Celtics", "", {{"/team", "Celtics"}, {"/lines/0", "Oct2 Hawks  "}}},
     };
 }
