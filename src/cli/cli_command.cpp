@@ -6,7 +6,6 @@
 #include "data/file_io.h"
 #include "roster/DemoLeague.h"
 
-#include <cstdio>
 #include <iostream>
 #include <vector>
 
@@ -43,28 +42,6 @@ CCommandRegistration::CCommandRegistration(CCommandSetup setup) { registry().pus
 
 void printJson(const CCliContext& context, const CJson& value) {
     *context.out << value.dump(-1, ' ', false, CJson::error_handler_t::replace) << "\n";
-}
-
-std::string jsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\t': quoted += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                quoted += escaped;
-            } else {
-                quoted += static_cast<char>(c);
-            }
-        }
-    }
-    return quoted + "\"";
 }
 
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
