@@ -1,4 +1,4 @@
-#include "ReportLeague.h"
+#include "fixtures/ReportLeague.h"
 #include "document/KovDoc.h"
 #include "data/file_io.h"
 #include "document/report_commands.h"

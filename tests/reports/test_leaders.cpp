@@ -1,4 +1,4 @@
-#include "ReportLeague.h"
+#include "fixtures/ReportLeague.h"
 #include "reports/LeadersModel.h"
 #include "reports/leader_values.h"
 #include "data/stat_format.h"

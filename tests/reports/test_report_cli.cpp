@@ -1,4 +1,4 @@
-#include "ReportLeague.h"
+#include "fixtures/ReportLeague.h"
 #include "reports/ActualStatsModel.h"
 #include "reports/LeadersModel.h"
 #include "reports/SimulatedStatsModel.h"

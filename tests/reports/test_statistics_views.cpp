@@ -1,4 +1,4 @@
-#include "ReportLeague.h"
+#include "fixtures/ReportLeague.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "reports/ActualStatsModel.h"
