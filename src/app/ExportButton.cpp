@@ -3,6 +3,7 @@
 #include "app/QtPrompt.h"
 #include "data/file_io.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -15,7 +16,7 @@ constexpr const char* kJsonFilter = "JSON files (*.json)";
 
 void exportTable(QWidget* parent, const QString& baseName, const CExportTable& table) {
     QString filter = kCsvFilter;
-    QString path = QFileDialog::getSaveFileName(parent, "Export", baseName + ".csv",
+    QString path = QFileDialog::getSaveFileName(parent, "Export", QDir::home().filePath(baseName + ".csv"),
                                                 QString(kCsvFilter) + ";;" + kJsonFilter, &filter);
     if (path.isEmpty()) return;
     const bool json = filter == kJsonFilter;
