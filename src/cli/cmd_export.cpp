@@ -1,4 +1,5 @@
 #include "cli/cli_command.h"
+#include "cli/leaders_options.h"
 
 #include "data/file_io.h"
 #include "document/KovDoc.h"
@@ -21,6 +22,8 @@ struct CExportOptions {
     std::string table;
     std::string format;
     std::string output;
+    std::string source = "simulated";
+    std::string category = "points per game";
 };
 
 void openLeague(CKovDoc& doc, const CCliContext& context) {
@@ -47,7 +50,8 @@ CExportTable statisticsTable(const CCliContext& context, EStatHalf half) {
     return everyTeam(model, simulatedStatsExport);
 }
 
-CExportTable tableOf(const CCliContext& context, const std::string& name) {
+CExportTable tableOf(const CCliContext& context, const CExportOptions& options) {
+    const std::string& name = options.table;
     if (name == "standings") return standingsExport(CStandingsModel::open(context.dataFolder, context.leagueName));
     if (name == "simulated") return statisticsTable(context, EStatHalf::Season);
     if (name == "playoff") return statisticsTable(context, EStatHalf::Playoff);
@@ -60,8 +64,10 @@ CExportTable tableOf(const CCliContext& context, const std::string& name) {
     openLeague(doc, context);
     if (name == "leaders") {
         CLeadersSettings settings = *leadersCommand(doc);
-        settings.initialSource = ELeadersSource::Simulated;
-        return leadersExport(CLeadersModel(settings));
+        settings.initialSource = kSources.at(options.source);
+        CLeadersModel model(settings);
+        model.selectCategory(categoryNumber(options.category));
+        return leadersExport(model);
     }
     actualStatsCommand(doc);
     CActualStatsModel model(context.dataFolder, context.leagueName);
@@ -72,7 +78,7 @@ void runExport(const CCliContext& context, const CExportOptions& options) {
     context.requireLeagueFile();
     EExportFormat format = options.output.empty() ? EExportFormat::Csv : exportFormatOfPath(options.output);
     if (!options.format.empty()) format = options.format == "json" ? EExportFormat::Json : EExportFormat::Csv;
-    const std::string text = exportText(tableOf(context, options.table), format);
+    const std::string text = exportText(tableOf(context, options), format);
     if (options.output.empty()) {
         *context.out << text;
         return;
@@ -86,7 +92,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->footer(
         "Tables: standings (every group), players (every team's real statistics), simulated and\n"
         "playoff (every team's simulated statistics), schedule (every game of the season with its\n"
-        "score), leaders (points per game, simulated season). One row per line of the view, with\n"
+        "score), leaders (players in --category of --source). One row per line of the view, with\n"
         "a header of column names; numbers as numbers.");
     command->add_option("table", options->table, "standings, players, simulated, playoff, schedule or leaders")
         ->required()
@@ -94,6 +100,9 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_option("--format", options->format, "csv or json (default: by the output's name, else csv)")
         ->check(CLI::IsMember({"csv", "json"}));
     command->add_option("--output", options->output, "Write to this file instead of the standard output");
+    command->add_option("--source", options->source, "leaders: actual, simulated or playoff")
+        ->check(CLI::IsMember(keysOf(kSources)));
+    command->add_option("--category", options->category, "leaders: category number (0-30) or text");
     command->callback([&context, options] { runExport(context, *options); });
 });
 

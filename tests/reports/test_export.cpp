@@ -131,6 +131,9 @@ TEST_F(ExportCli, PlayersAndLeaders) {
     const json players = exported("players");
     EXPECT_EQ(players.size(), 29u * 13);
     EXPECT_TRUE(players[0]["fg%"].is_number_float());
+    const json actual = exported("leaders --source actual --category 3");
+    ASSERT_FALSE(actual.empty());
+    EXPECT_TRUE(actual[0].contains("assists per game"));
     const json leaders = exported("leaders");
     ASSERT_FALSE(leaders.empty());
     for (std::size_t i = 0; i < leaders.size(); ++i) {
