@@ -155,7 +155,7 @@ public:
         if (json.contains("conferenceName")) frame.conferences = names<2>(json["conferenceName"], "conferenceName");
         if (json.contains("divisionName")) frame.divisions = names<4>(json["divisionName"], "divisionName");
         if (json.contains("injuries")) frame.injuries = flag(json["injuries"], "injuries");
-        if (json.contains("playoffFormat")) frame.playoffFormat = text_(json["playoffFormat"], "playoffFormat", 32);
+        if (json.contains("playoffFormat")) frame.playoffFormat = textOf(json["playoffFormat"], "playoffFormat", 32);
         if (json.contains("roundSeries")) frame.roundSeries = names<4>(json["roundSeries"], "roundSeries");
         if (json.contains("teams")) readTeams(json["teams"]);
     }
@@ -163,7 +163,7 @@ public:
 private:
     [[noreturn]] void fail(const std::string& why) const { throw CImportError(name + ": " + why); }
 
-    std::string text_(const nlohmann::json& value, const std::string& key, std::size_t width) const {
+    std::string textOf(const nlohmann::json& value, const std::string& key, std::size_t width) const {
         if (!value.is_string()) fail("\"" + key + "\" must be a text");
         const std::string text = value.get<std::string>();
         if (text.size() > width) fail("\"" + key + "\" \"" + text + "\" is longer than " + std::to_string(width));
@@ -175,7 +175,7 @@ private:
         if (!value.is_array() || value.size() != N) fail("\"" + key + "\" must be a list of " + std::to_string(N) + " texts");
         std::array<std::string, N> texts;
         for (std::size_t i = 0; i < N; ++i) {
-            texts[i] = text_(value[i], key, 16);
+            texts[i] = textOf(value[i], key, 16);
             if (texts[i].empty()) fail("\"" + key + "\" has an empty text");
         }
         return texts;
@@ -191,7 +191,7 @@ private:
         const bool byAbbreviation = entry.contains("abbreviation");
         const std::string key = byAbbreviation ? "abbreviation" : "name";
         if (!entry.contains(key)) fail("a team needs an \"abbreviation\" or a \"name\"");
-        const std::string wanted = text_(entry[key], key, 32);
+        const std::string wanted = textOf(entry[key], key, 32);
         for (CTeamPlan& plan : plans)
             if (wanted == plan.team.abbreviation || (!byAbbreviation && wanted == plan.team.name)) return plan;
         fail("team \"" + wanted + "\" is not in the season file");
@@ -199,11 +199,11 @@ private:
 
     int divisionOf(const nlohmann::json& entry, const std::string& team) const {
         if (!entry.contains("division")) fail("team \"" + team + "\" needs a \"division\"");
-        const std::string division = text_(entry["division"], "division", 16);
+        const std::string division = textOf(entry["division"], "division", 16);
         const auto found = std::find(frame.divisions.begin(), frame.divisions.end(), division);
         if (found == frame.divisions.end()) fail("team \"" + team + "\": \"" + division + "\" is not in \"divisionName\"");
         const int index = static_cast<int>(found - frame.divisions.begin());
-        if (entry.contains("conference") && text_(entry["conference"], "conference", 16) != frame.conferences[index / 2])
+        if (entry.contains("conference") && textOf(entry["conference"], "conference", 16) != frame.conferences[index / 2])
             fail("team \"" + team + "\": division \"" + division + "\" is not in conference \"" +
                  entry["conference"].get<std::string>() + "\"");
         return index;
@@ -219,13 +219,13 @@ private:
             if (std::find(listed.begin(), listed.end(), &plan) != listed.end())
                 fail("team \"" + plan.team.abbreviation + "\" is listed twice");
             listed.push_back(&plan);
-            if (entry.contains("name")) plan.team.name = text_(entry["name"], "name", 32);
+            if (entry.contains("name")) plan.team.name = textOf(entry["name"], "name", 32);
             if (plan.team.name.empty()) fail("team \"" + plan.team.abbreviation + "\" has an empty name");
             if (std::find(newNames.begin(), newNames.end(), plan.team.name) != newNames.end())
                 fail("two teams are named \"" + plan.team.name + "\"");
             newNames.push_back(plan.team.name);
             plan.division = divisionOf(entry, plan.team.name);
-            if (entry.contains("control")) plan.control = text_(entry["control"], "control", 8);
+            if (entry.contains("control")) plan.control = textOf(entry["control"], "control", 8);
             if (plan.control != "Play" && plan.control != "Simulate")
                 fail("team \"" + plan.team.name + "\": \"control\" must be \"Play\" or \"Simulate\"");
         }
