@@ -1,6 +1,7 @@
 #include "app/ActualStatsDlg.h"
 
 #include "app/DialogParts.h"
+#include "app/ExportButton.h"
 #include "app/HelpTopics.h"
 #include "reports/ActualStatsModel.h"
 #include "document/report_commands.h"
@@ -44,6 +45,8 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
     grid->addWidget(makeListHeader(this, 0, CActualStatsModel::kOtherHeader, other), 2, 1);
     grid->addWidget(other, 3, 1);
     grid->addWidget(ok, 4, 1, Qt::AlignRight);
+    grid->addWidget(makeExportButton(this, "actual", [this] { return actualStatsExport(this->model); }), 4, 1,
+                    Qt::AlignLeft);
 
     connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectTeam(row);

@@ -9,6 +9,7 @@
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
 #include "document/KovDoc.h"
+#include "document/import_command.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
@@ -16,6 +17,7 @@
 #include "season/schedule_command.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 
 namespace brellion {
 
@@ -32,6 +34,7 @@ void CDocumentCommands::registerHandlers() {
                      {[this] { frame.view()->showPlayoffResults(); }, [this] { return doc.playoffsEnabled(); }});
     addLeagueCommand(kCmdOpenLeague, [this] { openLeague(); }, [this] { return doc.openNewEnabled(); });
     addLeagueCommand(kCmdPlayType, [this] { doc.choosePlayType(ui); }, [this] { return doc.typeEnabled(); });
+    addLeagueCommand(kCmdImportSeason, [this] { importSeason(); });
     addLeagueCommand(kCmdSchedule, [this] { editSchedule(); });
     addLeagueCommand(kCmdStandings, [this] { showStandings(); });
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
@@ -66,6 +69,20 @@ void CDocumentCommands::openLeaguePath(const QString& path) {
         return;
     }
     CAppSettings().addRecentFile(path);
+}
+
+void CDocumentCommands::importSeason() {
+    const QString path = QFileDialog::getOpenFileName(&frame, "Import Season Statistics",
+                                                      QString::fromStdString(doc.dataFolder),
+                                                      "Season totals (*.csv);;All files (*)");
+    if (path.isEmpty()) return;
+    bool chosen = false;
+    const QString name = QInputDialog::getText(&frame, "Import Season Statistics", "League Name", QLineEdit::Normal,
+                                               QString::fromStdString(suggestedLeagueName(path.toStdString())),
+                                               &chosen);
+    if (!chosen) return;
+    if (importSeasonCommand(doc, path.toStdString(), name.toStdString(), ui))
+        CAppSettings().addRecentFile(QString::fromStdString(doc.dataFolder + doc.leagueName + ".lge"));
 }
 
 // The dialog's speed is kept whether it was confirmed or not (Cancel returns the old one).

@@ -26,6 +26,7 @@ private:
     // League commands do nothing at all while the computer plays by itself.
     void addLeagueCommand(int command, std::function<void()> run, std::function<bool()> enabled = {});
     void openLeague();
+    void importSeason();
     QString chooseLeagueFile();
     void chooseSpeed();
     void editSchedule();

@@ -1,6 +1,7 @@
 #include "app/LeadersDlg.h"
 
 #include "app/DialogParts.h"
+#include "app/ExportButton.h"
 #include "app/HelpTopics.h"
 #include "reports/LeadersModel.h"
 #include "document/report_commands.h"
@@ -98,6 +99,8 @@ CLeadersDlg::CLeadersDlg(QWidget* parent, CLeadersModel& model)
     grid->addLayout(left, 0, 0, 2, 1);
     grid->addWidget(leaders, 0, 1);
     grid->addWidget(ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(makeExportButton(this, "leaders", [this] { return leadersExport(this->model); }), 1, 1,
+                    Qt::AlignLeft | Qt::AlignBottom);
 
     connect(categories, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectCategory(row);

@@ -1,6 +1,7 @@
 #include "app/SimulatedStatsDlg.h"
 
 #include "app/DialogParts.h"
+#include "app/ExportButton.h"
 #include "app/HelpTopics.h"
 #include "reports/SimulatedStatsModel.h"
 #include "document/report_commands.h"
@@ -52,6 +53,7 @@ CSimulatedStatsDlg::CSimulatedStatsDlg(QWidget* parent, CSimulatedStatsModel& mo
     bottom->addWidget(makeRadio(this, halves, kSeasonButton, "season"));
     bottom->addWidget(makeRadio(this, halves, kPlayoffButton, "playoff"));
     bottom->addStretch();
+    bottom->addWidget(makeExportButton(this, "simulated", [this] { return simulatedStatsExport(this->model); }));
     bottom->addWidget(ok);
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);

@@ -1,6 +1,7 @@
 #include "app/StandingsDlg.h"
 
 #include "app/DialogParts.h"
+#include "app/ExportButton.h"
 #include "app/HelpTopics.h"
 #include "season/StandingsModel.h"
 
@@ -39,6 +40,8 @@ CStandingsDlg::CStandingsDlg(QWidget* parent, CStandingsModel& model)
     grid->addWidget(groups, 4, 0);
     grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 5, 0);
     grid->addWidget(ok, 5, 1, Qt::AlignRight);
+    grid->addWidget(makeExportButton(this, "standings", [this] { return standingsExport(this->model); }), 5, 1,
+                    Qt::AlignLeft);
 
     connect(groups, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectGroup(row);

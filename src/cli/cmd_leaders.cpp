@@ -1,4 +1,5 @@
 #include "cli/cli_command.h"
+#include "cli/leaders_options.h"
 
 #include "document/KovDoc.h"
 #include "reports/LeadersModel.h"
@@ -21,30 +22,6 @@ struct CLeadersOptions {
     std::string position = "all";
     bool listCategories = false;
 };
-
-const std::map<std::string, ELeadersSource> kSources = {
-    {"actual", ELeadersSource::Actual}, {"simulated", ELeadersSource::Simulated}, {"playoff", ELeadersSource::Playoff}};
-const std::map<std::string, ELeadersMode> kModes = {
-    {"players", ELeadersMode::Players}, {"offense", ELeadersMode::TeamOffense}, {"defense", ELeadersMode::TeamDefense}};
-const std::map<std::string, EPositionFilter> kPositions = {
-    {"all", EPositionFilter::All},          {"PG", EPositionFilter::PointGuards},
-    {"SG", EPositionFilter::ShootingGuards}, {"SF", EPositionFilter::SmallForwards},
-    {"PF", EPositionFilter::PowerForwards}, {"C", EPositionFilter::Centers}};
-
-template <typename Value>
-std::vector<std::string> keysOf(const std::map<std::string, Value>& names) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : names) keys.push_back(key);
-    return keys;
-}
-
-// A category by its number (0..30) or its exact text.
-int categoryNumber(const std::string& given) {
-    const auto& texts = leaderCategoryTexts();
-    for (int i = 0; i < kLeaderCategoryCount; ++i)
-        if (given == texts[i] || given == std::to_string(i)) return i;
-    throw CCliError("Unknown category \"" + given + "\": give a number 0 to 30 or a text of --categories");
-}
 
 CJson categoryJson(int number) { return CJson{{"number", number}, {"text", leaderCategoryTexts()[number]}}; }
 

@@ -204,12 +204,16 @@ CPlayer decodeTotals(std::string_view image) {
 
 CPlayer readTotals(const std::string& path) { return decodeTotals(readAll(path)); }
 
-void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data) {
-    std::string image = readForPatch(path, kRosterFileSize);
+void encodeHalf(std::string& image, ERosterHalf half, const CRosterData& data) {
     CTotals totals;
     writeTeamBlocks(image, teamsOffset(half), data, &totals);
     writeFreeAgentBlock(image, freeAgentsOffset(half), data, &totals);
     totals.write(image, totalsOffset(half));
+}
+
+void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data) {
+    std::string image = readForPatch(path, kRosterFileSize);
+    encodeHalf(image, half, data);
     replaceFile(path, image);
 }
 

@@ -60,6 +60,8 @@ void writeTeamsAndFreeAgents(const std::string& path, const CRosterData& data);
 // Codecs of the file image, shared with tests and the fuzzers.
 CRosterData decodeRosterData(std::string_view image, ERosterHalf half, bool tolerant);
 CPlayer decodeTotals(std::string_view image);
+// What writeHalf writes, into an image of at least kRosterFileSize bytes.
+void encodeHalf(std::string& image, ERosterHalf half, const CRosterData& data);
 constexpr std::size_t kPlayerRecordSize = 105;
 CPlayer readPlayerRecord(std::string_view image, std::size_t offset, int position, bool tolerant);
 void writePlayerRecord(std::string& image, std::size_t offset, int position, const CPlayer& player);

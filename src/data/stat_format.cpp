@@ -25,9 +25,11 @@ std::string twoDecimals(double value) { return formatText("%.2f", value); }
 std::string oneDecimalOrZero(double value) { return value == 0.0 ? "0" : oneDecimal(value); }
 std::string twoDecimalsOrZero(double value) { return value == 0.0 ? "0" : twoDecimals(value); }
 
-std::string percentText(int made, int attempted) {
-    return oneDecimal(attempted == 0 ? 0.0 : static_cast<double>(made) / attempted * 100);
+double percentOf(int made, int attempted) {
+    return attempted == 0 ? 0.0 : static_cast<double>(made) / attempted * 100;
 }
+
+std::string percentText(int made, int attempted) { return oneDecimal(percentOf(made, attempted)); }
 
 double perGame(double value, int divisor) { return value / (divisor == 0 ? 1 : divisor); }
 

@@ -17,7 +17,9 @@ std::string twoDecimals(double value);
 std::string oneDecimalOrZero(double value);
 std::string twoDecimalsOrZero(double value);
 
-// made / attempted × 100 with one decimal; "0.0" when nothing was attempted.
+// made / attempted × 100; 0 when nothing was attempted.
+double percentOf(int made, int attempted);
+// The same with one decimal; "0.0" when nothing was attempted.
 std::string percentText(int made, int attempted);
 
 // value / divisor, dividing by 1 when the divisor is 0, so an empty record

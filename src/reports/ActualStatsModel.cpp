@@ -6,24 +6,46 @@
 
 namespace brellion {
 
-bool actualStatLines(const CPlayer& player, CStatLinePair& lines) {
+bool actualStatValues(const CPlayer& player, CStatValues& values) {
     if (player.name.empty()) return false;
     const int g = player.games;
-    auto perGameOrZero = [g](int total) { return twoDecimalsOrZero(perGame(total, g)); };
-    const std::string mpg = player.minutes == 0 ? "0" : oneDecimal(perGame(player.minutes, g));
+    values = {};
+    values.name = player.name;
+    values.g = g;
+    values.mpg = player.minutes == 0 ? 0.0 : perGame(player.minutes, g);
+    values.fgm = player.fgMade;
+    values.fga = player.fgAttempted;
+    values.fgPct = percentOf(player.fgMade, player.fgAttempted);
+    values.threeMade = player.threeMade;
+    values.threeAttempted = player.threeAttempted;
+    values.threePct = percentOf(player.threeMade, player.threeAttempted);
+    values.ftm = player.ftMade;
+    values.fta = player.ftAttempted;
+    values.ftPct = percentOf(player.ftMade, player.ftAttempted);
+    values.ppg = perGame(player.ftMade + player.threeMade + 2 * player.fgMade, g);
+    values.oreb = perGame(player.offRebounds, g);
+    values.reb = perGame(player.rebounds, g);
+    values.ast = perGame(player.assists, g);
+    values.stl = perGame(player.steals, g);
+    values.to = perGame(player.turnovers, g);
+    values.blk = perGame(player.blocks, g);
+    values.pf = player.fouls;
+    return true;
+}
+
+bool actualStatLines(const CPlayer& player, CStatLinePair& lines) {
+    CStatValues v;
+    if (!actualStatValues(player, v)) return false;
     lines.shooting = formatText(
-        "%-16s %3s %4s %4s %4s %5s %3s %3s %5s %4s %4s %5s %4s", player.name.c_str(), intText(g).c_str(),
-        mpg.c_str(), intText(player.fgMade).c_str(), intText(player.fgAttempted).c_str(),
-        percentText(player.fgMade, player.fgAttempted).c_str(), intText(player.threeMade).c_str(),
-        intText(player.threeAttempted).c_str(), percentText(player.threeMade, player.threeAttempted).c_str(),
-        intText(player.ftMade).c_str(), intText(player.ftAttempted).c_str(),
-        percentText(player.ftMade, player.ftAttempted).c_str(),
-        oneDecimalOrZero(perGame(player.ftMade + player.threeMade + 2 * player.fgMade, g)).c_str());
-    lines.other = formatText("%-16s %6s %6s %6s %5s %5s %5s %4s", player.name.c_str(),
-                             perGameOrZero(player.offRebounds).c_str(), perGameOrZero(player.rebounds).c_str(),
-                             perGameOrZero(player.assists).c_str(), perGameOrZero(player.steals).c_str(),
-                             perGameOrZero(player.turnovers).c_str(), perGameOrZero(player.blocks).c_str(),
-                             intText(player.fouls).c_str());
+        "%-16s %3s %4s %4s %4s %5s %3s %3s %5s %4s %4s %5s %4s", v.name.c_str(), intText(v.g).c_str(),
+        oneDecimalOrZero(v.mpg).c_str(), intText(v.fgm).c_str(), intText(v.fga).c_str(),
+        percentText(v.fgm, v.fga).c_str(), intText(v.threeMade).c_str(), intText(v.threeAttempted).c_str(),
+        percentText(v.threeMade, v.threeAttempted).c_str(), intText(v.ftm).c_str(), intText(v.fta).c_str(),
+        percentText(v.ftm, v.fta).c_str(), oneDecimalOrZero(v.ppg).c_str());
+    lines.other = formatText("%-16s %6s %6s %6s %5s %5s %5s %4s", v.name.c_str(), twoDecimalsOrZero(v.oreb).c_str(),
+                             twoDecimalsOrZero(v.reb).c_str(), twoDecimalsOrZero(v.ast).c_str(),
+                             twoDecimalsOrZero(v.stl).c_str(), twoDecimalsOrZero(v.to).c_str(),
+                             twoDecimalsOrZero(v.blk).c_str(), intText(v.pf).c_str());
     return true;
 }
 
@@ -47,11 +69,15 @@ void CActualStatsModel::rebuild() {
     const CTeamRoster roster = readTeamByName(rosterPath, teamList[selected], false);
     shooting.clear();
     other.clear();
+    shownValues.clear();
     CStatLinePair lines;
+    CStatValues values;
     for (int s = 1; s <= kTeamSlots; ++s) {
         if (!actualStatLines(roster[s], lines)) continue;
+        actualStatValues(roster[s], values);
         shooting.push_back(lines.shooting);
         other.push_back(lines.other);
+        shownValues.push_back(values);
     }
 }
 

@@ -26,6 +26,7 @@ public:
 
     const std::vector<std::string>& shootingLines() const { return shooting; }  // list 108
     const std::vector<std::string>& otherLines() const { return other; }        // list 1215
+    const std::vector<CStatValues>& values() const { return shownValues; }      // one per line pair
 
     // Selecting a team; an index outside the list is ignored.
     void selectTeam(int index);
@@ -38,9 +39,11 @@ private:
     int selected = -1;
     std::vector<std::string> shooting;
     std::vector<std::string> other;
+    std::vector<CStatValues> shownValues;
 };
 
 // The two lines of one roster player; none for an empty slot.
 bool actualStatLines(const CPlayer& player, CStatLinePair& lines);
+bool actualStatValues(const CPlayer& player, CStatValues& values);
 
 }  // namespace brellion

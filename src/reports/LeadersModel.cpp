@@ -295,7 +295,7 @@ void CLeadersModel::rebuild() {
     if (statsSource == ELeadersSource::Actual) {
         for (int i : actualOrder) {
             const CPlayer& player = actualEntries[i];
-            if (actualShows(player)) addRow(player.name, player.team, valueText(actualValue(category, player)));
+            if (actualShows(player)) addRow(player.name, player.team, actualValue(category, player));
         }
         return;
     }
@@ -303,7 +303,7 @@ void CLeadersModel::rebuild() {
         const CSimPlayer& record = simEntries[i];
         if (!simulatedShows(record)) continue;
         const std::string team = record.statTeam == record.statName ? std::string() : record.statTeam;
-        addRow(record.statName, team, valueText(simulatedValue(category, record)));
+        addRow(record.statName, team, simulatedValue(category, record));
     }
 }
 
@@ -342,8 +342,8 @@ std::string CLeadersModel::valueText(double value) const {
     return twoDecimals(value);
 }
 
-void CLeadersModel::addRow(const std::string& name, const std::string& team, std::string value) {
-    CLeaderRow row{static_cast<int>(listRows.size()) + 1, name, team, std::move(value)};
+void CLeadersModel::addRow(const std::string& name, const std::string& team, double value) {
+    CLeaderRow row{static_cast<int>(listRows.size()) + 1, name, team, valueText(value), value};
     listLines.push_back(formatText("%3s %-16s %-16s %3s", intText(row.rank).c_str(), row.name.c_str(),
                                    row.team.c_str(), row.value.c_str()));
     listRows.push_back(std::move(row));

@@ -55,6 +55,7 @@ struct CLeaderRow {
     std::string name;
     std::string team;  // empty for a team's own totals
     std::string value;
+    double number = 0.0;  // the value before formatting
 };
 
 class CLeadersModel {
@@ -91,7 +92,7 @@ private:
     bool actualShows(const CPlayer& player) const;
     bool simulatedShows(const CSimPlayer& record) const;
     bool positionShows(const std::string& position) const;
-    void addRow(const std::string& name, const std::string& team, std::string value);
+    void addRow(const std::string& name, const std::string& team, double value);
     std::string valueText(double value) const;
 
     CLeagueAverages averages;

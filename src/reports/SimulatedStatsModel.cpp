@@ -27,31 +27,50 @@ std::array<std::string, 32> readLeagueTeamNames(const std::string& folder, const
 
 }  // namespace
 
-bool simulatedStatLines(const CSimPlayer& record, int r, CStatLinePair& lines) {
+bool simulatedStatValues(const CSimPlayer& record, int r, CStatValues& values) {
     const std::string name = r == kOpponentsRecord ? "opponents" : record.statName;
     const int g = record.games;
     if (name.empty() || record.minutes <= 0 || g <= 0) return false;
-    const bool teamLine = r == kTotalsRecord || r == kOpponentsRecord;
-    const int fgm = record.fgMade + record.threeMade;
-    const int fga = record.fgAttempted + record.threeAttempted;
     const double perGameDivisor = g;
+    values = {};
+    values.name = name;
+    values.teamLine = r == kTotalsRecord || r == kOpponentsRecord;
+    values.g = g;
+    values.mpg = values.teamLine ? 0.0 : record.minutes / perGameDivisor;
+    values.fgm = record.fgMade + record.threeMade;
+    values.fga = record.fgAttempted + record.threeAttempted;
+    values.fgPct = percentOf(values.fgm, values.fga);
+    values.threeMade = record.threeMade;
+    values.threeAttempted = record.threeAttempted;
+    values.threePct = percentOf(record.threeMade, record.threeAttempted);
+    values.ftm = record.ftMade;
+    values.fta = record.ftAttempted;
+    values.ftPct = percentOf(record.ftMade, record.ftAttempted);
+    values.ppg = (2 * values.fgm + record.threeMade + record.ftMade) / perGameDivisor;
+    values.oreb = record.offRebounds / perGameDivisor;
+    values.reb = record.offRebounds / perGameDivisor + record.rebounds / perGameDivisor;
+    values.ast = record.assists / perGameDivisor;
+    values.stl = record.steals / perGameDivisor;
+    values.to = record.turnovers / perGameDivisor;
+    values.blk = record.blocks / perGameDivisor;
+    values.pf = record.fouls;
+    values.injury = record.statInjury;
+    return true;
+}
+
+bool simulatedStatLines(const CSimPlayer& record, int r, CStatLinePair& lines) {
+    CStatValues v;
+    if (!simulatedStatValues(record, r, v)) return false;
     lines.shooting = formatText(
-        "%-16s %3s %4s %4s %4s %5s %3s %4s %5s %4s %4s %5s %5s", name.c_str(), intText(g).c_str(),
-        teamLine ? "" : oneDecimal(record.minutes / perGameDivisor).c_str(), intText(fgm).c_str(),
-        intText(fga).c_str(), fieldGoalPercent(fgm, fga).c_str(), intText(record.threeMade).c_str(),
-        intText(record.threeAttempted).c_str(), percentText(record.threeMade, record.threeAttempted).c_str(),
-        intText(record.ftMade).c_str(), intText(record.ftAttempted).c_str(),
-        percentText(record.ftMade, record.ftAttempted).c_str(),
-        oneDecimalOrZero((2 * fgm + record.threeMade + record.ftMade) / perGameDivisor).c_str());
-    lines.other = formatText(
-        "%-16s %6s %6s %6s %6s %6s %6s %4s %4s", name.c_str(),
-        twoDecimalsOrZero(record.offRebounds / perGameDivisor).c_str(),
-        twoDecimalsOrZero(record.offRebounds / perGameDivisor + record.rebounds / perGameDivisor).c_str(),
-        twoDecimalsOrZero(record.assists / perGameDivisor).c_str(),
-        twoDecimalsOrZero(record.steals / perGameDivisor).c_str(),
-        twoDecimalsOrZero(record.turnovers / perGameDivisor).c_str(),
-        twoDecimalsOrZero(record.blocks / perGameDivisor).c_str(), intText(record.fouls).c_str(),
-        intText(record.statInjury).c_str());
+        "%-16s %3s %4s %4s %4s %5s %3s %4s %5s %4s %4s %5s %5s", v.name.c_str(), intText(v.g).c_str(),
+        v.teamLine ? "" : oneDecimal(v.mpg).c_str(), intText(v.fgm).c_str(), intText(v.fga).c_str(),
+        fieldGoalPercent(v.fgm, v.fga).c_str(), intText(v.threeMade).c_str(), intText(v.threeAttempted).c_str(),
+        percentText(v.threeMade, v.threeAttempted).c_str(), intText(v.ftm).c_str(), intText(v.fta).c_str(),
+        percentText(v.ftm, v.fta).c_str(), oneDecimalOrZero(v.ppg).c_str());
+    lines.other = formatText("%-16s %6s %6s %6s %6s %6s %6s %4s %4s", v.name.c_str(), twoDecimalsOrZero(v.oreb).c_str(),
+                             twoDecimalsOrZero(v.reb).c_str(), twoDecimalsOrZero(v.ast).c_str(),
+                             twoDecimalsOrZero(v.stl).c_str(), twoDecimalsOrZero(v.to).c_str(),
+                             twoDecimalsOrZero(v.blk).c_str(), intText(v.pf).c_str(), intText(v.injury).c_str());
     return true;
 }
 
@@ -87,11 +106,15 @@ void CSimulatedStatsModel::rebuild() {
     const CTeamStatistics records = readTeamStatistics(statisticsPath, block, shownHalf);
     shooting.clear();
     other.clear();
+    shownValues.clear();
     CStatLinePair lines;
+    CStatValues values;
     for (int r = 1; r <= kStatTeamRecords; ++r) {
         if (!simulatedStatLines(records[r], r, lines)) continue;
+        simulatedStatValues(records[r], r, values);
         shooting.push_back(lines.shooting);
         other.push_back(lines.other);
+        shownValues.push_back(values);
     }
 }
 

@@ -10,6 +10,32 @@
 // playoff totals, two lines per record.
 namespace brellion {
 
+// The numbers of one shown record, before they become the texts of its two lines.
+struct CStatValues {
+    std::string name;
+    bool teamLine = false;  // a team's totals or its opponents': no minutes per game
+    int g = 0;
+    double mpg = 0.0;
+    int fgm = 0;
+    int fga = 0;
+    double fgPct = 0.0;
+    int threeMade = 0;
+    int threeAttempted = 0;
+    double threePct = 0.0;
+    int ftm = 0;
+    int fta = 0;
+    double ftPct = 0.0;
+    double ppg = 0.0;
+    double oreb = 0.0;
+    double reb = 0.0;
+    double ast = 0.0;
+    double stl = 0.0;
+    double to = 0.0;
+    double blk = 0.0;
+    int pf = 0;
+    int injury = 0;
+};
+
 class CSimulatedStatsModel {
 public:
     static constexpr const char* kShootingHeader =
@@ -28,6 +54,7 @@ public:
 
     const std::vector<std::string>& shootingLines() const { return shooting; }  // list 1171
     const std::vector<std::string>& otherLines() const { return other; }        // list 1215
+    const std::vector<CStatValues>& values() const { return shownValues; }      // one per line pair
 
     // Events: selecting a team (an index outside the list is ignored), and the
     // "season" and "playoff" radios.
@@ -45,6 +72,7 @@ private:
     EStatHalf shownHalf;
     std::vector<std::string> shooting;
     std::vector<std::string> other;
+    std::vector<CStatValues> shownValues;
 };
 
 // The two lines of one statistics record (r = 1..32); none when it is not shown.
@@ -53,5 +81,8 @@ struct CStatLinePair {
     std::string other;
 };
 bool simulatedStatLines(const CSimPlayer& record, int r, CStatLinePair& lines);
+
+// False when the record is not shown.
+bool simulatedStatValues(const CSimPlayer& record, int r, CStatValues& values);
 
 }  // namespace brellion

@@ -162,6 +162,7 @@ private Q_SLOTS:
             QCOMPARE(listLines(dialog, 1185).front(), QString("Eastern Conference"));
             QVERIFY(listLines(dialog, 107).front().contains("0.000"));
             QVERIFY(!listLines(dialog, 108).isEmpty());
+            QVERIFY(dialog->findChild<QPushButton*>("export"));
         });
     }
 

@@ -308,14 +308,18 @@ private Q_SLOTS:
         doc->playType = static_cast<EPlayType>(playType);
         QString seenTitle;
         bool sourceChecked = false;
+        bool exportOffered = false;
         auto seen = answerNextModal([&](QWidget* dialog) {
             seenTitle = dialog->windowTitle();
             sourceChecked = checkedSource == 0 || checked(dialog, checkedSource);
+            const auto* button = dialog->findChild<QAbstractButton*>("export");
+            exportOffered = button && button->text() == "Export...";
         });
         openCommand(command);
         QVERIFY(*seen);
         QCOMPARE(seenTitle, title);
         QVERIFY(sourceChecked);
+        QVERIFY(exportOffered);
     }
 
     void commandsOpenNothingDuringAutoPlay() {

@@ -71,8 +71,8 @@ private Q_SLOTS:
             {"T&ype\tF2", "S&imulate\tF3", "A&uto Speed\tF12", "S&tats\tF4", "Exit &Game", "E&xit"},
             {"S&ubstitute\tF5", "&Edit/Trade"},
             {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8"},
-            {"E&dit/Draft", "&Open/New\tF9", "S&chedule", "&Playoffs", "S&tandings\tF10", "Leade&rs\tF11",
-             "T&eam Results"},
+            {"E&dit/Draft", "&Open/New\tF9", "&Import Season Statistics...", "S&chedule", "&Playoffs",
+             "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results"},
             {"&Toolbar", "&Status Bar"},
             {"&Help Topics", "&About Brellion..."},
         };

@@ -1,0 +1,111 @@
+#include "cli/cli_command.h"
+#include "cli/leaders_options.h"
+
+#include "data/file_io.h"
+#include "document/KovDoc.h"
+#include "document/report_commands.h"
+#include "reports/ActualStatsModel.h"
+#include "reports/LeadersModel.h"
+#include "reports/SimulatedStatsModel.h"
+#include "reports/export_tables.h"
+#include "season/StandingsModel.h"
+
+#include <memory>
+#include <ostream>
+
+// brellion-cli export: a table of the program as CSV or JSON, for a spreadsheet or a script.
+namespace brellion::cli {
+
+namespace {
+
+struct CExportOptions {
+    std::string table;
+    std::string format;
+    std::string output;
+    std::string source = "simulated";
+    std::string category = "points per game";
+};
+
+void openLeague(CKovDoc& doc, const CCliContext& context) {
+    doc.dataFolder = context.dataFolder;
+    doc.leagueName = context.leagueName;
+}
+
+template <typename Model, typename Export>
+CExportTable everyTeam(Model& model, Export exportTeam) {
+    CExportTable table;
+    appendRows(table, exportTeam(model));
+    for (int t = 1; t < static_cast<int>(model.teams().size()); ++t) {
+        model.selectTeam(t);
+        appendRows(table, exportTeam(model));
+    }
+    return table;
+}
+
+CExportTable statisticsTable(const CCliContext& context, EStatHalf half) {
+    CKovDoc doc;
+    openLeague(doc, context);
+    simulatedStatsCommand(doc);
+    CSimulatedStatsModel model(context.dataFolder, context.leagueName, half);
+    return everyTeam(model, simulatedStatsExport);
+}
+
+CExportTable tableOf(const CCliContext& context, const CExportOptions& options) {
+    const std::string& name = options.table;
+    if (name == "standings") return standingsExport(CStandingsModel::open(context.dataFolder, context.leagueName));
+    if (name == "simulated") return statisticsTable(context, EStatHalf::Season);
+    if (name == "playoff") return statisticsTable(context, EStatHalf::Playoff);
+    if (name == "schedule") {
+        CLeagueDef league;
+        readLeagueFile(context.dataFolder, context.leagueName, league);
+        return scheduleExport(league, readScheduleGrid(context.dataFolder, context.leagueName));
+    }
+    CKovDoc doc;
+    openLeague(doc, context);
+    if (name == "leaders") {
+        CLeadersSettings settings = *leadersCommand(doc);
+        settings.initialSource = kSources.at(options.source);
+        CLeadersModel model(settings);
+        model.selectCategory(categoryNumber(options.category));
+        return leadersExport(model);
+    }
+    actualStatsCommand(doc);
+    CActualStatsModel model(context.dataFolder, context.leagueName);
+    return everyTeam(model, actualStatsExport);
+}
+
+void runExport(const CCliContext& context, const CExportOptions& options) {
+    context.requireLeagueFile();
+    EExportFormat format = options.output.empty() ? EExportFormat::Csv : exportFormatOfPath(options.output);
+    if (!options.format.empty()) format = options.format == "json" ? EExportFormat::Json : EExportFormat::Csv;
+    const std::string text = exportText(tableOf(context, options), format);
+    if (options.output.empty()) {
+        *context.out << text;
+        return;
+    }
+    replaceFile(options.output, text);
+}
+
+const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
+    auto options = std::make_shared<CExportOptions>();
+    CLI::App* command = root.add_subcommand("export", "Write a table as CSV or JSON");
+    command->footer(
+        "Tables: standings (every group), players (every team's real statistics), simulated and\n"
+        "playoff (every team's simulated statistics), schedule (every game of the season with its\n"
+        "score), leaders (players in --category of --source). One row per line of the view, with\n"
+        "a header of column names; numbers as numbers.");
+    command->add_option("table", options->table, "standings, players, simulated, playoff, schedule or leaders")
+        ->required()
+        ->check(CLI::IsMember({"standings", "players", "simulated", "playoff", "schedule", "leaders"}));
+    command->add_option("--format", options->format, "csv or json (default: by the output's name, else csv)")
+        ->check(CLI::IsMember({"csv", "json"}));
+    command->add_option("--output", options->output, "Write to this file instead of the standard output");
+    command->add_option("--source", options->source, "leaders: actual, simulated or playoff")
+        ->check(CLI::IsMember(keysOf(kSources)));
+    command->add_option("--category", options->category, "leaders: category number (0-30) or text");
+    command->callback([&context, options] { runExport(context, *options); });
+});
+
+}  // namespace
+
+}  // namespace brellion::cli

@@ -1,0 +1,100 @@
+#include "cli/cli_command.h"
+
+#include "data/Settings.h"
+#include "data/file_io.h"
+#include "roster/SeasonImport.h"
+
+#include <memory>
+#include <ostream>
+
+// brellion-cli import-season: a real season's player totals become a league.
+namespace brellion::cli {
+
+namespace {
+
+struct CImportSeasonOptions {
+    std::string file;
+    std::string alignment;
+    int games = 82;
+    bool force = false;
+};
+
+bool leagueExists(const CCliContext& context) {
+    for (const char* extension : {".dta", ".lge", ".sch", ".sta"})
+        if (fileExists(context.filePath(extension))) return true;
+    return false;
+}
+
+CJson summaryJson(const CCliContext& context, const CSeasonImport& imported) {
+    CJson teams = CJson::array();
+    for (int t = 0; t < imported.league.teamCount; ++t) {
+        const CLeagueTeamEntry& entry = imported.league.teams[t];
+        teams.push_back({{"number", t + 1},
+                         {"abbreviation", imported.teams[t].abbreviation},
+                         {"name", entry.name},
+                         {"conference", entry.conference},
+                         {"division", entry.division},
+                         {"playersInFile", imported.teams[t].playersInFile}});
+    }
+    return {{"league", context.leagueName},
+            {"folder", context.dataFolder},
+            {"format", seasonFormatName(imported.format)},
+            {"rows", imported.rowsRead},
+            {"teamPlayers", imported.teamPlayers},
+            {"freeAgents", imported.freeAgents},
+            {"leftOut", imported.leftOut},
+            {"playoffFormat", imported.league.playoffFormat},
+            {"roundSeries", imported.league.roundSeries},
+            {"teams", teams},
+            {"renamed", imported.renamed},
+            {"problems", imported.problems}};
+}
+
+void importSeasonCommand(const CCliContext& context, const CImportSeasonOptions& options) {
+    if (leagueExists(context) && !options.force)
+        throw CCliError("League \"" + context.leagueName + "\" already exists in " + context.dataFolder +
+                        "; use --force to replace it");
+    CImportOptions importOptions;
+    importOptions.games = options.games;
+    if (!options.alignment.empty()) {
+        importOptions.alignmentName = options.alignment;
+        try {
+            importOptions.alignmentText = readAll(options.alignment);
+        } catch (const CFileError&) {
+            throw CCliError(options.alignment + ": cannot be read");
+        }
+    }
+    CSeasonImport imported;
+    try {
+        imported = importSeasonFile(options.file, importOptions);
+    } catch (const CImportError& error) {
+        throw CCliError(error.what());
+    }
+    ensureFolder(context.dataFolder);
+    writeImportedLeague(context.dataFolder, context.leagueName, imported);
+    if (context.json) return printJson(context, summaryJson(context, imported));
+    std::ostream& out = *context.out;
+    out << "League \"" << context.leagueName << "\" imported into " << context.dataFolder << "\n";
+    for (const std::string& line : importSummaryLines(imported)) out << line << "\n";
+}
+
+const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
+    auto options = std::make_shared<CImportSeasonOptions>();
+    CLI::App* command =
+        root.add_subcommand("import-season", "Make a league of a real season's player totals (CSV)");
+    command->footer(
+        "Reads NBA.com totals or a Basketball-Reference \"Totals\" table and writes a complete league\n"
+        "named by --league: teams in two conferences of two divisions, rosters of each team's 14\n"
+        "players with most minutes, free agents, ratings and an 82-game schedule.");
+    command->add_option("file", options->file, "The season's CSV file")->required();
+    command->add_option("--alignment", options->alignment,
+                        "JSON with the keys of `league --json`: names, groups, controls, playoffs");
+    command->add_option("--games", options->games, "Games per team in the schedule (1-99)")
+        ->check(CLI::Range(1, 99));
+    command->add_flag("--force", options->force, "Replace a league of that name");
+    command->callback([&context, options] { importSeasonCommand(context, *options); });
+});
+
+}  // namespace
+
+}  // namespace brellion::cli

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/LeagueFile.h"
+#include "data/ScheduleFile.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+// Every table the program shows as it leaves the program: a header of column
+// names and one row per line of the view, numbers as numbers. Written as CSV
+// (RFC 4180) or as JSON (a list of objects, one per row).
+namespace brellion {
+
+class CStandingsModel;
+class CLeadersModel;
+class CSimulatedStatsModel;
+class CActualStatsModel;
+
+// Empty (a value the view leaves blank), a whole number, a number or a text.
+using CExportCell = std::variant<std::monostate, long long, double, std::string>;
+
+struct CExportColumn {
+    std::string name;
+    int decimals = 0;  // of a number: as many as the view shows
+};
+
+struct CExportTable {
+    std::vector<CExportColumn> columns;
+    std::vector<std::vector<CExportCell>> rows;
+};
+
+enum class EExportFormat { Csv, Json };
+
+std::string exportCsv(const CExportTable& table);
+std::string exportJson(const CExportTable& table);
+std::string exportText(const CExportTable& table, EExportFormat format);
+
+// The format a file name asks for: JSON for ".json", CSV otherwise.
+EExportFormat exportFormatOfPath(const std::string& path);
+
+// Every group of the standings, in group-list order, the group's leader first.
+CExportTable standingsExport(const CStandingsModel& model);
+// The ranking list as shown, in the shown category.
+CExportTable leadersExport(const CLeadersModel& model);
+// The shown team's lines; a table for several teams joins them with appendRows.
+CExportTable simulatedStatsExport(const CSimulatedStatsModel& model);
+CExportTable actualStatsExport(const CActualStatsModel& model);
+// Every scheduled game of the season grid in date order, with its score once played.
+CExportTable scheduleExport(const CLeagueDef& league, const CScheduleGrid& grid);
+
+void appendRows(CExportTable& table, const CExportTable& more);
+
+}  // namespace brellion

@@ -1,0 +1,553 @@
+#include "roster/SeasonImport.h"
+
+#include "data/LeagueAverages.h"
+#include "data/StatisticsFile.h"
+#include "data/file_io.h"
+#include "data/ratings.h"
+#include "roster/DemoNames.h"
+#include "roster/LeagueGenerator.h"
+#include "roster/player_names.h"
+#include "season/ScheduleMaker.h"
+#include "season/playoff_offers.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace brellion {
+
+namespace {
+
+constexpr int kRosterPlayers = kTeamSlots - 1;  // slot 15 stays empty
+constexpr int kDressedPlayers = 12;
+constexpr int kStarters = 5;
+constexpr int kMinTeamPlayers = 5;
+constexpr int kDivisionTeams = 8;
+constexpr int kPositionCount = 5;
+constexpr const char* kPositionTexts[kPositionCount + 1] = {"", "PG", "SG", "SF", "PF", " C"};
+constexpr const char* kDefaultConferences[2] = {"Eastern", "Western"};
+constexpr const char* kDefaultDivisions[4] = {"Atlantic", "Central", "Midwest", "Pacific"};
+
+// The real teams by abbreviation (NBA.com's and Basketball-Reference's), with the
+// nicknames the league setup offers where it has them, and the division of the
+// classic two-division-per-conference alignment: 0 Atlantic, 1 Central (Eastern),
+// 2 Midwest, 3 Pacific (Western).
+struct CRealTeam {
+    const char* abbreviation;
+    const char* name;
+    int division;
+};
+
+constexpr CRealTeam kRealTeams[] = {
+    {"ATL", "Hawks", 1},     {"BOS", "Celtics", 0},   {"BKN", "Nets", 0},      {"BRK", "Nets", 0},
+    {"NJN", "Nets", 0},      {"CHA", "Hornets", 1},   {"CHO", "Hornets", 1},   {"CHH", "Hornets", 1},
+    {"CHI", "Bulls", 1},     {"CLE", "Cavaliers", 1}, {"DAL", "Mavericks", 2}, {"DEN", "Nuggets", 2},
+    {"DET", "Pistons", 1},   {"GSW", "Warriors", 3},  {"HOU", "Rockets", 2},   {"IND", "Pacers", 1},
+    {"LAC", "Clippers", 3},  {"LAL", "Lakers", 3},    {"MEM", "Grizzlies", 2}, {"VAN", "Grizzlies", 2},
+    {"MIA", "Heat", 0},      {"MIL", "Bucks", 1},     {"MIN", "Wolves", 2},    {"NOP", "Pelicans", 2},
+    {"NOH", "Pelicans", 2},  {"NOK", "Pelicans", 2},  {"NYK", "Knicks", 0},    {"OKC", "Thunder", 3},
+    {"SEA", "Sonics", 3},    {"ORL", "Magic", 0},     {"PHI", "76ers", 0},     {"PHX", "Suns", 3},
+    {"PHO", "Suns", 3},      {"POR", "Blazers", 3},   {"SAC", "Kings", 3},     {"SAS", "Spurs", 2},
+    {"TOR", "Raptors", 1},   {"UTA", "Jazz", 2},      {"WAS", "Wizards", 0},
+};
+
+const CRealTeam* realTeam(const std::string& abbreviation) {
+    for (const CRealTeam& team : kRealTeams)
+        if (abbreviation == team.abbreviation) return &team;
+    return nullptr;
+}
+
+// One team of the file while the league is put together.
+struct CTeamPlan {
+    CImportedTeam team;
+    int division = 0;
+    std::string control = "Simulate";
+    int firstLine = 0;
+    std::vector<const CSeasonRow*> players;  // most minutes first
+};
+
+// The league's frame: group names, playoffs and injuries.
+struct CFrame {
+    std::array<std::string, 2> conferences{kDefaultConferences[0], kDefaultConferences[1]};
+    std::array<std::string, 4> divisions{kDefaultDivisions[0], kDefaultDivisions[1], kDefaultDivisions[2],
+                                         kDefaultDivisions[3]};
+    std::optional<std::string> playoffFormat;
+    std::optional<std::array<std::string, 4>> roundSeries;
+    int injuries = 1;
+};
+
+bool moreMinutes(const CSeasonRow* a, const CSeasonRow* b) {
+    if (a->stats.minutes != b->stats.minutes) return a->stats.minutes > b->stats.minutes;
+    return a->line < b->line;
+}
+
+std::vector<CTeamPlan> teamPlans(const CSeasonFile& file, const std::string& fileName, const std::string& teamColumn) {
+    std::map<std::string, CTeamPlan> byAbbreviation;
+    for (const CSeasonRow& row : file.players) {
+        CTeamPlan& plan = byAbbreviation[row.team];
+        if (plan.players.empty()) {
+            plan.team.abbreviation = row.team;
+            plan.firstLine = row.line;
+        }
+        plan.players.push_back(&row);
+    }
+    if (byAbbreviation.size() > static_cast<std::size_t>(kMaxTeams))
+        throw CImportError(fileName + ": column \"" + teamColumn + "\": " + std::to_string(byAbbreviation.size()) +
+                           " teams; a league holds at most 32");
+    if (byAbbreviation.size() < 2)
+        throw CImportError(fileName + ": column \"" + teamColumn + "\": " + std::to_string(byAbbreviation.size()) +
+                           (byAbbreviation.size() == 1 ? " team" : " teams") + "; a league needs at least 2");
+    std::vector<CTeamPlan> plans;
+    for (auto& [abbreviation, plan] : byAbbreviation) {
+        if (plan.players.size() < static_cast<std::size_t>(kMinTeamPlayers))
+            throw CImportError(fileName + ": line " + std::to_string(plan.firstLine) + ", column \"" + teamColumn +
+                               "\": team " + abbreviation + " has " + std::to_string(plan.players.size()) +
+                               (plan.players.size() == 1 ? " player" : " players") + "; a team needs at least 5");
+        std::sort(plan.players.begin(), plan.players.end(), moreMinutes);
+        plan.team.playersInFile = static_cast<int>(plan.players.size());
+        plans.push_back(std::move(plan));
+    }
+    return plans;
+}
+
+// Real teams take their nickname and classic division; others keep their
+// abbreviation as their name and go where there is most room.
+void alignRealTeams(std::vector<CTeamPlan>& plans) {
+    std::array<int, 4> sizes{};
+    std::vector<std::string> names;
+    auto place = [&sizes](int preferred) {
+        if (sizes[preferred] < kDivisionTeams) return preferred;
+        const int partner = preferred ^ 1;
+        if (sizes[partner] < kDivisionTeams) return partner;
+        return static_cast<int>(std::min_element(sizes.begin(), sizes.end()) - sizes.begin());
+    };
+    for (CTeamPlan& plan : plans) {
+        const CRealTeam* real = realTeam(plan.team.abbreviation);
+        std::string name = real ? real->name : plan.team.abbreviation;
+        if (std::find(names.begin(), names.end(), name) != names.end()) name = plan.team.abbreviation;
+        names.push_back(name);
+        plan.team.name = name;
+        const int preferred =
+            real ? real->division : static_cast<int>(std::min_element(sizes.begin(), sizes.end()) - sizes.begin());
+        plan.division = place(preferred);
+        ++sizes[plan.division];
+    }
+}
+
+// ---- The alignment file ----
+
+class CAlignmentReader {
+public:
+    CAlignmentReader(const std::string& name, std::vector<CTeamPlan>& plans, CFrame& frame)
+        : name(name), plans(plans), frame(frame) {}
+
+    void read(const std::string& text) {
+        nlohmann::json json;
+        try {
+            json = nlohmann::json::parse(text);
+        } catch (const nlohmann::json::parse_error& error) {
+            fail(std::string("not valid JSON: ") + error.what());
+        }
+        if (!json.is_object()) fail("not a JSON object");
+        if (json.contains("conferenceName")) frame.conferences = names<2>(json["conferenceName"], "conferenceName");
+        if (json.contains("divisionName")) frame.divisions = names<4>(json["divisionName"], "divisionName");
+        if (json.contains("injuries")) frame.injuries = flag(json["injuries"], "injuries");
+        if (json.contains("playoffFormat")) frame.playoffFormat = textOf(json["playoffFormat"], "playoffFormat", 32);
+        if (json.contains("roundSeries")) frame.roundSeries = names<4>(json["roundSeries"], "roundSeries");
+        if (json.contains("teams")) readTeams(json["teams"]);
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& why) const { throw CImportError(name + ": " + why); }
+
+    std::string textOf(const nlohmann::json& value, const std::string& key, std::size_t width) const {
+        if (!value.is_string()) fail("\"" + key + "\" must be a text");
+        const std::string text = value.get<std::string>();
+        if (text.size() > width) fail("\"" + key + "\" \"" + text + "\" is longer than " + std::to_string(width));
+        return text;
+    }
+
+    template <std::size_t N>
+    std::array<std::string, N> names(const nlohmann::json& value, const std::string& key) const {
+        if (!value.is_array() || value.size() != N) fail("\"" + key + "\" must be a list of " + std::to_string(N) + " texts");
+        std::array<std::string, N> texts;
+        for (std::size_t i = 0; i < N; ++i) {
+            texts[i] = textOf(value[i], key, 16);
+            if (texts[i].empty()) fail("\"" + key + "\" has an empty text");
+        }
+        return texts;
+    }
+
+    int flag(const nlohmann::json& value, const std::string& key) const {
+        if (!value.is_number_integer() || (value.get<int>() != 0 && value.get<int>() != 1))
+            fail("\"" + key + "\" must be 0 or 1");
+        return value.get<int>();
+    }
+
+    CTeamPlan& teamOf(const nlohmann::json& entry) {
+        const bool byAbbreviation = entry.contains("abbreviation");
+        const std::string key = byAbbreviation ? "abbreviation" : "name";
+        if (!entry.contains(key)) fail("a team needs an \"abbreviation\" or a \"name\"");
+        const std::string wanted = textOf(entry[key], key, 32);
+        for (CTeamPlan& plan : plans)
+            if (wanted == plan.team.abbreviation || (!byAbbreviation && wanted == plan.team.name)) return plan;
+        fail("team \"" + wanted + "\" is not in the season file");
+    }
+
+    int divisionOf(const nlohmann::json& entry, const std::string& team) const {
+        if (!entry.contains("division")) fail("team \"" + team + "\" needs a \"division\"");
+        const std::string division = textOf(entry["division"], "division", 16);
+        const auto found = std::find(frame.divisions.begin(), frame.divisions.end(), division);
+        if (found == frame.divisions.end()) fail("team \"" + team + "\": \"" + division + "\" is not in \"divisionName\"");
+        const int index = static_cast<int>(found - frame.divisions.begin());
+        if (entry.contains("conference") && textOf(entry["conference"], "conference", 16) != frame.conferences[index / 2])
+            fail("team \"" + team + "\": division \"" + division + "\" is not in conference \"" +
+                 entry["conference"].get<std::string>() + "\"");
+        return index;
+    }
+
+    void readTeams(const nlohmann::json& teams) {
+        if (!teams.is_array()) fail("\"teams\" must be a list");
+        std::vector<const CTeamPlan*> listed;
+        std::vector<std::string> newNames;
+        for (const nlohmann::json& entry : teams) {
+            if (!entry.is_object()) fail("each of \"teams\" must be an object");
+            CTeamPlan& plan = teamOf(entry);
+            if (std::find(listed.begin(), listed.end(), &plan) != listed.end())
+                fail("team \"" + plan.team.abbreviation + "\" is listed twice");
+            listed.push_back(&plan);
+            if (entry.contains("name")) plan.team.name = textOf(entry["name"], "name", 32);
+            if (plan.team.name.empty()) fail("team \"" + plan.team.abbreviation + "\" has an empty name");
+            if (std::find(newNames.begin(), newNames.end(), plan.team.name) != newNames.end())
+                fail("two teams are named \"" + plan.team.name + "\"");
+            newNames.push_back(plan.team.name);
+            plan.division = divisionOf(entry, plan.team.name);
+            if (entry.contains("control")) plan.control = textOf(entry["control"], "control", 8);
+            if (plan.control != "Play" && plan.control != "Simulate")
+                fail("team \"" + plan.team.name + "\": \"control\" must be \"Play\" or \"Simulate\"");
+        }
+        for (const CTeamPlan& plan : plans)
+            if (std::find(listed.begin(), listed.end(), &plan) == listed.end())
+                fail("team " + plan.team.abbreviation + " of the season file is not in \"teams\"");
+    }
+
+    const std::string& name;
+    std::vector<CTeamPlan>& plans;
+    CFrame& frame;
+};
+
+CDivisionSizes divisionSizes(const std::vector<CTeamPlan>& plans) {
+    CDivisionSizes sizes{};
+    for (const CTeamPlan& plan : plans) ++sizes[plan.division];
+    return sizes;
+}
+
+std::string joinedTexts(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
+}
+
+// The format with most playoff teams, conference formats first: the real
+// league's sixteen teams in two conference brackets when the league is big enough.
+std::string mostRealFormat(const std::vector<std::string>& offered) {
+    for (const char* format : {"8 teams per conference", "4 teams per conference", "4 teams per division",
+                               "2 teams per conference", "2 teams per division", "1 team per conference",
+                               "1 team per division"})
+        if (std::find(offered.begin(), offered.end(), format) != offered.end()) return format;
+    return "";
+}
+
+// The longest series every round offers; "None" for rounds without teams.
+std::array<std::string, 4> longestSeries(const std::array<std::vector<std::string>, 4>& offered) {
+    std::array<std::string, 4> series;
+    for (int round = 0; round < 4; ++round) series[round] = offered[round].back();
+    return series;
+}
+
+void settlePlayoffs(CFrame& frame, const std::vector<CTeamPlan>& plans, const std::string& alignmentName) {
+    const CDivisionSizes sizes = divisionSizes(plans);
+    for (int d = 0; d < 4; ++d)
+        if (sizes[d] > kDivisionTeams)
+            throw CImportError(alignmentName + ": division \"" + frame.divisions[d] + "\" has " +
+                               std::to_string(sizes[d]) + " teams; at most 8");
+    const std::vector<std::string> offered = offeredPlayoffFormats(sizes);
+    if (!frame.playoffFormat) frame.playoffFormat = mostRealFormat(offered);
+    if (!frame.playoffFormat->empty() &&
+        std::find(offered.begin(), offered.end(), *frame.playoffFormat) == offered.end())
+        throw CImportError(alignmentName + ": playoff format \"" + *frame.playoffFormat +
+                           "\" is not offered for these divisions (offered: " + joinedTexts(offered) + ")");
+    const auto series = offeredRoundSeries(*frame.playoffFormat, sizes);
+    if (!frame.roundSeries) frame.roundSeries = longestSeries(series);
+    for (int round = 0; round < 4; ++round) {
+        const std::string& text = (*frame.roundSeries)[round];
+        if (std::find(series[round].begin(), series[round].end(), text) == series[round].end())
+            throw CImportError(alignmentName + ": round " + std::to_string(round + 1) + " series \"" + text +
+                               "\" is not offered (offered: " + joinedTexts(series[round]) + ")");
+    }
+}
+
+CLeagueDef leagueOf(const std::vector<CTeamPlan>& plans, const CFrame& frame) {
+    CLeaguePlan plan;
+    plan.conferenceNames = frame.conferences;
+    plan.divisionNames = frame.divisions;
+    plan.playoffFormat = *frame.playoffFormat;
+    plan.roundSeries = *frame.roundSeries;
+    plan.injuries = frame.injuries;
+    for (const CTeamPlan& team : plans) plan.divisionTeams[team.division].push_back(team.team.name);
+    CLeagueDef def = leagueDefinitionOf(plan);
+    for (const CTeamPlan& team : plans) def.teams[def.teamNumber(team.team.name) - 1].control = team.control;
+    return def;
+}
+
+// ---- Positions and depth charts ----
+
+// Guard (1) to center (5) from what a player does: big men rebound and block,
+// guards pass and shoot threes.
+double profilePosition(const CPlayer& p) {
+    const double per36 = 36.0 / p.minutes;
+    const double threeShare = p.fgAttempted > 0 ? static_cast<double>(p.threeAttempted) / p.fgAttempted : 0.0;
+    return 3.0 + 0.25 * (p.rebounds * per36 - 7.0) + 0.6 * (p.blocks * per36 - 0.8) -
+           0.25 * (p.assists * per36 - 4.5) - 2.0 * (threeShare - 0.33);
+}
+
+// 1 PG .. 5 C, with decimals that rank players of the same position: the file's
+// position where it names one (a hyphenated one by its first), else the profile.
+double positionKey(const CSeasonRow& row) {
+    const double profile = std::clamp(profilePosition(row.stats), 0.6, 5.4);
+    const std::string first = row.position.substr(0, row.position.find('-'));
+    for (int p = 1; p <= kPositionCount; ++p)
+        if (first == std::string(kPositionTexts[p]).substr(p == 5 ? 1 : 0)) return p + (profile - 3.0) / 10.0;
+    if (first == "G") return std::clamp(profile, 0.6, 2.4);
+    if (first == "F") return std::clamp(profile, 2.6, 4.4);
+    return profile;
+}
+
+int positionOfKey(double key) { return std::clamp(static_cast<int>(std::lround(key)), 1, kPositionCount); }
+
+int& depthAt(CPlayer& player, int position) {
+    int* depths[kPositionCount + 1] = {nullptr, &player.depthPG, &player.depthSG, &player.depthSF, &player.depthPF,
+                                       &player.depthC};
+    return *depths[position];
+}
+
+CPlayer ratedPlayer(const CSeasonRow& row, const std::string& name, int position) {
+    CPlayer player = row.stats;
+    player.name = name;
+    player.position = kPositionTexts[position];
+    player.clutch = 2;
+    player.consistency = 2;
+    calculateRatings(player);
+    return player;
+}
+
+// The starters: the five with most minutes a game among those who played at least
+// a quarter of the team's games, one at each position from guard to center.
+std::vector<const CSeasonRow*> chooseStarters(std::vector<const CSeasonRow*> kept) {
+    int mostGames = 0;
+    for (const CSeasonRow* row : kept) mostGames = std::max(mostGames, row->stats.games);
+    auto regular = [mostGames](const CSeasonRow* row) { return row->stats.games * 4 >= mostGames; };
+    std::stable_sort(kept.begin(), kept.end(), [&regular](const CSeasonRow* a, const CSeasonRow* b) {
+        if (regular(a) != regular(b)) return regular(a);
+        return static_cast<double>(a->stats.minutes) / a->stats.games >
+               static_cast<double>(b->stats.minutes) / b->stats.games;
+    });
+    kept.resize(kStarters);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const CSeasonRow* a, const CSeasonRow* b) { return positionKey(*a) < positionKey(*b); });
+    return kept;
+}
+
+// Starters first at 1st, the bench at its own position 2nd to 4th in order of
+// minutes, everyone "ok" at the positions beside his own.
+void setDepthCharts(CTeamRoster& roster, int players) {
+    std::array<int, kPositionCount + 1> listed{};
+    for (int s = 1; s <= players; ++s) {
+        int position = 1;
+        while (roster[s].position != kPositionTexts[position]) ++position;
+        depthAt(roster[s], position) = std::min(++listed[position], 4);
+    }
+    for (int s = 1; s <= players; ++s)
+        for (int position = 1; position <= kPositionCount; ++position) {
+            if (depthAt(roster[s], position) == 0 || depthAt(roster[s], position) == 5) continue;
+            for (int beside : {position - 1, position + 1})
+                if (beside >= 1 && beside <= kPositionCount && depthAt(roster[s], beside) == 0)
+                    depthAt(roster[s], beside) = 5;
+            break;
+        }
+}
+
+using CNames = std::map<const CSeasonRow*, std::string>;
+
+CTeamRoster teamRoster(const CTeamPlan& plan, const CNames& names) {
+    std::vector<const CSeasonRow*> kept(plan.players.begin(),
+                                        plan.players.begin() + std::min<std::size_t>(plan.players.size(), kRosterPlayers));
+    const std::vector<const CSeasonRow*> starters = chooseStarters(kept);
+    CTeamRoster roster;
+    int slot = 1;
+    for (const CSeasonRow* row : starters) {
+        roster[slot] = ratedPlayer(*row, names.at(row), slot);
+        ++slot;
+    }
+    for (const CSeasonRow* row : kept) {
+        if (std::find(starters.begin(), starters.end(), row) != starters.end()) continue;
+        roster[slot] = ratedPlayer(*row, names.at(row), positionOfKey(positionKey(*row)));
+        roster[slot].active = slot <= kDressedPlayers ? 1 : 0;
+        ++slot;
+    }
+    setDepthCharts(roster, slot - 1);
+    return roster;
+}
+
+// ---- Putting the league together ----
+
+std::vector<const CSeasonRow*> freeAgentPool(const std::vector<CTeamPlan>& plans) {
+    std::vector<const CSeasonRow*> pool;
+    for (const CTeamPlan& plan : plans)
+        for (std::size_t i = kRosterPlayers; i < plan.players.size(); ++i) pool.push_back(plan.players[i]);
+    std::sort(pool.begin(), pool.end(), moreMinutes);
+    return pool;
+}
+
+// Names for everyone who stays in the league; the players with most minutes keep
+// the plainest names.
+CNames playerNames(const std::vector<CTeamPlan>& plans, const std::vector<const CSeasonRow*>& freeAgents,
+                   std::vector<std::string>& renamed) {
+    std::vector<const CSeasonRow*> everyone(freeAgents);
+    for (const CTeamPlan& plan : plans)
+        everyone.insert(everyone.end(), plan.players.begin(),
+                        plan.players.begin() + std::min<std::size_t>(plan.players.size(), kRosterPlayers));
+    std::sort(everyone.begin(), everyone.end(), moreMinutes);
+    CUniqueNames unique(kMaxPlayerNameLength);
+    CNames names;
+    for (const CSeasonRow* row : everyone) {
+        const std::string name = unique.take(asciiFold(row->name).empty() ? "Player " + std::to_string(row->line)
+                                                                          : row->name);
+        if (name != row->name)
+            renamed.push_back("line " + std::to_string(row->line) + ": " + row->name + " is named \"" + name + "\"");
+        names[row] = name;
+    }
+    return names;
+}
+
+// Teammate support as the player editor's save computes it, from the league
+// averages of the totals the roster file will hold.
+void computeTeammateSupport(CRosterData& rosters, int teamCount) {
+    std::string image(kRosterFileSize, '\0');
+    encodeHalf(image, ERosterHalf::A, rosters);
+    const CLeagueAverages averages = leagueAveragesOf(decodeTotals(image));
+    CTeamMinutes everyoneEdited;
+    everyoneEdited.fill(-1);
+    for (int t = 1; t <= teamCount; ++t)
+        updateTeammateSupport(rosters.teams[t], everyoneEdited, averages.lgFga48, averages.lgFta48,
+                              averages.lgThreeFga48);
+}
+
+CScheduleGrid importSchedule(const CLeagueDef& league, int games) {
+    const CScheduleRequest request{games, 0, 1};
+    if (auto problem = scheduleRequestProblem(league, request)) throw CImportError(*problem);
+    return makeSchedule(league, request).grid;
+}
+
+// The one place where an imported league reaches the disk. The league file goes
+// last: until it is there, no command takes the league for an existing one.
+void writeLeagueFiles(const std::string& folder, const std::string& leagueName, const std::string& roster,
+                      const std::string& league, const std::string& schedule, const std::string& statistics) {
+    replaceFile(statisticsFilePath(folder, leagueName), statistics);
+    replaceFile(scheduleFilePath(folder, leagueName), schedule);
+    replaceFile(folder + leagueName + ".dta", roster);
+    replaceFile(leagueFilePath(folder, leagueName), league);
+}
+
+}  // namespace
+
+CSeasonImport importSeason(std::string_view csvText, const std::string& fileName, const CImportOptions& options) {
+    const CSeasonFile file = parseSeasonCsv(csvText, fileName);
+    std::vector<CTeamPlan> plans = teamPlans(file, fileName, file.teamColumn);
+    alignRealTeams(plans);
+    CFrame frame;
+    if (!options.alignmentText.empty()) CAlignmentReader(options.alignmentName, plans, frame).read(options.alignmentText);
+    settlePlayoffs(frame, plans, options.alignmentName.empty() ? fileName : options.alignmentName);
+
+    CSeasonImport imported;
+    imported.format = file.format;
+    imported.rowsRead = file.rowsRead;
+    imported.problems = file.problems;
+    imported.league = leagueOf(plans, frame);
+    const std::vector<const CSeasonRow*> pool = freeAgentPool(plans);
+    const std::vector<const CSeasonRow*> freeAgents(pool.begin(),
+                                                    pool.begin() + std::min<std::size_t>(pool.size(), kFreeAgentSlots));
+    const CNames names = playerNames(plans, freeAgents, imported.renamed);
+
+    for (int t = 1; t <= imported.league.teamCount; ++t) {
+        const std::string& name = imported.league.teams[t - 1].name;
+        const auto plan = std::find_if(plans.begin(), plans.end(),
+                                       [&name](const CTeamPlan& p) { return p.team.name == name; });
+        imported.teams.push_back(plan->team);
+        imported.rosters.teamNames[t] = name;
+        imported.rosters.teams[t] = teamRoster(*plan, names);
+        imported.teamPlayers += std::min(plan->team.playersInFile, kRosterPlayers);
+    }
+    for (std::size_t n = 0; n < freeAgents.size(); ++n) {
+        const CSeasonRow& row = *freeAgents[n];
+        const int position = positionOfKey(positionKey(row));
+        CPlayer player = ratedPlayer(row, names.at(&row), position);
+        depthAt(player, position) = 5;
+        player.teammateSupport = encodeTeammateSupport(0.0);
+        imported.rosters.freeAgents[n + 1] = player;
+    }
+    imported.freeAgents = static_cast<int>(freeAgents.size());
+    imported.leftOut = static_cast<int>(pool.size() - freeAgents.size());
+    computeTeammateSupport(imported.rosters, imported.league.teamCount);
+    imported.schedule = importSchedule(imported.league, options.games);
+    return imported;
+}
+
+CSeasonImport importSeasonFile(const std::string& path, const CImportOptions& options) {
+    std::string text;
+    try {
+        text = readAll(path);
+    } catch (const CFileError&) {
+        throw CImportError(path + ": cannot be read");
+    }
+    return importSeason(text, path, options);
+}
+
+std::vector<std::string> importSummaryLines(const CSeasonImport& imported) {
+    const CLeagueDef& league = imported.league;
+    std::vector<std::string> lines;
+    lines.push_back(std::string("Format: ") + seasonFormatName(imported.format) + ", " +
+                    std::to_string(imported.rowsRead) + " rows");
+    lines.push_back(std::to_string(league.teamCount) + " teams, " + std::to_string(imported.teamPlayers) +
+                    " players on rosters, " + std::to_string(imported.freeAgents) + " free agents, " +
+                    std::to_string(imported.leftOut) + " players left out");
+    for (int d = 0; d < 4; ++d) {
+        std::vector<std::string> members;
+        for (int t = 0; t < league.teamCount; ++t)
+            if (league.teams[t].division == league.divisionName[d])
+                members.push_back(imported.teams[t].name + " (" + imported.teams[t].abbreviation + ")");
+        lines.push_back(league.divisionName[d] + " (" + league.conferenceName[d / 2] + "): " + joinedTexts(members));
+    }
+    lines.push_back("Playoffs: " + (league.playoffFormat.empty() ? std::string("none") : league.playoffFormat) +
+                    "; rounds " + league.roundSeries[0] + ", " + league.roundSeries[1] + ", " +
+                    league.roundSeries[2] + ", " + league.roundSeries[3]);
+    lines.push_back("Names made plain ASCII or shortened: " + std::to_string(imported.renamed.size()));
+    lines.push_back("Problems: " + std::to_string(imported.problems.size()));
+    for (const std::string& problem : imported.problems) lines.push_back("  " + problem);
+    return lines;
+}
+
+void writeImportedLeague(const std::string& folder, const std::string& leagueName, const CSeasonImport& imported) {
+    std::string roster(kRosterFileSize, '\0');
+    encodeHalf(roster, ERosterHalf::A, imported.rosters);
+    encodeHalf(roster, ERosterHalf::B, imported.rosters);
+    std::string schedule(kBlankScheduleSize, '\0');
+    encodeScheduleGrid(schedule, imported.schedule);
+    writeLeagueFiles(folder, leagueName, roster, encodeLeague(imported.league), schedule,
+                     std::string(kStatisticsFileSize, '\0'));
+}
+
+}  // namespace brellion

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/LeagueFile.h"
+#include "data/RosterFile.h"
+#include "data/ScheduleFile.h"
+#include "roster/season_csv.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A real season's player totals made into a complete, playable league: teams in
+// two conferences of two divisions, rosters of the players with most minutes,
+// positions, depth charts, ratings, teammate support, free agents and a schedule.
+namespace brellion {
+
+struct CImportOptions {
+    int games = 82;                // per team in the schedule
+    std::string alignmentText;     // JSON with the keys `league --json` prints; empty: the real alignment
+    std::string alignmentName;     // the alignment file's name, for messages
+};
+
+// One team of the file and what it became.
+struct CImportedTeam {
+    std::string abbreviation;
+    std::string name;
+    int playersInFile = 0;
+};
+
+struct CSeasonImport {
+    ESeasonFormat format = ESeasonFormat::NbaCom;
+    CLeagueDef league;
+    CRosterData rosters;  // team t (league order) at t; half A and half B alike
+    CScheduleGrid schedule;
+    std::vector<CImportedTeam> teams;  // league order
+    int rowsRead = 0;
+    int teamPlayers = 0;
+    int freeAgents = 0;
+    int leftOut = 0;  // players beyond the rosters and the 96 free agents
+    std::vector<std::string> problems;  // rows left out or read only in part
+    std::vector<std::string> renamed;   // names stored otherwise than the file writes them
+};
+
+// Throws CImportError (nothing written anywhere) for a file that cannot make a
+// league: see parseSeasonCsv, and more than 32 teams, a team with fewer than 5
+// players, a bad alignment or a schedule that cannot be made.
+CSeasonImport importSeason(std::string_view csvText, const std::string& fileName, const CImportOptions& options);
+
+// The same from a file; a file that cannot be read is a CImportError too.
+CSeasonImport importSeasonFile(const std::string& path, const CImportOptions& options);
+
+// What was found, for the user to confirm: format, teams, players, problems.
+std::vector<std::string> importSummaryLines(const CSeasonImport& imported);
+
+// Writes the league's four files (roster, league, schedule, blank statistics),
+// replacing any files of that name.
+void writeImportedLeague(const std::string& folder, const std::string& leagueName, const CSeasonImport& imported);
+
+}  // namespace brellion

@@ -1,0 +1,293 @@
+#include "roster/season_csv.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+namespace brellion {
+
+namespace {
+
+// A count column: its name in each format and the widest value its roster field holds.
+struct CStatColumn {
+    int CPlayer::*field;
+    const char* nbaCom;
+    const char* reference;
+    int max;
+};
+
+constexpr CStatColumn kStatColumns[] = {
+    {&CPlayer::games, "GP", "G", 99},
+    {&CPlayer::minutes, "MIN", "MP", 9999},
+    {&CPlayer::fgMade, "FGM", "FG", 9999},
+    {&CPlayer::fgAttempted, "FGA", "FGA", 9999},
+    {&CPlayer::threeMade, "FG3M", "3P", 999},
+    {&CPlayer::threeAttempted, "FG3A", "3PA", 999},
+    {&CPlayer::ftMade, "FTM", "FT", 9999},
+    {&CPlayer::ftAttempted, "FTA", "FTA", 9999},
+    {&CPlayer::offRebounds, "OREB", "ORB", 999},
+    {&CPlayer::rebounds, "REB", "TRB", 9999},
+    {&CPlayer::assists, "AST", "AST", 9999},
+    {&CPlayer::steals, "STL", "STL", 999},
+    {&CPlayer::turnovers, "TOV", "TOV", 999},
+    {&CPlayer::blocks, "BLK", "BLK", 999},
+    {&CPlayer::fouls, "PF", "PF", 999},
+};
+
+struct CRecord {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+// What libcsv hands over, gathered into records with the line each starts on.
+struct CCollector {
+    std::vector<CRecord> records;
+    CRecord current;
+    int line = 1;
+    bool inRecord = false;
+
+    static void field(void* text, std::size_t length, void* data) {
+        auto* self = static_cast<CCollector*>(data);
+        if (!self->inRecord) self->current.line = self->line;
+        self->inRecord = true;
+        self->current.fields.emplace_back(static_cast<const char*>(text), length);
+    }
+    static void endOfRecord(int, void* data) {
+        auto* self = static_cast<CCollector*>(data);
+        if (!self->inRecord) return;
+        self->records.push_back(std::move(self->current));
+        self->current = {};
+        self->inRecord = false;
+    }
+};
+
+std::vector<CRecord> readRecords(std::string_view text, const std::string& fileName) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw CImportError(fileName + ": cannot start the CSV reader");
+    CCollector collector;
+    bool damaged = false;
+    // Line by line, so that each record knows the line it starts on.
+    while (!text.empty() && !damaged) {
+        const std::size_t end = text.find('\n');
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        damaged = csv_parse(&parser, text.data(), length, CCollector::field, CCollector::endOfRecord, &collector) != length;
+        text.remove_prefix(length);
+        if (!damaged) ++collector.line;
+    }
+    if (!damaged) damaged = csv_fini(&parser, CCollector::field, CCollector::endOfRecord, &collector) != 0;
+    csv_free(&parser);
+    if (damaged)
+        throw CImportError(fileName + ": line " + std::to_string(collector.line) +
+                           ": damaged CSV (a quote that is not closed or stray text after one)");
+    return collector.records;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool isBlank(const CRecord& record) {
+    return std::all_of(record.fields.begin(), record.fields.end(),
+                       [](const std::string& field) { return trimmed(field).empty(); });
+}
+
+// The columns of the header line by name.
+class CHeader {
+public:
+    CHeader(const CRecord& record, const std::string& fileName) : fileName(fileName), line(record.line) {
+        for (std::size_t i = 0; i < record.fields.size(); ++i) columns.emplace(trimmed(record.fields[i]), i);
+    }
+
+    bool has(const std::string& name) const { return columns.count(name) > 0; }
+
+    std::size_t require(const std::string& name) const {
+        const auto found = columns.find(name);
+        if (found == columns.end()) throw CImportError(where() + ": missing column \"" + name + "\"");
+        return found->second;
+    }
+
+    // The first of the names the header has.
+    std::size_t requireOneOf(const std::string& first, const std::string& second) const {
+        return has(first) ? columns.at(first) : require(second);
+    }
+
+    std::size_t size() const { return columns.size(); }
+
+private:
+    std::string where() const { return fileName + ": line " + std::to_string(line); }
+
+    std::string fileName;
+    int line;
+    std::map<std::string, std::size_t> columns;
+};
+
+struct CLayout {
+    ESeasonFormat format;
+    std::size_t name;
+    std::size_t team;
+    std::optional<std::size_t> position;
+    std::vector<std::size_t> stats;  // in the order of kStatColumns
+    std::vector<std::string> statNames;
+    std::string teamColumn;
+};
+
+CLayout layoutOf(const CHeader& header, const std::string& fileName, int line) {
+    CLayout layout;
+    if (header.has("PLAYER_NAME")) {
+        layout.format = ESeasonFormat::NbaCom;
+        layout.name = header.require("PLAYER_NAME");
+        layout.team = header.require("TEAM_ABBREVIATION");
+        layout.teamColumn = "TEAM_ABBREVIATION";
+    } else if (header.has("Player")) {
+        layout.format = ESeasonFormat::BasketballReference;
+        layout.name = header.require("Player");
+        layout.position = header.require("Pos");
+        layout.teamColumn = header.has("Tm") ? "Tm" : "Team";
+        layout.team = header.requireOneOf("Tm", "Team");
+    } else {
+        throw CImportError(fileName + ": line " + std::to_string(line) +
+                           ": not a table of season totals: no column \"PLAYER_NAME\" (NBA.com) or \"Player\" "
+                           "(Basketball-Reference)");
+    }
+    const bool nba = layout.format == ESeasonFormat::NbaCom;
+    for (const CStatColumn& column : kStatColumns) {
+        const std::string name = nba ? column.nbaCom : column.reference;
+        layout.stats.push_back(header.require(name));
+        layout.statNames.push_back(name);
+    }
+    return layout;
+}
+
+// Reads one file's rows; the messages name the file, the line and the column.
+class CRowReader {
+public:
+    CRowReader(const std::string& fileName, CSeasonFile& file) : fileName(fileName), file(file) {}
+
+    std::optional<CSeasonRow> read(const CRecord& record, const CLayout& layout) {
+        const auto columns = static_cast<std::size_t>(
+            *std::max_element(layout.stats.begin(), layout.stats.end()));
+        if (record.fields.size() <= std::max({columns, layout.name, layout.team}))
+            throw CImportError(at(record.line) + ": " + std::to_string(record.fields.size()) +
+                               " fields, too few for the header's columns");
+        CSeasonRow row;
+        row.line = record.line;
+        row.name = trimmed(record.fields[layout.name]);
+        row.team = trimmed(record.fields[layout.team]);
+        if (layout.position) row.position = trimmed(record.fields[*layout.position]);
+        for (std::size_t i = 0; i < layout.stats.size(); ++i)
+            row.stats.*kStatColumns[i].field =
+                count(record, layout.stats[i], layout.statNames[i], kStatColumns[i].max);
+        if (row.name.empty()) return leaveOut(row, "no player name");
+        if (row.team.empty()) return leaveOut(row, row.name + " has no team in column \"" + layout.teamColumn + "\"");
+        if (row.stats.games == 0 || row.stats.minutes == 0) return leaveOut(row, row.name + " played no minutes");
+        keepConsistent(row, layout);
+        return row;
+    }
+
+private:
+    std::string at(int line) const { return fileName + ": line " + std::to_string(line); }
+
+    std::optional<CSeasonRow> leaveOut(const CSeasonRow& row, const std::string& why) {
+        file.problems.push_back("line " + std::to_string(row.line) + ": " + why + "; left out");
+        return std::nullopt;
+    }
+
+    int count(const CRecord& record, std::size_t index, const std::string& column, int max) {
+        const std::string text = trimmed(record.fields[index]);
+        const std::string place = "line " + std::to_string(record.line) + ", column \"" + column + "\"";
+        if (text.empty()) {
+            file.problems.push_back(place + ": empty; read as 0");
+            return 0;
+        }
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || !std::isfinite(value))
+            throw CImportError(fileName + ": " + place + ": \"" + text + "\" is not a number");
+        if (value < 0) throw CImportError(fileName + ": " + place + ": " + text + " is below 0");
+        const long long rounded = std::llround(value);
+        if (rounded <= max) return static_cast<int>(rounded);
+        file.problems.push_back(place + ": " + text + " does not fit; read as " + std::to_string(max));
+        return max;
+    }
+
+    // A made count above its attempts (and the like) is cut to what fits beside it.
+    void keepConsistent(CSeasonRow& row, const CLayout& layout) {
+        CPlayer& p = row.stats;
+        auto limit = [&](int CPlayer::*field, int bound, std::size_t column, const std::string& boundName) {
+            if (p.*field <= bound) return;
+            file.problems.push_back("line " + std::to_string(row.line) + ", column \"" + layout.statNames[column] +
+                                    "\": " + std::to_string(p.*field) + " is more than " + boundName + " " +
+                                    std::to_string(bound) + "; read as " + std::to_string(bound));
+            p.*field = bound;
+        };
+        limit(&CPlayer::threeAttempted, p.fgAttempted, 5, layout.statNames[3]);
+        limit(&CPlayer::fgMade, p.fgAttempted, 2, layout.statNames[3]);
+        limit(&CPlayer::threeMade, p.threeAttempted, 4, layout.statNames[5]);
+        limit(&CPlayer::threeMade, p.fgMade, 4, layout.statNames[2]);
+        limit(&CPlayer::ftMade, p.ftAttempted, 6, layout.statNames[7]);
+        limit(&CPlayer::offRebounds, p.rebounds, 8, layout.statNames[9]);
+    }
+
+    const std::string& fileName;
+    CSeasonFile& file;
+};
+
+bool isSeasonTotalRow(const std::string& team) {
+    return team == "TOT" || (team.size() == 3 && team[0] >= '2' && team[0] <= '9' && team.substr(1) == "TM");
+}
+
+}  // namespace
+
+const char* seasonFormatName(ESeasonFormat format) {
+    return format == ESeasonFormat::NbaCom ? "NBA.com totals" : "Basketball-Reference totals";
+}
+
+CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName) {
+    std::vector<CRecord> records = readRecords(text, fileName);
+    records.erase(std::remove_if(records.begin(), records.end(), isBlank), records.end());
+    if (records.empty()) throw CImportError(fileName + ": the file is empty");
+    const CHeader header(records.front(), fileName);
+    const CLayout layout = layoutOf(header, fileName, records.front().line);
+
+    CSeasonFile file;
+    file.format = layout.format;
+    file.teamColumn = layout.teamColumn;
+    CRowReader reader(fileName, file);
+    // A traded player's season row ("TOT") is followed by one row per team, the
+    // team he finished with last.
+    int seasonTotal = -1;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        const CRecord& record = records[i];
+        const std::string name = record.fields.size() > layout.name ? trimmed(record.fields[layout.name]) : "";
+        if (layout.format == ESeasonFormat::BasketballReference && (name == "Player" || name == "League Average"))
+            continue;
+        ++file.rowsRead;
+        const std::string team = record.fields.size() > layout.team ? trimmed(record.fields[layout.team]) : "";
+        if (seasonTotal >= 0 && !isSeasonTotalRow(team) && name == file.players[seasonTotal].name) {
+            file.players[seasonTotal].team = team;
+            continue;
+        }
+        seasonTotal = -1;
+        std::optional<CSeasonRow> row = reader.read(record, layout);
+        if (!row) continue;
+        if (isSeasonTotalRow(row->team)) seasonTotal = static_cast<int>(file.players.size());
+        file.players.push_back(std::move(*row));
+    }
+    for (const CSeasonRow& row : file.players)
+        if (isSeasonTotalRow(row.team))
+            file.problems.push_back("line " + std::to_string(row.line) + ": " + row.name +
+                                    " has a season total but no team row after it; left out");
+    file.players.erase(std::remove_if(file.players.begin(), file.players.end(),
+                                      [](const CSeasonRow& row) { return isSeasonTotalRow(row.team); }),
+                       file.players.end());
+    return file;
+}
+
+}  // namespace brellion

@@ -1,0 +1,390 @@
+#include "roster/SeasonImport.h"
+
+#include "data/LeagueFile.h"
+#include "data/RosterFile.h"
+#include "data/ScheduleFile.h"
+#include "data/StatisticsFile.h"
+#include "data/file_io.h"
+#include "engine/ExhibitionRunner.h"
+#include "engine/Rotation.h"
+#include "fixtures/SeasonCsv.h"
+#include "roster/player_names.h"
+#include "support/RunCli.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace brellion {
+namespace {
+
+using test::CCsvPlayer;
+using test::EProfile;
+
+// Two teams, a traded player filed under his last team, a name with diacritics
+// and two long names that cut to the same sixteen characters.
+std::vector<CCsvPlayer> nbaPlayers() {
+    std::vector<CCsvPlayer> players = test::teamOf("BOS", 16);
+    const std::vector<CCsvPlayer> lakers = test::teamOf("LAL", 7);
+    players.insert(players.end(), lakers.begin(), lakers.end());
+    players.push_back({"Nikola Jokić", "LAL", EProfile::Big, 2900, 79, ""});
+    players.push_back({"Christopher Abcdefghijklmnop", "LAL", EProfile::Wing, 900, 40, ""});
+    players.push_back({"Charles Abcdefghijklmnop", "LAL", EProfile::Wing, 800, 40, ""});
+    return players;
+}
+
+std::string nbaFile() {
+    std::string text = test::nbaComFile(nbaPlayers());
+    text += test::nbaComRow({"Traded Guard", "LAL", EProfile::Guard, 1500, 60, ""}, 2) + "\n";
+    return text;
+}
+
+const CPlayer* findPlayer(const CSeasonImport& imported, const std::string& name, int* team = nullptr) {
+    for (int t = 1; t <= imported.league.teamCount; ++t)
+        for (int s = 1; s <= kTeamSlots; ++s)
+            if (imported.rosters.teams[t][s].name == name) {
+                if (team) *team = t;
+                return &imported.rosters.teams[t][s];
+            }
+    return nullptr;
+}
+
+TEST(SeasonImport, NbaComFileBecomesALeagueReadBackByTheReaders) {
+    test::CTempDir folder;
+    const CSeasonImport imported = importSeason(nbaFile(), "totals.csv", {});
+    writeImportedLeague(folder.path(), "real", imported);
+
+    CLeagueDef league;
+    ASSERT_TRUE(readLeagueFile(folder.path(), "real", league));
+    ASSERT_EQ(league.teamCount, 2);
+    EXPECT_EQ(league.teams[0].name, "Celtics");
+    EXPECT_EQ(league.teams[0].division, "Atlantic");
+    EXPECT_EQ(league.teams[0].conference, "Eastern");
+    EXPECT_EQ(league.teams[1].name, "Lakers");
+    EXPECT_EQ(league.teams[1].division, "Pacific");
+    // One team in each conference sends nobody: the setup would offer no playoffs.
+    EXPECT_EQ(league.playoffFormat, "");
+    EXPECT_EQ(league.roundSeries, (std::array<std::string, 4>{"None", "None", "None", "None"}));
+
+    const std::string rosterPath = folder.file("real.dta");
+    const std::string image = readAll(rosterPath);
+    ASSERT_EQ(image.size(), kRosterFileSize);
+    EXPECT_EQ(image.substr(0, 51486), image.substr(72001, 51486));
+    const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
+    EXPECT_EQ(roster.teamNames[1], "Celtics");
+    // 16 Celtics: the 14 with most minutes stay, 12 of them dressed; two go to the free agents.
+    int named = 0, active = 0;
+    for (int s = 1; s <= kTeamSlots; ++s) {
+        named += roster.teams[1][s].name.empty() ? 0 : 1;
+        active += roster.teams[1][s].name.empty() ? 0 : roster.teams[1][s].active;
+    }
+    EXPECT_EQ(named, 14);
+    EXPECT_EQ(active, 12);
+    EXPECT_TRUE(roster.teams[1][15].name.empty());
+    EXPECT_EQ(roster.freeAgents[1].name, "BOS Player 15");
+    EXPECT_EQ(roster.freeAgents[2].name, "BOS Player 16");
+    EXPECT_TRUE(roster.freeAgents[3].name.empty());
+    EXPECT_EQ(imported.freeAgents, 2);
+
+    EXPECT_EQ(readAll(folder.file("real.sta")), std::string(kStatisticsFileSize, '\0'));
+    const CScheduleGrid grid = readScheduleGrid(folder.path(), "real");
+    int games = 0;
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (int d = 0; d < kDays; ++d)
+            for (int s = 0; s < kDaySlots; ++s) games += grid.at(m, d, s).matchup > 0 ? 1 : 0;
+    EXPECT_EQ(games, 82);  // two teams, 82 games each against the other
+    EXPECT_FALSE(grid.seasonInProgress());
+}
+
+TEST(SeasonImport, EveryTeamHasAStartingFiveRatingsAndSupport) {
+    const CSeasonImport imported = importSeason(nbaFile(), "totals.csv", {});
+    for (int t = 1; t <= imported.league.teamCount; ++t) {
+        const CTeamRoster& team = imported.rosters.teams[t];
+        for (int position = 1; position <= 5; ++position) {
+            int starters = 0;
+            for (int s = 1; s <= kTeamSlots; ++s) starters += depthAt(team[s], position) == 1 ? 1 : 0;
+            EXPECT_EQ(starters, 1) << "team " << t << " position " << position;
+            EXPECT_EQ(depthAt(team[position], position), 1) << "the starters stand in slots 1 to 5";
+        }
+        for (int s = 1; s <= kTeamSlots && !team[s].name.empty(); ++s) {
+            const CPlayer& p = team[s];
+            int places = 0;
+            for (int position = 1; position <= 5; ++position) places += depthAt(p, position) > 0 ? 1 : 0;
+            EXPECT_GT(places, 0) << p.name;
+            for (int rating : {p.offMovement, p.defMovement, p.offPenetration, p.defPenetration, p.offPost, p.defPost,
+                               p.offTransition, p.defTransition}) {
+                EXPECT_GE(rating, 1);
+                EXPECT_LE(rating, 9);
+            }
+            EXPECT_EQ(p.clutch, 2);
+            EXPECT_NE(p.teammateSupport, 0) << p.name;
+        }
+    }
+    // The Lakers' two big men start in the frontcourt.
+    int team = 0;
+    const CPlayer* jokic = findPlayer(imported, "Nikola Jokic", &team);
+    ASSERT_NE(jokic, nullptr);
+    EXPECT_TRUE(jokic == &imported.rosters.teams[team][4] || jokic == &imported.rosters.teams[team][5]);
+    EXPECT_EQ(imported.rosters.teams[team][4].name == "Nikola Jokic" ? imported.rosters.teams[team][5].name
+                                                                      : imported.rosters.teams[team][4].name,
+              "LAL Player 3");
+}
+
+TEST(SeasonImport, NamesArePlainAsciiUniqueAndTradedPlayersStayWithTheirLastTeam) {
+    const CSeasonImport imported = importSeason(nbaFile(), "totals.csv", {});
+    int team = 0;
+    const CPlayer* traded = findPlayer(imported, "Traded Guard", &team);
+    ASSERT_NE(traded, nullptr);
+    EXPECT_EQ(imported.league.teams[team - 1].name, "Lakers");
+    EXPECT_EQ(traded->minutes, 1500);  // the whole season
+    ASSERT_NE(findPlayer(imported, "C. Abcdefghijklm"), nullptr);
+    ASSERT_NE(findPlayer(imported, "C. Abcdefghijk 2"), nullptr);
+    EXPECT_EQ(imported.renamed.size(), 3u);
+}
+
+TEST(PlayerNames, FoldingAndShortening) {
+    struct CCase {
+        const char* given;
+        const char* stored;
+    };
+    const CCase cases[] = {
+        {"Nikola Jokić", "Nikola Jokic"},
+        {"Dāvis Bertāns", "Davis Bertans"},
+        {"Giannis Antetokounmpo", "G. Antetokounmpo"},
+        {"Kentavious Caldwell-Pope", "K. Caldwell-Pope"},
+        {"Shai Gilgeous-Alexander", "S. Gilgeous-Alex"},
+        {"Marcus Morris Sr.", "Marcus Morris Sr."},  // 17 characters: the suffix goes
+        {"Jaren Jackson Jr.", "Jaren Jackson"},
+        {"  Two   Blanks ", "Two Blanks"},
+        {"Bad \xff byte", "Bad byte"},
+    };
+    for (const CCase& c : cases) {
+        const std::string name = shortPlayerName(asciiFold(c.given), 16);
+        if (std::string(c.given) == "Marcus Morris Sr.")
+            EXPECT_EQ(name, "Marcus Morris");
+        else
+            EXPECT_EQ(name, c.stored) << c.given;
+    }
+    CUniqueNames names(16);
+    EXPECT_EQ(names.take("Same Name"), "Same Name");
+    EXPECT_EQ(names.take("Same Name"), "Same Name 2");
+    EXPECT_EQ(names.take("Same Name"), "Same Name 3");
+}
+
+TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
+    std::string text = std::string(test::kReferenceHeader) + "\n";
+    int rank = 1;
+    for (const char* team : {"MIA", "NYK"})
+        for (CCsvPlayer player : test::teamOf(team, 6)) {
+            player.position = player.profile == EProfile::Guard ? "PG" : player.profile == EProfile::Wing ? "SF" : "C";
+            text += test::referenceRow(rank++, player) + "\n";
+        }
+    text += test::referenceRow(rank, {"Moved Forward", "TOT", EProfile::Big, 1400, 60, "PF-C"}) + "\n";
+    text += test::referenceRow(rank, {"Moved Forward", "MIA", EProfile::Big, 600, 25, "PF-C"}) + "\n";
+    text += test::referenceRow(rank, {"Moved Forward", "NYK", EProfile::Big, 800, 35, "PF-C"}) + "\n";
+    text += std::string(test::kReferenceHeader) + "\n";  // the site repeats its header inside the table
+
+    const CSeasonImport imported = importSeason(text, "bbref.csv", {});
+    EXPECT_EQ(imported.format, ESeasonFormat::BasketballReference);
+    EXPECT_EQ(imported.league.teams[0].name, "Heat");
+    EXPECT_EQ(imported.league.teams[1].name, "Knicks");
+    int team = 0;
+    const CPlayer* moved = findPlayer(imported, "Moved Forward", &team);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(imported.league.teams[team - 1].name, "Knicks");
+    EXPECT_EQ(moved->minutes, 1400);
+    EXPECT_EQ(moved->games, 60);
+    EXPECT_EQ(moved->position, "PF");  // the first of "PF-C", on the bench behind the starters
+    EXPECT_TRUE(imported.problems.empty());
+}
+
+TEST(SeasonImport, PartlyUsableRowsAreReported) {
+    std::vector<CCsvPlayer> players = test::teamOf("BOS", 5);
+    const std::vector<CCsvPlayer> second = test::teamOf("LAL", 5);
+    players.insert(players.end(), second.begin(), second.end());
+    std::string text = test::nbaComFile(players);
+    std::string noMinutes = test::nbaComRow({"Never Played", "LAL", EProfile::Wing, 0, 1, ""});
+    text += noMinutes + "\n";
+    std::string emptySteals = test::nbaComRow({"Empty Steals", "LAL", EProfile::Wing, 300, 10, ""});
+    // STL is the 24th column: blank it.
+    std::size_t at = 0;
+    for (int comma = 0; comma < 23; ++comma) at = emptySteals.find(',', at) + 1;
+    emptySteals.erase(at, emptySteals.find(',', at) - at);
+    text += emptySteals + "\n";
+
+    const CSeasonImport imported = importSeason(text, "t.csv", {});
+    EXPECT_EQ(imported.problems,
+              (std::vector<std::string>{"line 12: Never Played played no minutes; left out",
+                                        "line 13, column \"STL\": empty; read as 0"}));
+    ASSERT_NE(findPlayer(imported, "Empty Steals"), nullptr);
+    EXPECT_EQ(findPlayer(imported, "Empty Steals")->steals, 0);
+}
+
+TEST(SeasonImport, BadFilesAreRefusedWithFileLineAndColumn) {
+    std::vector<CCsvPlayer> two = test::teamOf("BOS", 5);
+    const std::vector<CCsvPlayer> lal = test::teamOf("LAL", 5);
+    two.insert(two.end(), lal.begin(), lal.end());
+    const std::string good = test::nbaComFile(two);
+
+    std::string missingColumn = good;
+    missingColumn.replace(missingColumn.find("FG3A"), 4, "FG3X");
+    std::string notANumber = good;
+    notANumber[notANumber.find(",80,") + 2] = 'x';
+    std::vector<CCsvPlayer> many;
+    for (int t = 0; t < 33; ++t) {
+        const std::vector<CCsvPlayer> team = test::teamOf("T" + std::to_string(t), 5);
+        many.insert(many.end(), team.begin(), team.end());
+    }
+    std::vector<CCsvPlayer> shortTeam = two;
+    shortTeam.pop_back();
+
+    struct CCase {
+        std::string text;
+        std::string message;
+    };
+    const CCase cases[] = {
+        {"", "f.csv: the file is empty"},
+        {"\n\n", "f.csv: the file is empty"},
+        {"Name,Team\nA,B\n",
+         "f.csv: line 1: not a table of season totals: no column \"PLAYER_NAME\" (NBA.com) or \"Player\" "
+         "(Basketball-Reference)"},
+        {missingColumn, "f.csv: line 1: missing column \"FG3A\""},
+        {notANumber, "f.csv: line 2, column \"GP\": \"8x\" is not a number"},
+        {test::nbaComFile(many), "f.csv: column \"TEAM_ABBREVIATION\": 33 teams; a league holds at most 32"},
+        {test::nbaComFile(shortTeam),
+         "f.csv: line 7, column \"TEAM_ABBREVIATION\": team LAL has 4 players; a team needs at least 5"},
+        {test::nbaComFile(test::teamOf("BOS", 6)),
+         "f.csv: column \"TEAM_ABBREVIATION\": 1 team; a league needs at least 2"},
+        {good + "1,\"Open Quote,BOS\n", "f.csv: line 13: damaged CSV (a quote that is not closed or stray text after one)"},
+        {std::string(test::kNbaComHeader) + "\n1,A,BOS,25\n", "f.csv: line 2: 4 fields, too few for the header's columns"},
+    };
+    for (const CCase& c : cases) {
+        try {
+            importSeason(c.text, "f.csv", {});
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const CImportError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST(SeasonImport, AlignmentChoosesNamesGroupsControlsAndPlayoffs) {
+    std::vector<CCsvPlayer> players;
+    for (const char* team : {"BOS", "NYK", "LAL", "GSW"}) {
+        const std::vector<CCsvPlayer> roster = test::teamOf(team, 6);
+        players.insert(players.end(), roster.begin(), roster.end());
+    }
+    CImportOptions options;
+    options.alignmentName = "a.json";
+    options.alignmentText = R"({"conferenceName": ["East", "West"],
+        "divisionName": ["North", "South", "Coast", "Hills"], "injuries": 0,
+        "playoffFormat": "1 team per conference", "roundSeries": ["3 of 5", "None", "None", "None"],
+        "teams": [{"abbreviation": "BOS", "name": "Shamrocks", "control": "Play", "division": "North"},
+                  {"name": "Knicks", "division": "South"},
+                  {"abbreviation": "LAL", "division": "Coast"}, {"abbreviation": "GSW", "division": "Hills"}]})";
+    const CSeasonImport imported = importSeason(test::nbaComFile(players), "f.csv", options);
+    const CLeagueDef& league = imported.league;
+    EXPECT_EQ(league.conferenceName, (std::array<std::string, 2>{"East", "West"}));
+    EXPECT_EQ(league.injuries, 0);
+    EXPECT_EQ(league.playoffFormat, "1 team per conference");
+    EXPECT_EQ(league.roundSeries, (std::array<std::string, 4>{"3 of 5", "None", "None", "None"}));
+    EXPECT_EQ(league.teams[0].name, "Shamrocks");
+    EXPECT_EQ(league.teams[0].control, "Play");
+    EXPECT_EQ(league.teams[0].division, "North");
+    EXPECT_EQ(league.teams[1].name, "Knicks");
+    EXPECT_EQ(league.teams[1].control, "Simulate");
+    EXPECT_EQ(imported.rosters.teamNames[1], "Shamrocks");
+
+    struct CCase {
+        std::string json;
+        std::string message;
+    };
+    const CCase cases[] = {
+        {"{", "a.json: not valid JSON: "},
+        {R"({"teams": [{"abbreviation": "XYZ", "division": "Atlantic"}]})",
+         "a.json: team \"XYZ\" is not in the season file"},
+        {R"({"teams": [{"abbreviation": "BOS", "division": "Atlantic"}]})",
+         "a.json: team GSW of the season file is not in \"teams\""},
+        {R"({"playoffFormat": "8 teams per conference"})",
+         "a.json: playoff format \"8 teams per conference\" is not offered for these divisions (offered: 1 team per "
+         "division, 1 team per conference)"},
+        {R"({"roundSeries": ["4 of 7", "4 of 7", "4 of 7", "4 of 7"]})",
+         "a.json: round 2 series \"4 of 7\" is not offered (offered: None)"},
+    };
+    for (const CCase& c : cases) {
+        options.alignmentText = c.json;
+        try {
+            importSeason(test::nbaComFile(players), "f.csv", options);
+            ADD_FAILURE() << "accepted: " << c.json;
+        } catch (const CImportError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, c.message.size()), c.message);
+        }
+    }
+}
+
+TEST(SeasonImport, AGameStartsForEveryImportedTeam) {
+    std::vector<CCsvPlayer> players;
+    for (const char* team : {"BOS", "NYK", "LAL", "GSW", "XYZ"}) {
+        const std::vector<CCsvPlayer> roster = test::teamOf(team, 5 + static_cast<int>(players.size() % 7));
+        players.insert(players.end(), roster.begin(), roster.end());
+    }
+    test::CTempDir folder;
+    const CSeasonImport imported = importSeason(test::nbaComFile(players), "f.csv", {});
+    writeImportedLeague(folder.path(), "five", imported);
+    CExhibitionRunner runner(folder.path(), "five");
+    const CLeagueDef& league = imported.league;
+    for (int t = 0; t < league.teamCount; ++t)
+        EXPECT_EQ(runner.play(league.teams[t].name, league.teams[(t + 1) % league.teamCount].name, true, 7 + t, {}), "")
+            << league.teams[t].name;
+}
+
+class SeasonImportCli : public ::testing::Test {
+protected:
+    test::CTempDir home;
+    test::CCliRun run(const std::string& arguments) {
+        return test::runCli("--home " + test::shellQuote(home.path()) + " " + arguments);
+    }
+    void writeCsv(const std::string& text) { replaceFile(home.file("season.csv"), text); }
+};
+
+TEST_F(SeasonImportCli, ImportsRefusesAnExistingLeagueAndWritesNothingOnABadFile) {
+    writeCsv(nbaFile());
+    const test::CCliRun first = run("--league mine --json import-season " + test::shellQuote(home.file("season.csv")));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.out.find("\"teamPlayers\":25"), std::string::npos) << first.out;
+    EXPECT_TRUE(fileExists(home.file("mine.lge")));
+
+    const test::CCliRun again = run("--league mine import-season " + test::shellQuote(home.file("season.csv")));
+    EXPECT_EQ(again.exitCode, 2);
+    EXPECT_EQ(again.err, "brellion-cli: League \"mine\" already exists in " + home.path() +
+                             "; use --force to replace it\n");
+
+    writeCsv("PLAYER_NAME,TEAM_ABBREVIATION\n");
+    const test::CCliRun bad = run("--league other import-season " + test::shellQuote(home.file("season.csv")));
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.err, "brellion-cli: " + home.file("season.csv") + ": line 1: missing column \"GP\"\n");
+    for (const char* extension : {".dta", ".lge", ".sch", ".sta"})
+        EXPECT_FALSE(fileExists(home.file(std::string("other") + extension))) << extension;
+}
+
+// The real 2023-24 season, when the shared data folder is there: imported and
+// played to the end with its playoffs.
+TEST(SeasonImportRealSeason, Nba2023ImportsAndPlaysASeason) {
+    const std::string source = std::string(BRELLION_SOURCE_DIR) + "/../shared/data/player_totals_2023-24.csv";
+    if (!fileExists(source)) GTEST_SKIP() << "no " << source;
+    test::CTempDir home;
+    const std::string prefix = "--home " + test::shellQuote(home.path()) + " --league nba2024 ";
+    const test::CCliRun imported = test::runCli(prefix + "import-season " + test::shellQuote(source));
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    CLeagueDef league;
+    ASSERT_TRUE(readLeagueFile(home.path(), "nba2024", league));
+    EXPECT_EQ(league.teamCount, 30);
+    EXPECT_EQ(league.playoffFormat, "8 teams per conference");
+    const test::CCliRun season = test::runCli(prefix + "--seed 7 season --to-end --playoffs");
+    ASSERT_EQ(season.exitCode, 0) << season.err;
+    EXPECT_TRUE(playoffsStarted(home.path(), "nba2024"));
+}
+
+}  // namespace
+}  // namespace brellion
