@@ -39,9 +39,19 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
     grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
     grid->addWidget(new QLabel("Teams", this), 0, 0);
     grid->addWidget(teams, 1, 0, 3, 1);
-    grid->addWidget(makeListHeader(this, 0, CActualStatsModel::kShootingHeader, shooting), 0, 1);
+    grid->addWidget(makeSortingHeader(this, "shootingHeader", CActualStatsModel::kShootingHeader, shooting,
+                                      [this](int position) {
+                                          this->model.clickShootingHeader(position);
+                                          refresh();
+                                      }),
+                    0, 1);
     grid->addWidget(shooting, 1, 1);
-    grid->addWidget(makeListHeader(this, 0, CActualStatsModel::kOtherHeader, other), 2, 1);
+    grid->addWidget(makeSortingHeader(this, "otherHeader", CActualStatsModel::kOtherHeader, other,
+                                      [this](int position) {
+                                          this->model.clickOtherHeader(position);
+                                          refresh();
+                                      }),
+                    2, 1);
     grid->addWidget(other, 3, 1);
     grid->addWidget(ok, 4, 1, Qt::AlignRight);
 

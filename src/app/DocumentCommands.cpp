@@ -9,6 +9,7 @@
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
 #include "document/KovDoc.h"
+#include "document/simulate_command.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
@@ -27,9 +28,11 @@ CDocumentCommands::CDocumentCommands(CMainFrame& frame)
 void CDocumentCommands::registerHandlers() {
     frame.setHandler(kCmdStatsAfterGame, {[this] { doc.toggleStatsAfterGame(); }, {},
                                           [this] { return doc.statsAfterGameChecked(); }});
-    frame.setHandler(kCmdAutoSpeed, {[this] { chooseSpeed(); }, [this] { return doc.autoSpeedEnabled(); }});
-    frame.setHandler(kCmdPlayoffs,
-                     {[this] { frame.view()->showPlayoffResults(); }, [this] { return doc.playoffsEnabled(); }});
+    frame.setHandler(kCmdAutoSpeed, {[this] { chooseSpeed(); }, [this] { return doc.autoSpeedEnabled(); }, {},
+                                     [] { return std::string(kAutoPlayReason); }});
+    frame.setHandler(kCmdPlayoffs, {[this] { frame.view()->showPlayoffResults(); },
+                                    [this] { return doc.playoffsEnabled(); }, {},
+                                    [] { return std::string(kNoPlayoffsReason); }});
     addLeagueCommand(kCmdOpenLeague, [this] { openLeague(); }, [this] { return doc.openNewEnabled(); });
     addLeagueCommand(kCmdPlayType, [this] { doc.choosePlayType(ui); }, [this] { return doc.typeEnabled(); });
     addLeagueCommand(kCmdSchedule, [this] { editSchedule(); });
@@ -37,11 +40,12 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
 }
 
+// Their only enable rule is that no game is in progress.
 void CDocumentCommands::addLeagueCommand(int command, std::function<void()> run, std::function<bool()> enabled) {
     frame.setHandler(command, {[this, run = std::move(run)] {
                                    if (!doc.leagueCommandsIgnored()) run();
                                },
-                               std::move(enabled)});
+                               std::move(enabled), {}, [] { return std::string(kGameInProgressReason); }});
 }
 
 void CDocumentCommands::openLeague() {

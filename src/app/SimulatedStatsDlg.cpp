@@ -58,9 +58,19 @@ CSimulatedStatsDlg::CSimulatedStatsDlg(QWidget* parent, CSimulatedStatsModel& mo
     grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
     grid->addWidget(new QLabel("Teams", this), 0, 0);
     grid->addWidget(teams, 1, 0, 3, 1);
-    grid->addWidget(makeListHeader(this, 0, CSimulatedStatsModel::kShootingHeader, shooting), 0, 1);
+    grid->addWidget(makeSortingHeader(this, "shootingHeader", CSimulatedStatsModel::kShootingHeader, shooting,
+                                      [this](int position) {
+                                          this->model.clickShootingHeader(position);
+                                          refresh();
+                                      }),
+                    0, 1);
     grid->addWidget(shooting, 1, 1);
-    grid->addWidget(makeListHeader(this, 0, CSimulatedStatsModel::kOtherHeader, other), 2, 1);
+    grid->addWidget(makeSortingHeader(this, "otherHeader", CSimulatedStatsModel::kOtherHeader, other,
+                                      [this](int position) {
+                                          this->model.clickOtherHeader(position);
+                                          refresh();
+                                      }),
+                    2, 1);
     grid->addWidget(other, 3, 1);
     grid->addLayout(bottom, 4, 0, 1, 2);
 

@@ -2,6 +2,7 @@
 
 #include "data/LeagueFile.h"
 #include "data/stat_format.h"
+#include "reports/column_sort.h"
 
 namespace brellion {
 
@@ -87,12 +88,24 @@ void CSimulatedStatsModel::rebuild() {
     const CTeamStatistics records = readTeamStatistics(statisticsPath, block, shownHalf);
     shooting.clear();
     other.clear();
+    playerLines = 0;
     CStatLinePair lines;
     for (int r = 1; r <= kStatTeamRecords; ++r) {
         if (!simulatedStatLines(records[r], r, lines)) continue;
         shooting.push_back(lines.shooting);
         other.push_back(lines.other);
+        if (r <= kStatPlayerRecords) ++playerLines;
     }
+}
+
+void CSimulatedStatsModel::clickShootingHeader(int position) { sortPlayers(shooting, kShootingHeader, position); }
+
+void CSimulatedStatsModel::clickOtherHeader(int position) { sortPlayers(other, kOtherHeader, position); }
+
+void CSimulatedStatsModel::sortPlayers(const std::vector<std::string>& source, const char* header, int position) {
+    const std::vector<std::size_t> order = orderByColumn(source, playerLines, header, headerColumnAt(header, position));
+    applyOrder(shooting, order);
+    applyOrder(other, order);
 }
 
 }  // namespace brellion
