@@ -33,7 +33,16 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
     fitListSize(other, kLineColumns, kVisibleLines);
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
+    layOut(ok);
+    connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
+        this->model.selectTeam(row);
+        refresh();
+    });
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    refresh();
+}
 
+void CActualStatsDlg::layOut(QPushButton* ok) {
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
@@ -54,13 +63,6 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
                     2, 1);
     grid->addWidget(other, 3, 1);
     grid->addWidget(ok, 4, 1, Qt::AlignRight);
-
-    connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
-        this->model.selectTeam(row);
-        refresh();
-    });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    refresh();
 }
 
 void CActualStatsDlg::refresh() {
