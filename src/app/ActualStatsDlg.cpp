@@ -34,26 +34,38 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
     fitListSize(other, kLineColumns, kVisibleLines);
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
-
-    auto* grid = new QGridLayout(this);
-    grid->setVerticalSpacing(2);
-    grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
-    grid->addWidget(new QLabel("Teams", this), 0, 0);
-    grid->addWidget(teams, 1, 0, 3, 1);
-    grid->addWidget(makeListHeader(this, 0, CActualStatsModel::kShootingHeader, shooting), 0, 1);
-    grid->addWidget(shooting, 1, 1);
-    grid->addWidget(makeListHeader(this, 0, CActualStatsModel::kOtherHeader, other), 2, 1);
-    grid->addWidget(other, 3, 1);
-    grid->addWidget(ok, 4, 1, Qt::AlignRight);
-    grid->addWidget(makeExportButton(this, "actual", [this] { return actualStatsExport(this->model); }), 4, 1,
-                    Qt::AlignLeft);
-
+    layOut(ok);
     connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectTeam(row);
         refresh();
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
+}
+
+void CActualStatsDlg::layOut(QPushButton* ok) {
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
+    grid->addWidget(new QLabel("Teams", this), 0, 0);
+    grid->addWidget(teams, 1, 0, 3, 1);
+    grid->addWidget(makeSortingHeader(this, "shootingHeader", CActualStatsModel::kShootingHeader, shooting,
+                                      [this](int position) {
+                                          this->model.clickShootingHeader(position);
+                                          refresh();
+                                      }),
+                    0, 1);
+    grid->addWidget(shooting, 1, 1);
+    grid->addWidget(makeSortingHeader(this, "otherHeader", CActualStatsModel::kOtherHeader, other,
+                                      [this](int position) {
+                                          this->model.clickOtherHeader(position);
+                                          refresh();
+                                      }),
+                    2, 1);
+    grid->addWidget(other, 3, 1);
+    grid->addWidget(ok, 4, 1, Qt::AlignRight);
+    grid->addWidget(makeExportButton(this, "actual", [this] { return actualStatsExport(this->model); }), 4, 1,
+                    Qt::AlignLeft);
 }
 
 void CActualStatsDlg::refresh() {

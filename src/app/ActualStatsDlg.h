@@ -3,6 +3,7 @@
 #include "app/HelpDialog.h"
 
 class QListWidget;
+class QPushButton;
 
 namespace brellion {
 
@@ -19,6 +20,7 @@ public:
     CActualStatsDlg(QWidget* parent, CActualStatsModel& model);
 
 private:
+    void layOut(QPushButton* ok);
     void refresh();
 
     CActualStatsModel& model;

@@ -47,6 +47,15 @@ const std::vector<CCommandInfo>& commandTable() {
         {kCmdLeaders, "Leade&rs\tF11", "Display leaders for current league\nLeaders", "F11", false, kHelpLeaders},
         {kCmdTeamResults, "T&eam Results", "Display schedule results for league teams\nTeam Results", "", false,
          kHelpTeamSchedule},
+        {kCmdSimulateSeason, "Simulate to E&nd of Season",
+         "Play the rest of the regular season, every team run by the computer\nSimulate to End of Season", "", false,
+         kHelpGameScreen},
+        {kCmdSimulateDays, "Simulate Da&ys...",
+         "Play the games of the next days of the schedule, every team run by the computer\nSimulate Days", "",
+         false, kHelpGameScreen},
+        {kCmdSimulatePlayoffs, "Simulate Playo&ffs",
+         "Start the playoffs if needed and play them to the champion\nSimulate Playoffs", "", false,
+         kHelpGameScreen},
         {kCmdViewToolbar, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", "", true, kHelpGameScreen},
         {kCmdViewStatusBar, "&Status Bar", "Show or hide the status bar\nToggle StatusBar", "", true,
          kHelpGameScreen},
@@ -72,7 +81,7 @@ const std::vector<CMenuInfo>& menuTable() {
         {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats}},
         {"&League",
          {kCmdEditLeague, kCmdOpenLeague, kCmdImportSeason, kCmdSchedule, kCmdPlayoffs, kCmdStandings, kCmdLeaders,
-          kCmdTeamResults}},
+          kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs}},
         {"&View", {kCmdViewToolbar, kCmdViewStatusBar}},
         {"&Help", {kCmdHelpFinder, kCmdAppAbout}},
     };
@@ -84,6 +93,11 @@ const std::array<int, 16>& toolbarCommands() {
         kCmdPlayType,  kCmdSimulate,       kCmdStatsAfterGame, kCmdExitGame,   kCmdSubstitute, kCmdEditPlayers,
         kCmdGameStats, kCmdSimulatedStats, kCmdActualStats,    kCmdEditLeague, kCmdOpenLeague, kCmdSchedule,
         kCmdStandings, kCmdLeaders,        kCmdTeamResults,    kCmdContextHelp};
+    return buttons;
+}
+
+const std::array<int, 3>& simulateToolbarCommands() {
+    static const std::array<int, 3> buttons = {kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs};
     return buttons;
 }
 

@@ -25,6 +25,9 @@ enum ECommand : int {
     kCmdAutoSpeed = 32807,
     kCmdPlayoffs = 32808,
     kCmdImportSeason = 32830,
+    kCmdSimulateSeason = 32850,
+    kCmdSimulateDays = 32851,
+    kCmdSimulatePlayoffs = 32852,
     kCmdAppAbout = 57664,
     kCmdAppExit = 57665,
     kCmdHelpFinder = 57667,
@@ -51,6 +54,8 @@ const std::vector<CCommandInfo>& commandTable();
 const CCommandInfo* findCommand(int id);
 const std::vector<CMenuInfo>& menuTable();
 const std::array<int, 16>& toolbarCommands();
+// The second toolbar's buttons: the Simulate commands.
+const std::array<int, 3>& simulateToolbarCommands();
 
 // The two halves of a prompt.
 const char* idlePrompt();

@@ -1,8 +1,11 @@
 #include "app/DialogParts.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -74,6 +77,42 @@ QLabel* makeListHeader(QWidget* parent, int id, const char* text, const QListWid
     const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     label->setContentsMargins(list->frameWidth() + textMargin, 0, 0, 0);
     return label;
+}
+
+namespace {
+
+class CHeaderClicks : public QObject {
+public:
+    CHeaderClicks(QLabel* header, std::function<void(int)> clicked) : QObject(header), clicked(std::move(clicked)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease) return false;
+        auto* header = static_cast<QLabel*>(watched);
+        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x() - header->contentsMargins().left();
+        const int width = std::max(1, header->fontMetrics().horizontalAdvance(' '));
+        clicked(x / width);
+        return true;
+    }
+
+private:
+    std::function<void(int)> clicked;
+};
+
+}  // namespace
+
+void onHeaderClick(QLabel* header, std::function<void(int position)> clicked) {
+    header->setCursor(Qt::PointingHandCursor);
+    header->setToolTip("Click a column title to sort the players by it");
+    header->installEventFilter(new CHeaderClicks(header, std::move(clicked)));
+}
+
+QLabel* makeSortingHeader(QWidget* parent, const char* objectName, const char* text, const QListWidget* list,
+                          std::function<void(int position)> clicked) {
+    QLabel* header = makeListHeader(parent, 0, text, list);
+    header->setObjectName(objectName);
+    onHeaderClick(header, std::move(clicked));
+    return header;
 }
 
 void fitListWidth(QListWidget* list, int columns) {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ QPushButton* makeButton(QWidget* parent, int id, const QString& caption);
 void fillList(QListWidget* list, const std::vector<std::string>& lines, int selected = -1);
 // A column header over a list of report lines, indented so that it lines up with the lines.
 QLabel* makeListHeader(QWidget* parent, int id, const char* text, const QListWidget* list);
+// A click on a list header calls `clicked` with the character position under
+// the mouse in the header's text (the header and its list use a fixed-pitch
+// font), so that a column can be chosen by its title.
+void onHeaderClick(QLabel* header, std::function<void(int position)> clicked);
+// A list header (named `objectName`) whose column titles are clicked to sort.
+QLabel* makeSortingHeader(QWidget* parent, const char* objectName, const char* text, const QListWidget* list,
+                          std::function<void(int position)> clicked);
 // Makes a list wide enough for `columns` characters of its font.
 void fitListWidth(QListWidget* list, int columns);
 

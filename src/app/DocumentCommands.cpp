@@ -10,6 +10,7 @@
 #include "app/TeamScheduleDlg.h"
 #include "document/KovDoc.h"
 #include "document/import_command.h"
+#include "document/simulate_command.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
@@ -29,9 +30,11 @@ CDocumentCommands::CDocumentCommands(CMainFrame& frame)
 void CDocumentCommands::registerHandlers() {
     frame.setHandler(kCmdStatsAfterGame, {[this] { doc.toggleStatsAfterGame(); }, {},
                                           [this] { return doc.statsAfterGameChecked(); }});
-    frame.setHandler(kCmdAutoSpeed, {[this] { chooseSpeed(); }, [this] { return doc.autoSpeedEnabled(); }});
-    frame.setHandler(kCmdPlayoffs,
-                     {[this] { frame.view()->showPlayoffResults(); }, [this] { return doc.playoffsEnabled(); }});
+    frame.setHandler(kCmdAutoSpeed, {[this] { chooseSpeed(); }, [this] { return doc.autoSpeedEnabled(); }, {},
+                                     [] { return std::string(kAutoPlayReason); }});
+    frame.setHandler(kCmdPlayoffs, {[this] { frame.view()->showPlayoffResults(); },
+                                    [this] { return doc.playoffsEnabled(); }, {},
+                                    [] { return std::string(kNoPlayoffsReason); }});
     addLeagueCommand(kCmdOpenLeague, [this] { openLeague(); }, [this] { return doc.openNewEnabled(); });
     addLeagueCommand(kCmdPlayType, [this] { doc.choosePlayType(ui); }, [this] { return doc.typeEnabled(); });
     addLeagueCommand(kCmdImportSeason, [this] { importSeason(); });
@@ -40,11 +43,12 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
 }
 
+// Their only enable rule is that no game is in progress.
 void CDocumentCommands::addLeagueCommand(int command, std::function<void()> run, std::function<bool()> enabled) {
     frame.setHandler(command, {[this, run = std::move(run)] {
                                    if (!doc.leagueCommandsIgnored()) run();
                                },
-                               std::move(enabled)});
+                               std::move(enabled), {}, [] { return std::string(kGameInProgressReason); }});
 }
 
 void CDocumentCommands::openLeague() {

@@ -2,8 +2,10 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
+#include "app/LineChart.h"
 #include "engine/GameStatsModel.h"
 
+#include <QChartView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,7 +17,10 @@
 namespace brellion {
 
 CGameStatsDlg::CGameStatsDlg(QWidget* parent, CGameStatsModel& model)
-    : CHelpDialog(parent, kHelpGameStatistics), model(model), lines(makeList(this, 107)) {
+    : CHelpDialog(parent, kHelpGameStatistics),
+      model(model),
+      lines(makeList(this, 107)),
+      flow(makeLineChart(this, "gameFlowChart", {"Game flow", "Minutes played", "Home lead (points)"})) {
     setWindowTitle("Game Statistics");
     setWindowFlag(Qt::WindowContextHelpButtonHint);
     setFont(reportFont());
@@ -23,10 +28,16 @@ CGameStatsDlg::CGameStatsDlg(QWidget* parent, CGameStatsModel& model)
     QPushButton* home = makeButton(this, 1214, QString::fromStdString(model.homeButton));
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
+    layOut(visitor, home, ok);
+    connectButtons(visitor, home, ok);
+    setChartLines(flow, {model.gameFlowLine()});
+    refresh();
+}
+
+void CGameStatsDlg::layOut(QPushButton* visitor, QPushButton* home, QPushButton* ok) {
     QLabel* header = makeListHeader(this, 0, CGameStatsModel::kHeader, lines);
     fitListWidth(lines, static_cast<int>(std::strlen(CGameStatsModel::kHeader)));
     lines->setMinimumHeight(lines->fontMetrics().lineSpacing() * 16);
-
     auto* teams = new QHBoxLayout;
     teams->addWidget(visitor);
     teams->addWidget(home);
@@ -36,8 +47,11 @@ CGameStatsDlg::CGameStatsDlg(QWidget* parent, CGameStatsModel& model)
     layout->addWidget(header);
     layout->setSpacing(2);
     layout->addWidget(lines);
+    layout->addWidget(flow);
     layout->addWidget(ok, 0, Qt::AlignRight);
+}
 
+void CGameStatsDlg::connectButtons(QPushButton* visitor, QPushButton* home, QPushButton* ok) {
     connect(visitor, &QPushButton::clicked, this, [this] {
         this->model.showVisitor();
         refresh();
@@ -47,7 +61,6 @@ CGameStatsDlg::CGameStatsDlg(QWidget* parent, CGameStatsModel& model)
         refresh();
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    refresh();
 }
 
 void CGameStatsDlg::refresh() { fillList(lines, model.lines()); }

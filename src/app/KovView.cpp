@@ -6,6 +6,7 @@
 #include "engine/GameController.h"
 #include "season/LeaguePlayDriver.h"
 #include "season/PlayoffResultsModel.h"
+#include "season/SeasonRunner.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -31,6 +32,7 @@ const QColor kPlayerColour(128, 0, 128);
 constexpr int kFinalScoresOnlySpeed = 100;
 constexpr int kMsPerSpeedUnit = 15;  // speed 1 waits about 1.5 s, speed 99 not at all
 constexpr int kSliceMs = 20;
+constexpr int kFinalScoresShown = 12;
 // The screen was laid out for a view of this height; taller views scale it up.
 constexpr double kLayoutHeight = 650.0;
 constexpr double kMaxScale = 2.5;
@@ -124,18 +126,31 @@ void CKovView::stepOnce() {
 }
 
 void CKovView::runStep() {
+    const bool wasOn = doc.autoPlay;
     stepOnce();
     update();
+    afterAutoPlayChange(wasOn);
     Q_EMIT screenChanged();
 }
 
 void CKovView::runFinalScoresSlice() {
+    const bool wasOn = doc.autoPlay;
     QElapsedTimer clock;
     clock.start();
     redrawRequested = false;
     while (finalScoresOnly() && !redrawRequested && clock.elapsed() < kSliceMs) stepOnce();
     update();
+    afterAutoPlayChange(wasOn);
     Q_EMIT screenChanged();
+}
+
+// A run that stopped shows the box score that waited for it (from the event
+// loop: a stop may come from a window event) and clears the run's feedback.
+void CKovView::afterAutoPlayChange(bool wasOn) {
+    if (!wasOn || doc.autoPlay) return;
+    latestFinals.clear();
+    Q_EMIT runStopped();
+    if (game->statisticsPending()) QTimer::singleShot(0, this, [this] { game->showPendingStatistics(); });
 }
 
 void CKovView::scheduleAutoStep() {
@@ -151,14 +166,31 @@ void CKovView::autoStep() {
     scheduleAutoStep();
 }
 
+// The engine asks for a redraw when a game is set up and when one ends; the
+// end of a game is read here, before auto-play prepares the next one.
 void CKovView::requestRedraw() {
     redrawRequested = true;
+    if (game->screen.gameOver) noteFinalScore();
     update();
 }
 
+void CKovView::noteFinalScore() {
+    lastFinalScore = currentScoreboard();
+    if (!doc.autoPlay) return;
+    const CFinalScore score = finalScoreOf(doc, game->screen);
+    const QString date = QString::fromStdString(score.date);
+    latestFinals.append((date.isEmpty() ? QString() : date + "  ") + QString::fromStdString(score.line()));
+    while (latestFinals.size() > kFinalScoresShown) latestFinals.removeFirst();
+    if (!game->screen.leagueGame) return;
+    const CGameTally tally = tallyGames(doc.dataFolder, doc.leagueName);
+    Q_EMIT runProgressed(tally.played, tally.left, date);
+}
+
 void CKovView::toggleAutoPlay() {
+    const bool wasOn = doc.autoPlay;
     game->toggleAutoPlay();
     update();
+    afterAutoPlayChange(wasOn);
     scheduleAutoStep();
 }
 
@@ -166,6 +198,7 @@ void CKovView::stopAutoPlay() {
     if (!doc.autoPlay) return;
     game->stopAutoPlay();
     update();
+    afterAutoPlayChange(true);
     Q_EMIT screenChanged();
 }
 
@@ -196,18 +229,20 @@ void CKovView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawBackground(painter);
     if (finalScoresOnly()) {
-        if (game->screen.score[2] != 0) lastFinalScore = currentScoreboard();
         if (lastFinalScore) drawScoreboard(painter, *lastFinalScore);
+        drawLatestFinalScores(painter);
     } else {
-        lastFinalScore.reset();
         drawScoreboard(painter, currentScoreboard());
         drawPlayText(painter);
     }
     doc.backgroundPainted = 1;
 }
 
+// Between games (after a stop, or before the first) the screen names no teams:
+// the last game's teams at 0-0 would look like the next game.
 CKovView::CScoreboard CKovView::currentScoreboard() const {
     CScoreboard board;
+    if (!doc.gameInProgress && !game->screen.gameOver) return board;
     board.teamNames = {QString(), QString::fromStdString(doc.visitorName), QString::fromStdString(doc.homeName)};
     board.score = game->screen.score;
     board.periodAndClock = QString::fromStdString(game->periodAndClockText());
@@ -262,6 +297,17 @@ void CKovView::drawLineups(QPainter& painter, const CScoreboard& board) const {
             drawTextAt(painter, x + w / 32, y, board.lineups[team][position]);
         }
     }
+}
+
+void CKovView::drawLatestFinalScores(QPainter& painter) const {
+    const int w = width();
+    const double s = verticalScale();
+    painter.setFont(screenFont("Courier New", 14, 500, s));
+    painter.setPen(kPlayTextColour);
+    const int lineHeight = static_cast<int>(18 * s);
+    int y = static_cast<int>(200 * s);
+    drawTextAt(painter, w / 4, y, latestFinals.isEmpty() ? "Final scores follow as the games end" : "Final scores");
+    for (const QString& line : latestFinals) drawTextAt(painter, w / 4, y += lineHeight, line);
 }
 
 void CKovView::drawPlayText(QPainter& painter) const {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -55,9 +57,17 @@ public:
     // The pause between two auto-play steps at a speed of 1 (slowest) to 99.
     static int stepDelayMs(int playSpeed);
 
+    // The latest final scores of an auto-play run, newest last, as the play
+    // area lists them at speed 100.
+    const QStringList& latestFinalScores() const { return latestFinals; }
+
 Q_SIGNALS:
     // After every step and every change of auto-play, so that the menus follow at once.
     void screenChanged();
+    // A game of an auto-play run ended: its date, and the league's games played and left.
+    void runProgressed(int gamesPlayed, int gamesLeft, const QString& date);
+    // Auto-play stopped.
+    void runStopped();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +83,9 @@ private:
     void scheduleAutoStep();
     void autoStep();
     void requestRedraw();
+    void noteFinalScore();
+    void afterAutoPlayChange(bool wasOn);
+    void drawLatestFinalScores(QPainter& painter) const;
     bool finalScoresOnly() const;
     double verticalScale() const;
     void drawBackground(QPainter& painter) const;
@@ -91,6 +104,7 @@ private:
     bool redrawRequested = false;
     // With final scores only, the last final score stays up while the next game runs.
     std::optional<CScoreboard> lastFinalScore;
+    QStringList latestFinals;
 };
 
 }  // namespace brellion

@@ -56,44 +56,64 @@ CLeadersDlg::CLeadersDlg(QWidget* parent, CLeadersModel& model)
     : CHelpDialog(parent, kHelpLeaders), model(model), categories(makeList(this, 107)), leaders(makeList(this, 108)) {
     setWindowTitle(kTitle);
     setFont(reportFont());
+    sizeLists();
+    QPushButton* ok = makeButton(this, 1, "OK");
+    ok->setDefault(true);
+    layOut(ok);
+    connectControls(ok);
+    refresh();
+}
+
+void CLeadersDlg::sizeLists() {
     fitListWidth(categories, 20);
     categories->setMinimumHeight(categories->fontMetrics().lineSpacing() * 12);
     leaders->setUniformItemSizes(true);  // a player list holds up to 480 lines
     fitListWidth(leaders, 48);
     leaders->setMinimumHeight(leaders->fontMetrics().lineSpacing() * 30);
-    QPushButton* ok = makeButton(this, 1, "OK");
-    ok->setDefault(true);
+}
 
-    auto* modeColumn = new QVBoxLayout;
-    modes = addRadioGroup(this, modeColumn,
+QVBoxLayout* CLeadersDlg::addModes() {
+    auto* column = new QVBoxLayout;
+    modes = addRadioGroup(this, column,
                           {{1190, "team offense", static_cast<int>(ELeadersMode::TeamOffense)},
                            {1230, "team defense", static_cast<int>(ELeadersMode::TeamDefense)},
                            {1191, "players", static_cast<int>(ELeadersMode::Players)}});
-    auto* sourceColumn = new QVBoxLayout;
-    sources = addRadioGroup(this, sourceColumn,
+    return column;
+}
+
+QVBoxLayout* CLeadersDlg::addSources() {
+    auto* column = new QVBoxLayout;
+    sources = addRadioGroup(this, column,
                             {{1192, "actual", static_cast<int>(ELeadersSource::Actual)},
                              {1193, "simulated", static_cast<int>(ELeadersSource::Simulated)},
                              {1293, "playoff", static_cast<int>(ELeadersSource::Playoff)}});
-    auto* positionColumn = new QVBoxLayout;
-    positions = addRadioGroup(this, positionColumn,
+    return column;
+}
+
+QVBoxLayout* CLeadersDlg::addPositions() {
+    auto* column = new QVBoxLayout;
+    positions = addRadioGroup(this, column,
                               {{1194, "all players", static_cast<int>(EPositionFilter::All)},
                                {1195, "point guards", static_cast<int>(EPositionFilter::PointGuards)},
                                {1196, "shooting guards", static_cast<int>(EPositionFilter::ShootingGuards)},
                                {1197, "small forwards", static_cast<int>(EPositionFilter::SmallForwards)},
                                {1198, "power forwards", static_cast<int>(EPositionFilter::PowerForwards)},
                                {1199, "centers", static_cast<int>(EPositionFilter::Centers)}});
+    return column;
+}
+
+void CLeadersDlg::layOut(QPushButton* ok) {
     auto* starNote = new QLabel(" * per 48 minutes", this);
     starNote->setObjectName("ctl1221");
-
     auto* choices = new QHBoxLayout;
-    choices->addLayout(modeColumn);
-    choices->addLayout(sourceColumn);
+    choices->addLayout(addModes());
+    choices->addLayout(addSources());
     auto* left = new QVBoxLayout;
     left->addWidget(makeReadOnlyEdit(this, 1111, model.leagueNameText()));
     left->addLayout(choices);
     left->addWidget(categories);
     left->addWidget(starNote);
-    left->addLayout(positionColumn);
+    left->addLayout(addPositions());
     left->addStretch();
     auto* grid = new QGridLayout(this);
     grid->addLayout(left, 0, 0, 2, 1);
@@ -101,7 +121,9 @@ CLeadersDlg::CLeadersDlg(QWidget* parent, CLeadersModel& model)
     grid->addWidget(ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);
     grid->addWidget(makeExportButton(this, "leaders", [this] { return leadersExport(this->model); }), 1, 1,
                     Qt::AlignLeft | Qt::AlignBottom);
+}
 
+void CLeadersDlg::connectControls(QPushButton* ok) {
     connect(categories, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectCategory(row);
         refresh();
@@ -120,7 +142,6 @@ CLeadersDlg::CLeadersDlg(QWidget* parent, CLeadersModel& model)
         refresh();
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    refresh();
 }
 
 void CLeadersDlg::refresh() {

@@ -4,6 +4,8 @@
 
 class QButtonGroup;
 class QListWidget;
+class QPushButton;
+class QVBoxLayout;
 
 namespace brellion {
 
@@ -20,6 +22,13 @@ public:
     CLeadersDlg(QWidget* parent, CLeadersModel& model);
 
 private:
+    void sizeLists();
+    // The three radio groups, each in its own column.
+    QVBoxLayout* addModes();
+    QVBoxLayout* addSources();
+    QVBoxLayout* addPositions();
+    void layOut(QPushButton* ok);
+    void connectControls(QPushButton* ok);
     void refresh();
 
     CLeadersModel& model;

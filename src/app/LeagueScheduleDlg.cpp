@@ -36,16 +36,28 @@ CLeagueScheduleDlg::CLeagueScheduleDlg(QWidget* parent, CLeagueScheduleModel& mo
       reset(makeButton(this, 1167, "Reset")),
       startPlayoffs(makeButton(this, 1283, "Start Playoffs")) {
     setWindowTitle(CLeagueScheduleModel::kTitle);
+    sizeLists();
+    QPushButton* ok = makeButton(this, 1, "OK");
+    ok->setDefault(true);
+    QPushButton* cancel = makeButton(this, 2, "Cancel");
+    layOut(ok, cancel);
+    connect(ok, &QPushButton::clicked, this, &CLeagueScheduleDlg::accept);
+    connect(cancel, &QPushButton::clicked, this, &CLeagueScheduleDlg::reject);
+    connectEvents();
+    refresh();
+}
+
+void CLeagueScheduleDlg::sizeLists() {
     teams->setSelectionMode(QAbstractItemView::MultiSelection);
     controls->setEnabled(false);
     for (QListWidget* list : {visitors, homes}) fitListWidth(list, 16);
     for (QListWidget* list : {visitorScores, homeScores, months, days}) fitListWidth(list, 4);
     fitListWidth(controls, 8);
     fitListWidth(teams, 16);
-    QPushButton* ok = makeButton(this, 1, "OK");
-    ok->setDefault(true);
-    QPushButton* cancel = makeButton(this, 2, "Cancel");
+}
 
+// One captioned column per list, the buttons under them.
+void CLeagueScheduleDlg::layOut(QPushButton* ok, QPushButton* cancel) {
     auto* grid = new QGridLayout(this);
     const std::pair<const char*, QListWidget*> columns[] = {
         {"Month", months},     {"Day", days},       {"Teams", teams},          {"Visitor", visitors},
@@ -66,11 +78,6 @@ CLeagueScheduleDlg::CLeagueScheduleDlg(QWidget* parent, CLeagueScheduleModel& mo
     grid->addWidget(ok, 2, 8);
     grid->addWidget(cancel, 3, 8);
     setMinimumHeight(480);
-
-    connect(ok, &QPushButton::clicked, this, &CLeagueScheduleDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CLeagueScheduleDlg::reject);
-    connectEvents();
-    refresh();
 }
 
 template <class F>

@@ -21,6 +21,8 @@ public:
     void reject() override;
 
 private:
+    void sizeLists();
+    void layOut(QPushButton* ok, QPushButton* cancel);
     void connectEvents();
     void refresh();
     void refreshDay();

@@ -11,16 +11,21 @@
 #include "app/KovView.h"
 #include "app/LeadersDlg.h"
 #include "app/QtPrompt.h"
+#include "app/SimulateCommands.h"
 #include "app/SimulatedStatsDlg.h"
 #include "app/ToolbarIcons.h"
 #include "document/KovDoc.h"
+#include "document/simulate_command.h"
 #include "data/file_io.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -64,6 +69,9 @@ CMainFrame::CMainFrame(CKovDoc& document, QWidget* parent)
     addFrameHandlers();
     addViewHandlers();
     new CDocumentCommands(*this);
+    simulation = new CSimulateCommands(*this);
+    connect(gameView, &CKovView::runProgressed, this, &CMainFrame::showRunProgress);
+    connect(gameView, &CKovView::runStopped, this, &CMainFrame::endRunProgress);
     connect(gameView, &CKovView::screenChanged, this, &CMainFrame::updateCommandUi);
     auto* idle = new QTimer(this);
     connect(idle, &QTimer::timeout, this, [this] {
@@ -111,6 +119,14 @@ void CMainFrame::createToolBar() {
     tools->toggleViewAction()->setVisible(false);
     for (int id : toolbarCommands()) tools->addAction(actions.at(id));
     tools->setVisible(settings->toolbarVisible());
+    simulateTools = addToolBar("Simulate");
+    simulateTools->setObjectName("Simulate");
+    simulateTools->setMovable(false);
+    simulateTools->setFloatable(false);
+    simulateTools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    simulateTools->toggleViewAction()->setVisible(false);
+    for (int id : simulateToolbarCommands()) simulateTools->addAction(actions.at(id));
+    simulateTools->setVisible(settings->toolbarVisible());
 }
 
 void CMainFrame::createStatusBar() {
@@ -118,6 +134,12 @@ void CMainFrame::createStatusBar() {
     capsIndicator = makeIndicator("CAP", bar);
     numIndicator = makeIndicator("NUM", bar);
     scrollIndicator = makeIndicator("SCRL", bar);
+    runProgress = new QProgressBar(bar);
+    runProgress->setObjectName("runProgress");
+    runProgress->setMaximumWidth(240);
+    runProgress->setTextVisible(true);
+    runProgress->hide();
+    bar->addPermanentWidget(runProgress);
     bar->addPermanentWidget(capsIndicator);
     bar->addPermanentWidget(numIndicator);
     bar->addPermanentWidget(scrollIndicator);
@@ -132,8 +154,12 @@ void CMainFrame::showIdlePromptWhenEmpty(const QString& message) {
 
 void CMainFrame::addFrameHandlers() {
     setHandler(kCmdAppExit, {[this] { close(); }});
-    setHandler(kCmdViewToolbar, {[this] { tools->setVisible(tools->isHidden()); }, {},
-                                 [this] { return !tools->isHidden(); }});
+    setHandler(kCmdViewToolbar, {[this] {
+                                     const bool show = tools->isHidden();
+                                     tools->setVisible(show);
+                                     simulateTools->setVisible(show);
+                                 },
+                                 {}, [this] { return !tools->isHidden(); }});
     setHandler(kCmdViewStatusBar, {[this] { statusBar()->setVisible(statusBar()->isHidden()); },
                                    {}, [this] { return !statusBar()->isHidden(); }});
     setHandler(kCmdHelpFinder, {[this] { openHelpContents(this); }});
@@ -147,7 +173,8 @@ void CMainFrame::addFrameHandlers() {
 
 void CMainFrame::addViewHandlers() {
     setHandler(kCmdSimulate, {[this] { gameView->toggleAutoPlay(); }, {}, [this] { return doc.simulateChecked(); }});
-    setHandler(kCmdExitGame, {[this] { gameView->exitGame(); }, [this] { return doc.gameInProgress == 1; }});
+    setHandler(kCmdExitGame, {[this] { gameView->exitGame(); }, [this] { return doc.gameInProgress == 1; }, {},
+                              [] { return std::string(kNoGameReason); }});
     setHandler(kCmdSubstitute, {[this] { gameView->substitute(); }});
     setHandler(kCmdGameStats, {[this] { gameView->showGameStatistics(); }});
     setHandler(kCmdSimulatedStats, {[this] { openSimulatedStatsDialog(this, doc); }});
@@ -182,8 +209,31 @@ void CMainFrame::updateCommandUi() {
         const bool wired = found != handlers.end();
         action->setEnabled(wired && found->second.isEnabled());
         if (action->isCheckable()) action->setChecked(wired && found->second.isChecked());
+        updateActionPrompt(id, action, wired ? &found->second : nullptr);
     }
 }
+
+// A disabled command tells why in its status prompt: "Exits the game currently
+// being played (No game is in progress)". The tool tips keep their names.
+void CMainFrame::updateActionPrompt(int command, QAction* action, const CCommandHandler* handler) {
+    const CCommandInfo* info = findCommand(command);
+    if (!info) return;
+    QString status = promptPart(info->prompt, 0);
+    const std::string reason = !action->isEnabled() && handler && handler->whyDisabled ? handler->whyDisabled() : "";
+    if (!reason.empty()) status += QString(" (%1)").arg(QString::fromStdString(reason));
+    if (action->statusTip() != status) action->setStatusTip(status);
+}
+
+void CMainFrame::showRunProgress(int gamesPlayed, int gamesLeft, const QString& date) {
+    runProgress->setRange(0, std::max(gamesPlayed + gamesLeft, 1));
+    runProgress->setValue(gamesPlayed);
+    runProgress->setFormat(QString("%1/%2 games").arg(gamesPlayed).arg(gamesPlayed + gamesLeft));
+    runProgress->show();
+    const QString when = date.isEmpty() ? QString() : date + ": ";
+    statusBar()->showMessage(QString("%1%2 games played, %3 left").arg(when).arg(gamesPlayed).arg(gamesLeft));
+}
+
+void CMainFrame::endRunProgress() { runProgress->hide(); }
 
 void CMainFrame::updateKeyIndicators() {
     const CKeyLocks locks = currentKeyLocks();

@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 class QLabel;
+class QProgressBar;
 class QToolBar;
 
 namespace brellion {
@@ -15,12 +17,17 @@ class CAppSettings;
 class CContextHelpMode;
 class CKovDoc;
 class CKovView;
+class CSimulateCommands;
 
 // How a command runs and how its menu item and button look at this moment.
 struct CCommandHandler {
     CCommandHandler() = default;
-    CCommandHandler(std::function<void()> run, std::function<bool()> enabled = {}, std::function<bool()> checked = {})
-        : run(std::move(run)), enabled(std::move(enabled)), checked(std::move(checked)) {}
+    CCommandHandler(std::function<void()> run, std::function<bool()> enabled = {}, std::function<bool()> checked = {},
+                    std::function<std::string()> whyDisabled = {})
+        : run(std::move(run)),
+          enabled(std::move(enabled)),
+          checked(std::move(checked)),
+          whyDisabled(std::move(whyDisabled)) {}
 
     bool isEnabled() const { return !enabled || enabled(); }
     bool isChecked() const { return checked && checked(); }
@@ -28,6 +35,8 @@ struct CCommandHandler {
     std::function<void()> run;
     std::function<bool()> enabled;  // none: always enabled
     std::function<bool()> checked;  // only for items with a check mark
+    // Why the command is disabled, added to its status prompt and tool tip.
+    std::function<std::string()> whyDisabled;
 };
 
 // The main window: menu, accelerators, toolbar, status bar and the game screen.
@@ -46,7 +55,15 @@ public:
     CKovDoc& document() { return doc; }
     CKovView* view() const { return gameView; }
     QToolBar* toolBar() const { return tools; }
+    QToolBar* simulateToolBar() const { return simulateTools; }
+    QProgressBar* runProgressBar() const { return runProgress; }
+    CSimulateCommands& simulateCommands() { return *simulation; }
     CContextHelpMode& contextHelp() { return *helpMode; }
+
+    // A run of games under way (auto-play or a Simulate command): the date of
+    // the games, the games played and left, and the progress bar.
+    void showRunProgress(int gamesPlayed, int gamesLeft, const QString& date);
+    void endRunProgress();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +75,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void updateActionPrompt(int command, QAction* action, const CCommandHandler* handler);
     void addFrameHandlers();
     void addViewHandlers();
     void runCommand(int command);
@@ -69,6 +87,9 @@ private:
     CContextHelpMode* helpMode;
     CKovView* gameView;
     QToolBar* tools = nullptr;
+    QToolBar* simulateTools = nullptr;
+    QProgressBar* runProgress = nullptr;
+    CSimulateCommands* simulation = nullptr;
     QLabel* capsIndicator = nullptr;
     QLabel* numIndicator = nullptr;
     QLabel* scrollIndicator = nullptr;

@@ -31,15 +31,9 @@ void CQtGameUi::substitute(CSubstituteModel& model) { CSubstituteDlg(parent, mod
 
 void CQtGameUi::showGameStatistics(CGameStatsModel& model) { CGameStatsDlg(parent, model).exec(); }
 
-// Opened from inside auto-play, so not through the Schedule command's gate; what
-// the user did in it (a Reset, an edit) is applied as the command would.
 bool CQtGameUi::leagueScheduleForPlayoffs(CGameContext& doc) {
-    doc.ensureScheduleFile();
-    doc.schedule.clearResults();
-    CLeagueScheduleModel model(doc.dataFolder, doc.leagueName);
-    CLeagueScheduleDlg(parent, model, prompt).exec();
-    applyScheduleDialog(doc, model);
-    return model.startedNow();
+    return brellion::leagueScheduleForPlayoffs(
+        doc, [this](CLeagueScheduleModel& model) { CLeagueScheduleDlg(parent, model, prompt).exec(); });
 }
 
 }  // namespace brellion

@@ -2,6 +2,7 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
+#include "app/QtPrompt.h"
 #include "engine/SelectTeamsModel.h"
 
 #include <QCheckBox>
@@ -35,7 +36,10 @@ CSelectTeamsDlg::CSelectTeamsDlg(QWidget* parent, CSelectTeamsModel& model) : CH
     connect(homes, &QListWidget::currentRowChanged, this, [&model](int row) { model.selectHome(row); });
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this, &model] {
+        CQtPrompt prompt(this);
+        if (model.pressOk(prompt)) accept();
+    });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("Visitor", this), 0, 0);

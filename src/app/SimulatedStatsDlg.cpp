@@ -48,7 +48,27 @@ CSimulatedStatsDlg::CSimulatedStatsDlg(QWidget* parent, CSimulatedStatsModel& mo
     fitListSize(other, kLineColumns, kVisibleLines);
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
+    layOut(ok);
+    connectControls(ok);
+    refresh();
+}
 
+QLabel* CSimulatedStatsDlg::shootingHeader() {
+    return makeSortingHeader(this, "shootingHeader", CSimulatedStatsModel::kShootingHeader, shooting,
+                             [this](int position) {
+                                 model.clickShootingHeader(position);
+                                 refresh();
+                             });
+}
+
+QLabel* CSimulatedStatsDlg::otherHeader() {
+    return makeSortingHeader(this, "otherHeader", CSimulatedStatsModel::kOtherHeader, other, [this](int position) {
+        model.clickOtherHeader(position);
+        refresh();
+    });
+}
+
+void CSimulatedStatsDlg::layOut(QPushButton* ok) {
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(makeRadio(this, halves, kSeasonButton, "season"));
     bottom->addWidget(makeRadio(this, halves, kPlayoffButton, "playoff"));
@@ -60,24 +80,25 @@ CSimulatedStatsDlg::CSimulatedStatsDlg(QWidget* parent, CSimulatedStatsModel& mo
     grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
     grid->addWidget(new QLabel("Teams", this), 0, 0);
     grid->addWidget(teams, 1, 0, 3, 1);
-    grid->addWidget(makeListHeader(this, 0, CSimulatedStatsModel::kShootingHeader, shooting), 0, 1);
+    grid->addWidget(shootingHeader(), 0, 1);
     grid->addWidget(shooting, 1, 1);
-    grid->addWidget(makeListHeader(this, 0, CSimulatedStatsModel::kOtherHeader, other), 2, 1);
+    grid->addWidget(otherHeader(), 2, 1);
     grid->addWidget(other, 3, 1);
     grid->addLayout(bottom, 4, 0, 1, 2);
+}
 
+void CSimulatedStatsDlg::connectControls(QPushButton* ok) {
     connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
-        this->model.selectTeam(row);
+        model.selectTeam(row);
         refresh();
     });
     // Either half rebuilds when clicked, also the one already shown.
     connect(halves, &QButtonGroup::idClicked, this, [this](int id) {
-        if (id == kPlayoffButton) this->model.clickPlayoff();
-        else this->model.clickSeason();
+        if (id == kPlayoffButton) model.clickPlayoff();
+        else model.clickSeason();
         refresh();
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    refresh();
 }
 
 void CSimulatedStatsDlg::refresh() {

@@ -3,7 +3,9 @@
 #include "app/HelpDialog.h"
 
 class QButtonGroup;
+class QLabel;
 class QListWidget;
+class QPushButton;
 
 namespace brellion {
 
@@ -20,6 +22,11 @@ public:
     CSimulatedStatsDlg(QWidget* parent, CSimulatedStatsModel& model);
 
 private:
+    // The two list headers, whose column titles sort the players.
+    QLabel* shootingHeader();
+    QLabel* otherHeader();
+    void layOut(QPushButton* ok);
+    void connectControls(QPushButton* ok);
     void refresh();
 
     CSimulatedStatsModel& model;

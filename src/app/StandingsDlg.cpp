@@ -3,8 +3,10 @@
 #include "app/DialogParts.h"
 #include "app/ExportButton.h"
 #include "app/HelpTopics.h"
+#include "app/LineChart.h"
 #include "season/StandingsModel.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,17 +22,24 @@ CStandingsDlg::CStandingsDlg(QWidget* parent, CStandingsModel& model)
       model(model),
       groups(makeList(this, 1185)),
       standings(makeList(this, 107)),
-      opponents(makeList(this, 108)) {
+      opponents(makeList(this, 108)),
+      race(makeLineChart(this, "raceChart", {"Standings race", "Day of the season (days with games)",
+                                             "Games above .500"})) {
     setWindowTitle(CStandingsModel::kTitle);
     setFont(reportFont());
+    QPushButton* ok = makeButton(this, 1, "OK");
+    ok->setDefault(true);
+    layOut(ok);
+    connectLists(ok);
+    refresh();
+}
+
+void CStandingsDlg::layOut(QPushButton* ok) {
     fitListWidth(standings, static_cast<int>(std::strlen(CStandingsModel::kStandingsHeader)));
     fitListWidth(opponents, static_cast<int>(std::strlen(CStandingsModel::kOpponentsHeader)) + 2);
     fitListWidth(groups, 24);
     groups->setMaximumHeight(groups->fontMetrics().lineSpacing() * 7 + 2 * groups->frameWidth());
     standings->setMinimumHeight(standings->fontMetrics().lineSpacing() * 16);
-    QPushButton* ok = makeButton(this, 1, "OK");
-    ok->setDefault(true);
-
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
     grid->addWidget(makeListHeader(this, 1187, CStandingsModel::kStandingsHeader, standings), 0, 0);
@@ -38,11 +47,14 @@ CStandingsDlg::CStandingsDlg(QWidget* parent, CStandingsModel& model)
     grid->addWidget(makeListHeader(this, 1188, CStandingsModel::kOpponentsHeader, opponents), 0, 1);
     grid->addWidget(opponents, 1, 1, 3, 1);
     grid->addWidget(groups, 4, 0);
-    grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 5, 0);
-    grid->addWidget(ok, 5, 1, Qt::AlignRight);
-    grid->addWidget(makeExportButton(this, "standings", [this] { return standingsExport(this->model); }), 5, 1,
+    grid->addWidget(race, 5, 0, 1, 2);
+    grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 6, 0);
+    grid->addWidget(ok, 6, 1, Qt::AlignRight);
+    grid->addWidget(makeExportButton(this, "standings", [this] { return standingsExport(this->model); }), 6, 1,
                     Qt::AlignLeft);
+}
 
+void CStandingsDlg::connectLists(QPushButton* ok) {
     connect(groups, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectGroup(row);
         refresh();
@@ -52,13 +64,13 @@ CStandingsDlg::CStandingsDlg(QWidget* parent, CStandingsModel& model)
         refresh();
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    refresh();
 }
 
 void CStandingsDlg::refresh() {
     fillList(groups, model.groups(), model.selectedGroup());
     fillList(standings, model.standingLines(), model.selectedLine());
     fillList(opponents, model.opponentLines());
+    setChartLines(race, model.raceLines());
 }
 
 }  // namespace brellion

@@ -2,8 +2,10 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
+#include "app/LineChart.h"
 #include "season/TeamScheduleModel.h"
 
+#include <QChartView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -12,7 +14,11 @@
 namespace brellion {
 
 CTeamScheduleDlg::CTeamScheduleDlg(QWidget* parent, CTeamScheduleModel& model)
-    : CHelpDialog(parent, kHelpTeamSchedule), model(model), teams(makeList(this, 107)), games(makeList(this, 108)) {
+    : CHelpDialog(parent, kHelpTeamSchedule),
+      model(model),
+      teams(makeList(this, 107)),
+      games(makeList(this, 108)),
+      points(makeLineChart(this, "pointsChart", {"Points by game", "Game (played games in date order)", "Points"})) {
     setWindowTitle(CTeamScheduleModel::kTitle);
     games->setFont(reportFont());
     fitListWidth(teams, 20);
@@ -26,7 +32,9 @@ CTeamScheduleDlg::CTeamScheduleDlg(QWidget* parent, CTeamScheduleModel& model)
     grid->addWidget(new QLabel("Schedule", this), 0, 1);
     grid->addWidget(teams, 1, 0);
     grid->addWidget(games, 1, 1);
-    grid->addWidget(ok, 2, 1, Qt::AlignRight);
+    grid->addWidget(points, 1, 2);
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(ok, 2, 2, Qt::AlignRight);
 
     connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectTeam(row);
@@ -39,6 +47,7 @@ CTeamScheduleDlg::CTeamScheduleDlg(QWidget* parent, CTeamScheduleModel& model)
 void CTeamScheduleDlg::refresh() {
     fillList(teams, model.teams(), model.selectedTeam());
     fillList(games, model.scheduleLines());
+    setChartLines(points, model.pointsLines());
 }
 
 }  // namespace brellion

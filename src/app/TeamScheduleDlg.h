@@ -2,13 +2,15 @@
 
 #include "app/HelpDialog.h"
 
+class QChartView;
 class QListWidget;
 
 namespace brellion {
 
 class CTeamScheduleModel;
 
-// "Team Schedule": one team's games with dates, opponents, scores and W or L.
+// "Team Schedule": one team's games with dates, opponents, scores and W or L,
+// and its points for and against game by game.
 class CTeamScheduleDlg : public CHelpDialog {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ private:
     CTeamScheduleModel& model;
     QListWidget* teams;
     QListWidget* games;
+    QChartView* points;
 };
 
 }  // namespace brellion

@@ -1,16 +1,10 @@
 #include "cli/cli_command.h"
 
-#include "document/KovDoc.h"
 #include "data/LeagueFile.h"
-#include "engine/ExhibitionRunner.h"
-#include "engine/GameController.h"
-#include "engine/GameUi.h"
-#include "season/LeaguePlayDriver.h"
-#include "season/LeagueScheduleModel.h"
-#include "season/playoff_bracket.h"
+#include "data/Random.h"
+#include "season/SeasonRunner.h"
 #include "season/playoffs.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -32,139 +26,26 @@ struct CSeasonOptions {
     bool progress = false;
 };
 
-enum class ENextGame { Season, Playoff, SeasonOver, PlayoffsOver };
-
-// At most the games still needed: every undecided series of the current round
-// played to its last game, and every later round's series likewise.
-int playoffGamesLeftAtMost(const CPlayoffArea& area) {
-    const int round = area.currentRound;
-    if (round < 1 || round > area.roundCount || round > 4) return 0;
-    const std::string& pattern = area.seriesPattern[round - 1];
-    const int winsNeeded = patternWinsNeeded(pattern);
-    const int mostGames = std::min(patternMostGames(pattern), kPlayoffDaysPerRound);
-    const int firstDay = kPlayoffDaysPerRound * (round - 1);
-    int left = 0;
-    int series = 0;
-    for (int slot = 0; slot < kSeriesSlots; ++slot) {
-        if (area.games[firstDay][slot].visitor < 1) continue;
-        ++series;
-        int played = 0;
-        bool decided = false;
-        for (int game = 0; game < mostGames; ++game) {
-            const CPlayoffGame& record = area.games[firstDay + game][slot];
-            if (record.visitorScore == 0 && record.homeScore == 0) continue;
-            ++played;
-            decided = decided || record.visitorWins == winsNeeded || record.homeWins == winsNeeded;
-        }
-        if (!decided) left += mostGames - played;
-    }
-    for (int later = round + 1; later <= std::min(area.roundCount, 4); ++later) {
-        series /= 2;
-        left += series * patternMostGames(area.seriesPattern[later - 1]);
-    }
-    return left;
-}
-
-int unplayedSeasonGames(const CScheduleGrid& grid) {
-    int count = 0;
-    for (int month = 0; month < kSeasonMonths; ++month)
-        for (int day = 0; day < kDays; ++day)
-            for (int slot = 0; slot < kDaySlots; ++slot) {
-                const CScheduleSlot& game = grid.at(month, day, slot);
-                if (game.matchup > 0 && game.result == 0) ++count;
-            }
-    return count;
-}
-
-// The window's game loop with nobody at it: the league driver picks every game
-// and the game's end records it; auto-play chains the games.
-class CSeasonRunner {
-public:
-    CSeasonRunner(const CCliContext& context, std::uint32_t seed)
-        : folder(context.dataFolder), league(context.leagueName) {
-        doc.dataFolder = folder;
-        doc.leagueName = league;
-        doc.leagueDriver = &driver;
-        driver.everyTeamSimulated = true;
-        doc.playType = EPlayType::League;
-        doc.autoPlay = 1;
-        doc.autoPlayLeague = 1;
-        controller.seedSource = [this, seed] { return gameSeed(seed, gamesSeeded++); };
-        controller.newGame();
-        doc.schedule = readScheduleGrid(folder, league);
-    }
-    CSeasonRunner(const CSeasonRunner&) = delete;
-    CSeasonRunner& operator=(const CSeasonRunner&) = delete;
-
-    int seasonGames = 0;
-    int playoffGames = 0;
-
-    int gamesPlayed() const { return seasonGames + playoffGames; }
-
-    // The document's schedule is the file's: read at every season game start,
-    // and the game's end writes its result to both.
-    ENextGame next() const {
-        if (playoffsStarted(folder, league))
-            return nextPlayoffGame(folder, league) ? ENextGame::Playoff : ENextGame::PlayoffsOver;
-        return nextGame(doc.schedule) ? ENextGame::Season : ENextGame::SeasonOver;
-    }
-
-    // One whole game from its start to the records of its end.
-    void playGame(ENextGame kind) {
-        ui.messages.clear();
-        if (controller.screen.gameOver) controller.playStep();
-        controller.playStep();
-        if (controller.screen.newGamePending || !controller.screen.leagueGame) refuseGame();
-        while (!controller.screen.gameOver && !controller.screen.newGamePending) controller.playStep();
-        ++(kind == ENextGame::Playoff ? playoffGames : seasonGames);
-    }
-
-private:
-    std::string folder;
-    std::string league;
-    CKovDoc doc;
-    CHeadlessGameUi ui;
-    CLeaguePlayDriver driver;
-    CGameController controller{doc, ui};
-    std::uint32_t gamesSeeded = 0;
-
-    [[noreturn]] void refuseGame() {
-        const std::string reason = ui.messages.empty() ? "it is no league game." : ui.messages.back();
-        controller.exitGame();
-        throw CCliError("Game " + std::to_string(gamesPlayed() + 1) + " of the run could not start: " + reason);
-    }
-};
-
-// What a run is to play, for the progress bar's count of games left.
-struct CRunPlan {
-    int seasonGames = 0;        // regular-season games
-    bool playoffGames = false;  // the playoff games as well, as many as the series may still need
-    int cap = std::numeric_limits<int>::max();
-};
-
-CRunPlan planOf(const CCliContext& context, const CSeasonOptions& options) {
-    CRunPlan plan;
-    const bool playoffsOn = playoffsStarted(context.dataFolder, context.leagueName);
-    const int unplayed =
-        playoffsOn ? 0 : unplayedSeasonGames(readScheduleGrid(context.dataFolder, context.leagueName));
-    plan.seasonGames = options.toEnd ? unplayed : std::min(unplayed, options.games);
-    plan.playoffGames = options.playoffs || (options.games > 0 && playoffsOn);
-    if (options.games > 0 && !options.playoffs) plan.cap = options.games;
+CSeasonPlan planOf(const CSeasonOptions& options) {
+    CSeasonPlan plan;
+    plan.maxGames = options.toEnd ? std::numeric_limits<int>::max() : options.games;
+    plan.seasonOnly = options.toEnd;
+    plan.playoffs = options.playoffs;
     return plan;
 }
 
 // "[#########...........] 412/1189 games, 777 left, 431.5 games/s", redrawn in place.
 class CProgressBar {
 public:
-    CProgressBar(std::ostream& err, const CCliContext& context, const CRunPlan& plan)
-        : out(err), folder(context.dataFolder), league(context.leagueName), plan(plan) {}
+    explicit CProgressBar(std::ostream& err) : out(err) {}
 
-    void update(const CSeasonRunner& run, bool force) {
+    void update(const CSeasonProgress& progress, bool force) {
         const auto now = std::chrono::steady_clock::now();
+        last = progress;
         if (!force && now - lastDrawn < std::chrono::milliseconds(100)) return;
         lastDrawn = now;
-        const int done = run.gamesPlayed();
-        const int left = gamesLeft(run);
+        const int done = progress.gamesPlayed;
+        const int left = progress.gamesLeft;
         const double seconds = std::chrono::duration<double>(now - started).count();
         const int total = done + left;
         const int filled = total > 0 ? done * kWidth / total : kWidth;
@@ -175,66 +56,18 @@ public:
         out << line << std::flush;
     }
 
-    void finish(const CSeasonRunner& run) {
-        update(run, true);
+    void finish() {
+        update(last, true);
         out << "\n";
     }
 
 private:
     static constexpr int kWidth = 30;
     std::ostream& out;
-    std::string folder;
-    std::string league;
-    CRunPlan plan;
+    CSeasonProgress last;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point lastDrawn{};
-
-    int gamesLeft(const CSeasonRunner& run) const {
-        int left = std::max(plan.seasonGames - run.seasonGames, 0);
-        if (plan.playoffGames) {
-            const std::optional<CPlayoffArea> area = readPlayoffArea(folder, league);
-            if (area) left += playoffGamesLeftAtMost(*area);
-        }
-        return std::min(left, plan.cap - run.gamesPlayed());
-    }
 };
-
-// Checked before any game is played: a run that cannot end in the playoffs
-// changes nothing.
-void refuseLeagueWithoutPlayoffs(const CCliContext& context) {
-    if (playoffsStarted(context.dataFolder, context.leagueName)) return;
-    CLeagueDef def;
-    readLeagueFile(context.dataFolder, context.leagueName, def);
-    if (playoffFormatOf(def.playoffFormat).mode == EPlayoffMode::None)
-        throw CCliError("The league \"" + context.leagueName + "\" has no playoff format");
-}
-
-// Start Playoffs in the League Schedule dialog, confirmed.
-void startPlayoffsIfNeeded(const CCliContext& context) {
-    if (playoffsStarted(context.dataFolder, context.leagueName)) return;
-    if (auto problem = startPlayoffsProblem(context.dataFolder, context.leagueName)) throw CCliError(*problem);
-    CLeagueScheduleModel dialog(context.dataFolder, context.leagueName);
-    CSilentPrompt yes(true);
-    dialog.pressStartPlayoffs(yes);
-}
-
-// The regular season's games of the run (or, once the playoffs are under way,
-// the playoffs' games): `limit` of them at most.
-void playLeagueGames(CSeasonRunner& run, CProgressBar* bar, int limit, bool seasonOnly) {
-    while (run.gamesPlayed() < limit) {
-        const ENextGame next = run.next();
-        if (next != ENextGame::Season && (next != ENextGame::Playoff || seasonOnly)) return;
-        run.playGame(next);
-        if (bar) bar->update(run, false);
-    }
-}
-
-void playPlayoffs(CSeasonRunner& run, CProgressBar* bar) {
-    for (ENextGame next = run.next(); next == ENextGame::Playoff; next = run.next()) {
-        run.playGame(next);
-        if (bar) bar->update(run, false);
-    }
-}
 
 struct CSeasonOutcome {
     bool seasonOver = false;
@@ -258,19 +91,21 @@ CSeasonOutcome outcomeOf(const CCliContext& context) {
 
 void printSummary(const CCliContext& context, const CSeasonRunner& run, std::uint32_t seed, double seconds) {
     const CSeasonOutcome outcome = outcomeOf(context);
-    std::ostream& out = *context.out;
     if (context.json) {
-        printJson(context, CJson{{"league", context.leagueName},
-                                 {"seed", seed},
-                                 {"games", run.gamesPlayed()},
-                                 {"seasonGames", run.seasonGames},
-                                 {"playoffGames", run.playoffGames},
-                                 {"seasonOver", outcome.seasonOver},
-                                 {"playoffsStarted", outcome.playoffsStarted},
-                                 {"champion", outcome.champion.empty() ? CJson() : CJson(outcome.champion)},
-                                 {"seconds", seconds}});
+        CJson summary;
+        summary["league"] = context.leagueName;
+        summary["seed"] = seed;
+        summary["games"] = run.gamesPlayed();
+        summary["seasonGames"] = run.seasonGames;
+        summary["playoffGames"] = run.playoffGames;
+        summary["seasonOver"] = outcome.seasonOver;
+        summary["playoffsStarted"] = outcome.playoffsStarted;
+        summary["champion"] = outcome.champion.empty() ? CJson(nullptr) : CJson(outcome.champion);
+        summary["seconds"] = seconds;
+        printJson(context, summary);
         return;
     }
+    std::ostream& out = *context.out;
     out << run.gamesPlayed() << " games played (" << run.seasonGames << " regular season, " << run.playoffGames
         << " playoffs)";
     if (!outcome.champion.empty())
@@ -286,26 +121,22 @@ void runSeason(const CCliContext& context, const CSeasonOptions& options) {
     context.requireLeagueFile();
     if (options.games == 0 && !options.toEnd && !options.playoffs)
         throw CCliError("Nothing to play: give --games N, --to-end or --playoffs");
-    if (options.playoffs) refuseLeagueWithoutPlayoffs(context);
     const std::uint32_t seed = context.seed ? *context.seed : CRandom::clockSeed();
     const auto started = std::chrono::steady_clock::now();
-    auto run = std::make_unique<CSeasonRunner>(context, seed);
+    CSeasonRunner run(context.dataFolder, context.leagueName, seed);
     std::unique_ptr<CProgressBar> bar;
     if (options.progress) {
-        bar = std::make_unique<CProgressBar>(*context.err, context, planOf(context, options));
-        bar->update(*run, true);
+        bar = std::make_unique<CProgressBar>(*context.err);
+        run.onProgress = [&bar](const CSeasonProgress& progress) { bar->update(progress, progress.gamesPlayed == 0); };
     }
-    if (options.toEnd)
-        playLeagueGames(*run, bar.get(), std::numeric_limits<int>::max(), true);
-    else if (options.games > 0)
-        playLeagueGames(*run, bar.get(), options.games, false);
-    if (options.playoffs) {
-        startPlayoffsIfNeeded(context);
-        playPlayoffs(*run, bar.get());
+    try {
+        run.run(planOf(options));
+    } catch (const CSeasonRunError& error) {
+        throw CCliError(error.what());
     }
-    if (bar) bar->finish(*run);
+    if (bar) bar->finish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    printSummary(context, *run, seed, seconds);
+    printSummary(context, run, seed, seconds);
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

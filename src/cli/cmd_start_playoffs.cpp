@@ -2,6 +2,7 @@
 #include "cli/season_cli.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/playoffs.h"
+#include "season/schedule_command.h"
 
 #include <iostream>
 #include <memory>
@@ -31,10 +32,10 @@ void printFirstGames(const CCliContext& context, const CLeagueScheduleModel& dia
 void runStartPlayoffs(const CCliContext& context, bool confirmed) {
     context.requireLeagueFile();
     if (auto problem = startPlayoffsProblem(context.dataFolder, context.leagueName)) throw CCliError(*problem);
-    CLeagueScheduleModel dialog(context.dataFolder, context.leagueName);
     CTerminalPrompt terminal(std::cin, *context.err);
     CSilentPrompt yes(true);
-    dialog.pressStartPlayoffs(confirmed ? static_cast<CPrompt&>(yes) : terminal);
+    const CLeagueScheduleModel dialog = pressStartPlayoffs(context.dataFolder, context.leagueName,
+                                                           confirmed ? static_cast<CPrompt&>(yes) : terminal);
     if (!dialog.startedNow()) {
         if (context.json)
             printJson(context, CJson{{"league", context.leagueName}, {"started", false}, {"games", CJson::array()}});

@@ -2,11 +2,23 @@
 
 #include "engine/GameSetup.h"
 #include "engine/LeagueDriver.h"
-#include "engine/GameStatsModel.h"
 
 #include <cstdio>
 
 namespace brellion {
+
+namespace {
+
+// The game's period once the fourth quarter has ended; a game decided later went to overtime.
+constexpr int kRegulationEnd = 5;
+
+// Seconds played since the tip: four quarters, then overtimes.
+int elapsedSeconds(const CGame& g) {
+    if (g.period < kRegulationEnd) return (g.period - 1) * kQuarterSeconds + kQuarterSeconds - g.clock;
+    return 4 * kQuarterSeconds + (g.period - kRegulationEnd) * kOvertimeSeconds + kOvertimeSeconds - g.clock;
+}
+
+}  // namespace
 
 void CGameController::playStep() {
     if (screen.gameOver) {
@@ -16,8 +28,10 @@ void CGameController::playStep() {
         if (startGame()) screen.newGamePending = 0;
     } else {
         engine.playPossession();
+        screen.scoreFlow.push_back({elapsedSeconds(doc.game), screen.score[1], screen.score[2]});
         endOfStepChecks();
     }
+    showPendingStatistics();
 }
 
 // A league or playoff game chosen by the driver is loaded at once; anything
@@ -60,6 +74,7 @@ bool CGameController::startGame() {
 bool CGameController::beginGame() {
     if (!rostersValid()) return false;
     doc.gameInProgress = 1;
+    screen.scoreFlow.assign(1, CScorePoint{});
     doc.game.secondsPerPossession = computeSecondsPerPossession(doc.game, doc.averages);
     for (int team = 1; team <= 2; ++team)
         for (int f = 1; f <= kPositions; ++f)
@@ -81,6 +96,7 @@ void CGameController::newGame() {
     screen.garbageTime = 0;
     screen.gameOver = 0;
     screen.leagueGame = false;
+    screen.scoreFlow.clear();
     doc.teamFouls = {};
     doc.onFloor = {};
     doc.shotBuckets = {};
@@ -103,7 +119,10 @@ void CGameController::endOfStepChecks() {
 // other game auto-play stops.
 void CGameController::endGame() {
     engine.updatePlayingTime();
-    if (doc.showStatsAfterGame) showGameStatistics();
+    if (doc.showStatsAfterGame && doc.autoPlay)
+        pendingStatistics = statisticsModel();
+    else if (doc.showStatsAfterGame)
+        showGameStatistics();
     screen.gameOver = 1;
     ui.redraw();
     const bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
@@ -141,9 +160,22 @@ void CGameController::writeStatistics() {
     }
 }
 
-void CGameController::showGameStatistics() {
+CGameStatsModel CGameController::statisticsModel() const {
     CGameStatsModel model(doc.game.players, doc.game.box, doc.visitorName, doc.homeName);
+    model.scoreFlow = screen.scoreFlow;
+    return model;
+}
+
+void CGameController::showGameStatistics() {
+    CGameStatsModel model = statisticsModel();
     ui.showGameStatistics(model);
+}
+
+void CGameController::showPendingStatistics() {
+    if (doc.autoPlay || !pendingStatistics) return;
+    std::optional<CGameStatsModel> model = std::move(pendingStatistics);
+    pendingStatistics.reset();
+    if (doc.showStatsAfterGame) ui.showGameStatistics(*model);
 }
 
 void CGameController::exitGame() {
@@ -176,6 +208,7 @@ void CGameController::gameStatisticsCommand() {
 std::string CGameController::periodAndClockText() const {
     static const char* const kPeriods[] = {"1st", "2nd", "3rd", "4th"};
     const CGame& g = doc.game;
+    if (screen.gameOver) return g.period > kRegulationEnd ? "Final/OT" : "Final";
     const char* period = g.period >= 1 && g.period <= 4 ? kPeriods[g.period - 1] : "OT ";
     char text[32];
     std::snprintf(text, sizeof text, "%s    %d:%02d", period, g.clock / 60, g.clock % 60);

@@ -3,10 +3,12 @@
 #include "engine/GameContext.h"
 #include "engine/GameEngine.h"
 #include "engine/GameScreen.h"
+#include "engine/GameStatsModel.h"
 #include "engine/GameUi.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace brellion {
@@ -47,8 +49,14 @@ public:
     void substituteCommand();
     // "&Game": the box score so far, unless auto-play is on.
     void gameStatisticsCommand();
+    // The box score that "S&tats" asked for after a game ended during auto-play:
+    // it waits until the run stops, so that no dialog blocks the run. Shown
+    // here once auto-play is off (and Stats still on); nothing otherwise.
+    void showPendingStatistics();
+    bool statisticsPending() const { return pendingStatistics.has_value(); }
 
-    // The scoreboard's period and clock: "1st    12:00", "OT     4:05".
+    // The scoreboard's period and clock: "1st    12:00", "OT     4:05"; once the
+    // game has ended "Final", or "Final/OT" after an overtime.
     std::string periodAndClockText() const;
 
     CGameEngine& gameEngine() { return engine; }
@@ -57,6 +65,7 @@ private:
     CGameContext& doc;
     CGameUi& ui;
     CGameEngine engine;
+    std::optional<CGameStatsModel> pendingStatistics;
 
     bool loadTeams();
     bool rostersValid();
@@ -65,6 +74,7 @@ private:
     void writeLeagueResult();
     void writeStatistics();
     void showGameStatistics();
+    CGameStatsModel statisticsModel() const;
 };
 
 }  // namespace brellion

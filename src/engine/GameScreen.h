@@ -4,8 +4,16 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace brellion {
+
+// The score after a possession, at the game's elapsed seconds.
+struct CScorePoint {
+    int second = 0;
+    int visitor = 0;
+    int home = 0;
+};
 
 // What the game screen shows and remembers between Play steps, apart from the
 // document: the score, who has the ball, the play text of the last step.
@@ -23,6 +31,7 @@ struct CGameScreen {
     CGridPosition scheduleCell;  // the league game being played (playoffs: game-day and series slot)
     int statsTeam = 0;         // the side whose lines the statistics write handles
     bool leagueGame = false;   // the league driver chose this game: its end is recorded
+    std::vector<CScorePoint> scoreFlow;  // the game's score from the tip on, for its flow chart
 };
 
 }  // namespace brellion

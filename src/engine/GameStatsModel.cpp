@@ -54,4 +54,11 @@ void CGameStatsModel::showHome() {
     shown = teamLines(2);
 }
 
+CChartLine CGameStatsModel::gameFlowLine() const {
+    CChartLine line{homeButton + " lead", {}};
+    for (const CScorePoint& point : scoreFlow)
+        line.points.push_back({point.second / 60.0, static_cast<double>(point.home - point.visitor)});
+    return line;
+}
+
 }  // namespace brellion

@@ -2,6 +2,8 @@
 
 #include "data/Player.h"
 #include "data/BoxLine.h"
+#include "data/chart_series.h"
+#include "engine/GameScreen.h"
 
 #include <array>
 #include <string>
@@ -23,6 +25,11 @@ public:
     std::string visitorButton;  // captions of the two team buttons
     std::string homeButton;
     int shownTeam = 2;
+    std::vector<CScorePoint> scoreFlow;  // the game's score by elapsed second
+
+    // The game flow chart's line: the home team's lead in points (negative when
+    // the visitor leads) by minute played, from the tip.
+    CChartLine gameFlowLine() const;
 
     const std::vector<std::string>& lines() const { return shown; }  // list 107
 

@@ -12,7 +12,16 @@ CSelectTeamsModel::CSelectTeamsModel(const std::string& leagueName, const std::s
       leagueText(leagueName),
       computerVisitor(current.computerVisitor == 1),
       computerHome(current.computerHome == 1),
-      homeCourtAdvantage(current.homeCourtAdvantage == 1) {}
+      homeCourtAdvantage(current.homeCourtAdvantage == 1) {
+    if (homeSelected == visitorSelected && teams.size() > 1)
+        homeSelected = (visitorSelected + 1) % static_cast<int>(teams.size());
+}
+
+bool CSelectTeamsModel::pressOk(CPrompt& prompt) const {
+    if (!bothSelected() || visitorSelected != homeSelected) return true;
+    prompt.message(kSameTeamMessage);
+    return false;
+}
 
 int CSelectTeamsModel::indexOf(const std::string& name) const {
     for (int i = 0; i < static_cast<int>(teams.size()); ++i)

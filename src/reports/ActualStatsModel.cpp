@@ -3,6 +3,7 @@
 #include "data/LeagueFile.h"
 #include "data/RosterFile.h"
 #include "data/stat_format.h"
+#include "reports/column_sort.h"
 
 namespace brellion {
 
@@ -79,6 +80,17 @@ void CActualStatsModel::rebuild() {
         other.push_back(lines.other);
         shownValues.push_back(values);
     }
+    playerLines = shooting.size();
+}
+
+void CActualStatsModel::clickShootingHeader(int position) { sortPlayers(shooting, kShootingHeader, position); }
+
+void CActualStatsModel::clickOtherHeader(int position) { sortPlayers(other, kOtherHeader, position); }
+
+void CActualStatsModel::sortPlayers(const std::vector<std::string>& source, const char* header, int position) {
+    const std::vector<std::size_t> order = orderByColumn(source, playerLines, header, headerColumnAt(header, position));
+    applyOrder(shooting, order);
+    applyOrder(other, order);
 }
 
 }  // namespace brellion

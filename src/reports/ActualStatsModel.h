@@ -30,9 +30,16 @@ public:
 
     // Selecting a team; an index outside the list is ignored.
     void selectTeam(int index);
+    // A click on a list's header at a character position: the players' lines of
+    // both lists are ordered by that column of the list (names alphabetically,
+    // numbers from the highest); team lines stay below them. Selecting a team
+    // shows the file's order again.
+    void clickShootingHeader(int position);
+    void clickOtherHeader(int position);
 
 private:
     void rebuild();
+    void sortPlayers(const std::vector<std::string>& source, const char* header, int position);
 
     std::string rosterPath;
     std::vector<std::string> teamList;
@@ -40,6 +47,7 @@ private:
     std::vector<std::string> shooting;
     std::vector<std::string> other;
     std::vector<CStatValues> shownValues;
+    std::size_t playerLines = 0;  // the lines before the team's totals
 };
 
 // The two lines of one roster player; none for an empty slot.

@@ -2,6 +2,7 @@
 
 #include "data/LeagueFile.h"
 #include "data/stat_format.h"
+#include "reports/column_sort.h"
 
 namespace brellion {
 
@@ -107,6 +108,7 @@ void CSimulatedStatsModel::rebuild() {
     shooting.clear();
     other.clear();
     shownValues.clear();
+    playerLines = 0;
     CStatLinePair lines;
     CStatValues values;
     for (int r = 1; r <= kStatTeamRecords; ++r) {
@@ -115,7 +117,18 @@ void CSimulatedStatsModel::rebuild() {
         shooting.push_back(lines.shooting);
         other.push_back(lines.other);
         shownValues.push_back(values);
+        if (r <= kStatPlayerRecords) ++playerLines;
     }
+}
+
+void CSimulatedStatsModel::clickShootingHeader(int position) { sortPlayers(shooting, kShootingHeader, position); }
+
+void CSimulatedStatsModel::clickOtherHeader(int position) { sortPlayers(other, kOtherHeader, position); }
+
+void CSimulatedStatsModel::sortPlayers(const std::vector<std::string>& source, const char* header, int position) {
+    const std::vector<std::size_t> order = orderByColumn(source, playerLines, header, headerColumnAt(header, position));
+    applyOrder(shooting, order);
+    applyOrder(other, order);
 }
 
 }  // namespace brellion

@@ -59,11 +59,18 @@ public:
     // Events: selecting a team (an index outside the list is ignored), and the
     // "season" and "playoff" radios.
     void selectTeam(int index);
+    // A click on a list's header at a character position: the players' lines of
+    // both lists are ordered by that column of the list (names alphabetically,
+    // numbers from the highest); team lines stay below them. Selecting a team
+    // shows the file's order again.
+    void clickShootingHeader(int position);
+    void clickOtherHeader(int position);
     void clickSeason();
     void clickPlayoff();
 
 private:
     void rebuild();
+    void sortPlayers(const std::vector<std::string>& source, const char* header, int position);
 
     std::string statisticsPath;
     std::array<std::string, 32> leagueTeamNames;
@@ -73,6 +80,7 @@ private:
     std::vector<std::string> shooting;
     std::vector<std::string> other;
     std::vector<CStatValues> shownValues;
+    std::size_t playerLines = 0;  // the lines before the team's totals
 };
 
 // The two lines of one statistics record (r = 1..32); none when it is not shown.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Prompt.h"
+#include "data/chart_series.h"
 #include "season/standings.h"
 
 #include <optional>
@@ -33,12 +34,18 @@ public:
     const std::vector<std::string>& opponentLines() const { return opponents; }
     const std::vector<COpponentRecord>& opponentRows() const { return opponentRecordsShown; }
     const CStandingTable& table() const { return records; }
+    // The standings race of the selected group: one line per team of it, in
+    // standings order, with its games above .500 (wins minus losses) after
+    // each day of the season that had a played game (x: that day's number
+    // among them, 0 before the first).
+    std::vector<CChartLine> raceLines() const;
 
     // Events. An index outside the list clears that list's selection and what hangs on it.
     void selectGroup(int index);
     void selectLine(int index);
 
 private:
+    CScheduleGrid grid;
     CStandingTable records;
     std::string folderText;
     std::vector<std::string> groupTexts;

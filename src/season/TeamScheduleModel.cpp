@@ -44,6 +44,23 @@ std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CSche
     return lines;
 }
 
+std::vector<CChartLine> teamPointsLines(const CScheduleGrid& grid, int team) {
+    std::vector<CChartLine> lines{{"Points for", {}}, {"Points against", {}}};
+    int game = 0;
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (int d = 0; d < kDays; ++d)
+            for (const CScheduleSlot& slot : grid.slots[m][d]) {
+                const bool visiting = slot.visitor() == team;
+                if (!slot.played() || (!visiting && slot.home() != team) || slot.home() <= 0) continue;
+                const double x = ++game;
+                const int own = visiting ? slot.visitorScore() : slot.homeScore();
+                const int other = visiting ? slot.homeScore() : slot.visitorScore();
+                lines[0].points.push_back({x, static_cast<double>(own)});
+                lines[1].points.push_back({x, static_cast<double>(other)});
+            }
+    return lines;
+}
+
 CTeamScheduleModel::CTeamScheduleModel(const CLeagueDef& league, const CScheduleGrid& grid)
     : league(league), grid(grid) {
     for (int number = 1; number <= std::min(league.teamCount, 32); ++number) {
@@ -69,6 +86,10 @@ void CTeamScheduleModel::selectTeam(int index) {
     const int number = teamNumberAt(index);
     teamIndex = number > 0 ? index : -1;
     lines = number > 0 ? teamScheduleLines(league, grid, number) : std::vector<std::string>{};
+}
+
+std::vector<CChartLine> CTeamScheduleModel::pointsLines() const {
+    return teamPointsLines(grid, teamNumberAt(teamIndex));
 }
 
 }  // namespace brellion

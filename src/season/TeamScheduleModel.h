@@ -2,6 +2,7 @@
 
 #include "data/LeagueFile.h"
 #include "data/Prompt.h"
+#include "data/chart_series.h"
 #include "data/ScheduleFile.h"
 
 #include <string>
@@ -13,6 +14,10 @@ namespace brellion {
 
 // The lines of one team's games (team number 1..32), in date order.
 std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CScheduleGrid& grid, int team);
+
+// The points chart of one team: "Points for" and "Points against" by its
+// played games in date order (x: the game's number, 1 first).
+std::vector<CChartLine> teamPointsLines(const CScheduleGrid& grid, int team);
 
 class CTeamScheduleModel {
 public:
@@ -29,6 +34,8 @@ public:
     // The league number of the team at a place of the team list.
     int teamNumberAt(int index) const;
     const std::vector<std::string>& scheduleLines() const { return lines; }
+    // The selected team's points chart; empty lines when no team is selected.
+    std::vector<CChartLine> pointsLines() const;
 
     // An index outside the list clears the selection and the schedule list.
     void selectTeam(int index);

@@ -29,4 +29,19 @@ void applyScheduleDialog(CGameContext& doc, const CLeagueScheduleModel& dialog) 
     if (dialog.startedNow()) doc.playType = EPlayType::Exhibition;
 }
 
+CLeagueScheduleModel pressStartPlayoffs(const std::string& folder, const std::string& league, CPrompt& prompt) {
+    CLeagueScheduleModel dialog(folder, league);
+    dialog.pressStartPlayoffs(prompt);
+    return dialog;
+}
+
+bool leagueScheduleForPlayoffs(CGameContext& doc, const std::function<void(CLeagueScheduleModel&)>& show) {
+    doc.ensureScheduleFile();
+    doc.schedule.clearResults();
+    CLeagueScheduleModel dialog(doc.dataFolder, doc.leagueName);
+    show(dialog);
+    applyScheduleDialog(doc, dialog);
+    return dialog.startedNow();
+}
+
 }  // namespace brellion

@@ -94,16 +94,30 @@ CModalAnswer answerNextModal(std::function<void(QWidget*)> inspect) { return CMo
 
 }  // namespace brellion::test
 
+// "test_app CShellTest [Qt Test options]" runs one class (one CTest entry each);
+// without a class name every class runs.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     brellion::applyApplicationIdentity();
+    const bool oneClass = argc > 1 && argv[1][0] != '-';
+    const QByteArray wanted = oneClass ? QByteArray(argv[1]) : QByteArray();
+    std::vector<char*> arguments(argv, argv + argc);
+    if (oneClass) arguments.erase(arguments.begin() + 1);
     int failures = 0;
+    int run = 0;
     for (const auto& factory : brellion::test::appTests()) {
         const std::unique_ptr<QObject> test = factory();
-        failures += QTest::qExec(test.get(), argc, argv);
+        const QByteArray name = test->metaObject()->className();  // with its namespaces
+        if (oneClass && name.mid(name.lastIndexOf(':') + 1) != wanted) continue;
+        ++run;
+        failures += QTest::qExec(test.get(), static_cast<int>(arguments.size()), arguments.data());
+    }
+    if (oneClass && run == 0) {
+        qWarning("no test class %s", wanted.constData());
+        return 1;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -7,8 +7,15 @@
 #include "app/PlaySpeedDlg.h"
 #include "data/file_io.h"
 #include "engine/GameController.h"
+#include "engine/SelectTeamsModel.h"
+#include "season/StandingsModel.h"
+#include "season/TeamScheduleModel.h"
 
 #include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -29,6 +36,37 @@ namespace {
 template <class T>
 T* control(QWidget* dialog, int id) {
     return dialog->findChild<T*>(QString("ctl%1").arg(id));
+}
+
+QStringList qtLines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines) texts << QString::fromStdString(line);
+    return texts;
+}
+
+// The chart's series as name and points.
+QList<QPair<QString, QList<QPointF>>> chartLines(QWidget* dialog, const char* name) {
+    QList<QPair<QString, QList<QPointF>>> lines;
+    auto* view = dialog->findChild<QChartView*>(name);
+    if (!view) return lines;
+    for (QAbstractSeries* series : view->chart()->series()) {
+        auto* line = static_cast<QLineSeries*>(series);
+        lines.append({line->name(), line->points()});
+    }
+    return lines;
+}
+
+QList<QPointF> pointsOf(const CChartLine& line) {
+    QList<QPointF> points;
+    for (const CChartPoint& point : line.points) points << QPointF(point.x, point.y);
+    return points;
+}
+
+QStringList axisTitles(QWidget* dialog, const char* name) {
+    QStringList titles;
+    auto* view = dialog->findChild<QChartView*>(name);
+    for (QAbstractAxis* axis : view->chart()->axes()) titles << axis->titleText();
+    return titles;
 }
 
 QStringList listLines(QWidget* dialog, int id) {
@@ -100,12 +138,38 @@ private Q_SLOTS:
         QCOMPARE(app->doc.gameInProgress, 1);
     }
 
+    // Nothing chosen yet: the two lists open on different teams, and the same
+    // team on both sides is refused with a message, the dialog staying open.
+    void selectTeamsOffersTwoTeamsAndRefusesATeamAgainstItself() {
+        int visitorRow = -1, homeRow = -1;
+        QString refusal;
+        bool stillOpen = false;
+        auto answer = answerNextModal([&](QWidget* dialog) {
+            visitorRow = control<QListWidget>(dialog, 1172)->currentRow();
+            homeRow = control<QListWidget>(dialog, 108)->currentRow();
+            control<QListWidget>(dialog, 108)->setCurrentRow(visitorRow);
+            auto message = answerNextModal([&](QWidget* box) { refusal = messageText(box); });
+            control<QPushButton>(dialog, 1)->click();
+            QVERIFY(*message);
+            stillOpen = dialog->isVisible();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        app->frame->view()->playStep();
+        QVERIFY(*answer);
+        QCOMPARE(visitorRow, 0);
+        QCOMPARE(homeRow, 1);
+        QCOMPARE(refusal, QString(CSelectTeamsModel::kSameTeamMessage));
+        QVERIFY(stillOpen);
+        QCOMPARE(app->doc.gameInProgress, 0);
+    }
+
     void gameStatisticsAndSubstituteOpenDuringAGame() {
         app->chooseFirstTwoTeams();
         const QString visitor = app->teams()[0];
         const QString home = app->teams()[1];
         auto selectTeams = answerNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
         for (int step = 0; step < 20; ++step) app->frame->view()->playStep();
+        QVERIFY(*selectTeams);
         openDialog(*app->frame, kCmdGameStats, [&](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QString("Game Statistics"));
             QCOMPARE(control<QPushButton>(dialog, 1213)->text(), visitor);
@@ -114,6 +178,13 @@ private Q_SLOTS:
             QVERIFY(listLines(dialog, 107).last().startsWith(home.leftJustified(16) + " 240"));
             control<QPushButton>(dialog, 1213)->click();
             QVERIFY(listLines(dialog, 107).last().startsWith(visitor.leftJustified(16) + " 240"));
+            const auto flow = chartLines(dialog, "gameFlowChart");
+            QCOMPARE(flow.size(), 1);
+            QCOMPARE(flow[0].first, home + " lead");
+            const CGameScreen& screen = app->frame->view()->controller().screen;
+            QCOMPARE(flow[0].second.size(), static_cast<int>(screen.scoreFlow.size()));
+            QCOMPARE(flow[0].second.last().y(), double(screen.score[2] - screen.score[1]));
+            QCOMPARE(axisTitles(dialog, "gameFlowChart"), QStringList({"Minutes played", "Home lead (points)"}));
         });
         openDialog(*app->frame, kCmdSubstitute, [](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QString("Substitute Players"));
@@ -154,14 +225,29 @@ private Q_SLOTS:
         QCOMPARE(app->doc.playSpeed, 100);
     }
 
+    // A season not begun: every team of the group at 0 and 0, and each its flat race line.
     void standingsListTheFirstConference() {
-        openDialog(*app->frame, kCmdStandings, [](QWidget* dialog) {
+        const CStandingsModel model = CStandingsModel::open(app->doc.dataFolder, app->doc.leagueName);
+        openDialog(*app->frame, kCmdStandings, [&](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QString("League Standings"));
             QCOMPARE(control<QLabel>(dialog, 1187)->text(),
                      QString("team                w   l  pct   gb    conf    div     home    away "));
             QCOMPARE(listLines(dialog, 1185).front(), QString("Eastern Conference"));
-            QVERIFY(listLines(dialog, 107).front().contains("0.000"));
-            QVERIFY(!listLines(dialog, 108).isEmpty());
+            const QStringList lines = listLines(dialog, 107);
+            QCOMPARE(lines, qtLines(model.standingLines()));
+            QVERIFY(lines.size() > 1);
+            for (const QString& line : lines) QCOMPARE(line.mid(16, 19), QString("   0   0 0.000  0.0"));
+            QCOMPARE(listLines(dialog, 108), qtLines(model.opponentLines()));
+            const auto race = chartLines(dialog, "raceChart");
+            QCOMPARE(race.size(), lines.size());
+            for (int i = 0; i < race.size(); ++i) {
+                QVERIFY(lines[i].startsWith(race[i].first));
+                QCOMPARE(race[i].second, QList<QPointF>({QPointF(0, 0)}));
+            }
+            QCOMPARE(axisTitles(dialog, "raceChart"),
+                     QStringList({"Day of the season (days with games)", "Games above .500"}));
+            control<QListWidget>(dialog, 1185)->setCurrentRow(1);
+            QCOMPARE(chartLines(dialog, "raceChart").size(), listLines(dialog, 107).size());
             QVERIFY(dialog->findChild<QPushButton*>("export"));
         });
     }
@@ -181,6 +267,29 @@ private Q_SLOTS:
             QVERIFY(!games.isEmpty());
             // Date, opponent (with "@" when away), and blanks for the scores of a game not played.
             QVERIFY(QRegularExpression("^Oct[0-9]+ @?\\S+  $").match(games.front()).hasMatch());
+            const auto points = chartLines(dialog, "pointsChart");
+            QCOMPARE(points.size(), 2);
+            QCOMPARE(points[0].first, QString("Points for"));
+            QCOMPARE(points[1].first, QString("Points against"));
+            QVERIFY(points[0].second.isEmpty());
+            QCOMPARE(axisTitles(dialog, "pointsChart"), QStringList({"Game (played games in date order)", "Points"}));
+        });
+    }
+
+    // After a few games the chart shows the team's scores game by game.
+    void teamResultsChartTheTeamsPoints() {
+        app->doc.playType = EPlayType::League;
+        app->doc.playSpeed = 100;
+        app->frame->commandAction(kCmdSimulate)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!teamPointsLines(readScheduleGrid(app->doc.dataFolder, "demo"), 1)[0].points.empty(),
+                                 60000);
+        app->frame->commandAction(kCmdSimulate)->trigger();
+        const std::vector<CChartLine> expected = teamPointsLines(readScheduleGrid(app->doc.dataFolder, "demo"), 1);
+        openDialog(*app->frame, kCmdTeamResults, [&](QWidget* dialog) {
+            const auto points = chartLines(dialog, "pointsChart");
+            QCOMPARE(points.size(), 2);
+            QCOMPARE(points[0].second, pointsOf(expected[0]));
+            QCOMPARE(points[1].second, pointsOf(expected[1]));
         });
     }
 

@@ -86,6 +86,7 @@ private Q_SLOTS:
         auto seen = answerNextModal(acceptDialog);
         app->frame->commandAction(kCmdSimulate)->trigger();
         QTRY_VERIFY(app->doc.gameInProgress == 1);
+        QVERIFY(*seen);
         app->frame->resize(1000, 700);
         QTRY_COMPARE(app->doc.autoPlay, 0);
         QVERIFY(!app->frame->commandAction(kCmdSimulate)->isChecked());
@@ -102,6 +103,7 @@ private Q_SLOTS:
     void exitGameLeavesTheGame() {
         auto seen = answerNextModal(acceptDialog);
         for (int step = 0; step < 10; ++step) app->frame->view()->playStep();
+        QVERIFY(*seen);
         app->frame->commandAction(kCmdExitGame)->trigger();
         QCOMPARE(app->doc.gameInProgress, 0);
         QCOMPARE(app->frame->view()->playText(), QString("Jump Ball"));

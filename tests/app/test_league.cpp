@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "data/ScheduleFile.h"
 #include "data/file_io.h"
+#include "season/StandingsModel.h"
 
 #include <QAction>
 #include <QDialog>
@@ -54,8 +55,13 @@ private Q_SLOTS:
         });
         app->frame->commandAction(kCmdStandings)->trigger();
         QVERIFY(*seen);
-        QVERIFY(!standings.isEmpty());
-        QVERIFY(!standings.front().contains("   0   0 0.000"));
+        const CStandingsModel model = CStandingsModel::open(app->doc.dataFolder, "demo");
+        QStringList expected;
+        for (const std::string& line : model.standingLines()) expected << QString::fromStdString(line);
+        QCOMPARE(standings, expected);
+        int decided = 0;  // wins and losses of the group's teams
+        for (const QString& line : standings) decided += line.mid(16, 4).toInt() + line.mid(20, 4).toInt();
+        QVERIFY(decided > 0);
     }
 
 private:

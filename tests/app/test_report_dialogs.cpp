@@ -91,6 +91,21 @@ CBoxLine boxLine(const std::string& name, int n) {
     return line;
 }
 
+// The character position in the middle of a column title.
+int titleMiddle(const char* header, const char* title) {
+    return static_cast<int>(std::string(header).find(title) + std::string(title).size() / 2);
+}
+
+// Clicks a list header's column title, as a user points at it.
+void clickTitle(QWidget* dialog, const char* headerName, const char* header, const char* title) {
+    auto* label = dialog->findChild<QLabel*>(headerName);
+    QVERIFY(label);
+    const int x = label->contentsMargins().left() +
+                  titleMiddle(header, title) * label->fontMetrics().horizontalAdvance(' ') +
+                  label->fontMetrics().horizontalAdvance(' ') / 2;
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
+}
+
 void addToTotals(CBoxLine& totals, const CBoxLine& line) {
     totals.secondsPlayed += line.secondsPlayed;
     for (int CBoxLine::*count : {&CBoxLine::fgm2, &CBoxLine::fga2, &CBoxLine::fgm3, &CBoxLine::fga3, &CBoxLine::ftm,
@@ -255,6 +270,11 @@ private Q_SLOTS:
             {[&] { selectRow(&dialog, 107, 2); }, [&] { expected.selectTeam(2); }, 14},
             {[&] { click(&dialog, 1292); }, [&] { expected.clickSeason(); }, 0},
             {[&] { selectRow(&dialog, 107, 1); }, [&] { expected.selectTeam(1); }, 14},
+            // A click on the "ppg" title sorts the players by points per game.
+            {[&] { clickTitle(&dialog, "shootingHeader", CSimulatedStatsModel::kShootingHeader, "ppg"); },
+             [&] { expected.clickShootingHeader(titleMiddle(CSimulatedStatsModel::kShootingHeader, "ppg")); }, 14},
+            {[&] { clickTitle(&dialog, "otherHeader", CSimulatedStatsModel::kOtherHeader, "Name"); },
+             [&] { expected.clickOtherHeader(titleMiddle(CSimulatedStatsModel::kOtherHeader, "Name")); }, 14},
         };
         for (const CStep& step : steps) {
             step.onDialog();

@@ -72,7 +72,8 @@ private Q_SLOTS:
             {"S&ubstitute\tF5", "&Edit/Trade"},
             {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8"},
             {"E&dit/Draft", "&Open/New\tF9", "&Import Season Statistics...", "S&chedule", "&Playoffs",
-             "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results"},
+             "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results", "Simulate to E&nd of Season", "Simulate Da&ys...",
+             "Simulate Playo&ffs"},
             {"&Toolbar", "&Status Bar"},
             {"&Help Topics", "&About Brellion..."},
         };
@@ -104,7 +105,7 @@ private Q_SLOTS:
 
     // Without a game, a playoff area or the player and league editors, those items are disabled.
     void menuStatesFollowTheDocument() {
-        const QList<int> disabled = {kCmdEditPlayers, kCmdEditLeague, kCmdExitGame, kCmdPlayoffs};
+        const QList<int> disabled = {kCmdEditPlayers, kCmdEditLeague, kCmdExitGame, kCmdPlayoffs, kCmdSimulatePlayoffs};
         for (const CCommandInfo& info : commandTable())
             QVERIFY2(frame->commandAction(info.id)->isEnabled() != disabled.contains(info.id), info.menuText);
         QVERIFY(frame->commandAction(kCmdViewToolbar)->isChecked());

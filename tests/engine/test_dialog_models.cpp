@@ -73,6 +73,37 @@ TEST_F(CLeagueDialogs, SelectTeamsPreselectsTheCurrentTeams) {
     EXPECT_EQ(model.chosenHome(), "Spurs");
 }
 
+// A fresh program names no teams: the two lists must not both open on the
+// first team, or a plain OK plays it against itself.
+TEST_F(CLeagueDialogs, SelectTeamsNeverOpensOnTheSameTeamTwice) {
+    struct CCase {
+        CTeamSelection current;
+        int visitor;
+        int home;
+    };
+    const CCase cases[] = {
+        {CTeamSelection{"", "", 0, 0, 1}, 0, 1},
+        {CTeamSelection{"Lakers", "Lakers", 0, 0, 1}, 5, 0},
+        {CTeamSelection{"Bulls", "", 0, 0, 1}, 2, 0},
+    };
+    for (const CCase& c : cases) {
+        const CSelectTeamsModel model("fix", folder.path(), c.current);
+        EXPECT_EQ(model.visitorSelected, c.visitor) << c.current.visitorName;
+        EXPECT_EQ(model.homeSelected, c.home) << c.current.visitorName;
+    }
+}
+
+TEST_F(CLeagueDialogs, SelectTeamsRefusesATeamAgainstItself) {
+    CSelectTeamsModel model("fix", folder.path(), CTeamSelection{});
+    model.selectHome(0);
+    test::CRecordingUi prompt;
+    EXPECT_FALSE(model.pressOk(prompt));
+    EXPECT_EQ(prompt.messages, std::vector<std::string>{"Choose two different teams: a team cannot play itself."});
+    model.selectHome(1);
+    EXPECT_TRUE(model.pressOk(prompt));
+    EXPECT_EQ(prompt.messages.size(), 1u);
+}
+
 // Answers the Select Teams dialog as a user would.
 class CChoosingUi : public test::CRecordingUi {
 public:

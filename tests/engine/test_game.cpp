@@ -231,6 +231,20 @@ TEST(PeriodStart, ABasketAtTheBuzzerOfAnOvertimeEndsTheGame) {
     EXPECT_EQ(s.game().period, 7);
     EXPECT_EQ(s.screen().gameOver, 1);
     EXPECT_GE(s.screen().score[1], 102);
+    EXPECT_EQ(s.controller.periodAndClockText(), "Final/OT");
+}
+
+// The stored state stays that of the overtime that would follow; the screen says the game is over.
+TEST(PeriodStart, AGameDecidedInRegulationShowsFinal) {
+    CEngineScenario s;
+    lastPossession(s, 4, true);
+    s.screen().score = {0, 100, 100};
+    EXPECT_EQ(s.controller.periodAndClockText(), "4th    0:01");
+    s.controller.playStep();
+    EXPECT_EQ(s.game().period, 5);
+    EXPECT_EQ(s.game().clock, 300);
+    EXPECT_EQ(s.screen().gameOver, 1);
+    EXPECT_EQ(s.controller.periodAndClockText(), "Final");
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "engine/GameController.h"
+#include "engine/GameStatsModel.h"
 #include "engine/GameUi.h"
 #include "fixtures/FixtureLeague.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/playoffs.h"
+#include "season/schedule_command.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -27,14 +29,18 @@ class CScriptedUi : public CHeadlessGameUi {
 public:
     bool startPlayoffsWhenAsked = false;
     int scheduleDialogs = 0;
+    std::vector<std::string> boxScoresShown;  // the visitor button of each
+
+    void showGameStatistics(CGameStatsModel& model) override { boxScoresShown.push_back(model.visitorButton); }
 
     bool leagueScheduleForPlayoffs(CGameContext& doc) override {
         ++scheduleDialogs;
-        if (!startPlayoffsWhenAsked) return false;
-        CLeagueScheduleModel dialog(doc.dataFolder, doc.leagueName);
-        CSilentPrompt yes(true);
-        dialog.pressStartPlayoffs(yes);
-        return dialog.startedNow();
+        return brellion::leagueScheduleForPlayoffs(doc, [this](CLeagueScheduleModel& dialog) {
+            if (!startPlayoffsWhenAsked) return;
+            CSilentPrompt yes(true);
+            dialog.pressStartPlayoffs(yes);
+            dialog.pressOk(yes);
+        });
     }
 };
 
@@ -315,6 +321,37 @@ TEST_F(LeagueDriverTest, ASeasonAndItsPlayoffsArePlayedToAChampion) {
     }
     EXPECT_GT(seasonGamesCounted, 0);
     EXPECT_EQ(playoffGamesCounted, 2 * playoffGames);
+}
+
+// With Stats on, no box score opens in the middle of an auto-play run: each
+// game's replaces the one waiting, and the last one is shown once the run stops.
+TEST_F(LeagueDriverTest, TheBoxScoreWaitsUntilAutoPlayStops) {
+    CGameController controller(*doc, ui);
+    controller.newGame();
+    doc->showStatsAfterGame = 1;
+    controller.toggleAutoPlay();
+    const auto played = [this] {
+        const CScheduleGrid season = grid();
+        int count = 0;
+        for (const auto& day : season.slots[0])
+            for (const CScheduleSlot& game : day) count += game.played() ? 1 : 0;
+        return count;
+    };
+    std::string lastVisitor;
+    while (played() < 3) {
+        controller.playStep();
+        if (doc->gameInProgress) lastVisitor = doc->visitorName;
+    }
+    EXPECT_TRUE(ui.boxScoresShown.empty());
+    EXPECT_TRUE(controller.statisticsPending());
+
+    controller.showPendingStatistics();  // auto-play still on: it waits
+    EXPECT_TRUE(ui.boxScoresShown.empty());
+    controller.stopAutoPlay();
+    controller.showPendingStatistics();
+    ASSERT_EQ(ui.boxScoresShown.size(), 1u);
+    EXPECT_EQ(ui.boxScoresShown[0], lastVisitor);
+    EXPECT_FALSE(controller.statisticsPending());
 }
 
 // brellion-cli season on the fixture league in its own home folder.

@@ -1,0 +1,217 @@
+#include "season/SeasonRunner.h"
+
+#include "data/LeagueFile.h"
+#include "engine/ExhibitionRunner.h"
+#include "season/playoff_bracket.h"
+#include "season/playoffs.h"
+#include "season/schedule_command.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace brellion {
+
+namespace {
+
+// The period after the fourth quarter's end is the first overtime's.
+constexpr int kFirstOvertime = 5;
+
+int seasonDayKey(const CGridPosition& cell) { return cell.month * kDays + cell.day; }
+
+// At most the games still needed: every undecided series of the current round
+// played to its last game, and every later round's series likewise.
+int playoffGamesLeftAtMost(const CPlayoffArea& area) {
+    const int round = area.currentRound;
+    if (round < 1 || round > area.roundCount || round > 4) return 0;
+    const std::string& pattern = area.seriesPattern[round - 1];
+    const int winsNeeded = patternWinsNeeded(pattern);
+    const int mostGames = std::min(patternMostGames(pattern), kPlayoffDaysPerRound);
+    const int firstDay = kPlayoffDaysPerRound * (round - 1);
+    int left = 0;
+    int series = 0;
+    for (int slot = 0; slot < kSeriesSlots; ++slot) {
+        if (area.games[firstDay][slot].visitor < 1) continue;
+        ++series;
+        int played = 0;
+        bool decided = false;
+        for (int game = 0; game < mostGames; ++game) {
+            const CPlayoffGame& record = area.games[firstDay + game][slot];
+            if (record.visitorScore == 0 && record.homeScore == 0) continue;
+            ++played;
+            decided = decided || record.visitorWins == winsNeeded || record.homeWins == winsNeeded;
+        }
+        if (!decided) left += mostGames - played;
+    }
+    for (int later = round + 1; later <= std::min(area.roundCount, 4); ++later) {
+        series /= 2;
+        left += series * patternMostGames(area.seriesPattern[later - 1]);
+    }
+    return left;
+}
+
+// Unplayed games of the regular season on days before `dayLimit`.
+int unplayedSeasonGames(const CScheduleGrid& grid, int dayLimit) {
+    int count = 0;
+    for (int month = 0; month < kSeasonMonths; ++month)
+        for (int day = 0; day < kDays; ++day)
+            for (int slot = 0; slot < kDaySlots; ++slot) {
+                const CScheduleSlot& game = grid.at(month, day, slot);
+                if (game.matchup > 0 && game.result == 0 && seasonDayKey({month, day, slot}) < dayLimit) ++count;
+            }
+    return count;
+}
+
+void refuseLeagueWithoutPlayoffs(const std::string& folder, const std::string& league) {
+    if (playoffsStarted(folder, league)) return;
+    CLeagueDef def;
+    readLeagueFile(folder, league, def);
+    if (playoffFormatOf(def.playoffFormat).mode == EPlayoffMode::None)
+        throw CSeasonRunError("The league \"" + league + "\" has no playoff format");
+}
+
+}  // namespace
+
+std::string CFinalScore::line() const {
+    std::string text = visitor + " " + std::to_string(visitorScore) + " at " + home + " " + std::to_string(homeScore);
+    return overtime ? text + " (OT)" : text;
+}
+
+CFinalScore finalScoreOf(const CGameContext& doc, const CGameScreen& screen) {
+    CFinalScore score;
+    const CGridPosition& cell = screen.scheduleCell;
+    if (doc.playType == EPlayType::Playoff)
+        score.date = "Playoffs, round " + std::to_string(cell.day / kPlayoffDaysPerRound + 1) + " game " +
+                     std::to_string(cell.day % kPlayoffDaysPerRound + 1);
+    else if (cell.month >= 0 && cell.month < kSeasonMonths)
+        score.date = std::string(kMonthNames[cell.month]) + " " + std::to_string(cell.day + 1);
+    score.visitor = doc.visitorName;
+    score.home = doc.homeName;
+    score.visitorScore = screen.score[1];
+    score.homeScore = screen.score[2];
+    score.overtime = doc.game.period > kFirstOvertime;
+    return score;
+}
+
+CGameTally tallyGames(const std::string& folder, const std::string& league) {
+    CGameTally tally;
+    if (const std::optional<CPlayoffArea> area = readPlayoffArea(folder, league)) {
+        for (const auto& day : area->games)
+            for (const CPlayoffGame& game : day) tally.played += game.visitorScore > 0 || game.homeScore > 0 ? 1 : 0;
+        tally.left = playoffGamesLeftAtMost(*area);
+        return tally;
+    }
+    const CScheduleGrid grid = readScheduleGrid(folder, league);
+    tally.left = unplayedSeasonGames(grid, std::numeric_limits<int>::max());
+    for (int month = 0; month < kSeasonMonths; ++month)
+        for (const auto& day : grid.slots[month])
+            for (const CScheduleSlot& game : day) tally.played += game.matchup > 0 && game.result > 0 ? 1 : 0;
+    return tally;
+}
+
+void startPlayoffsForRun(const std::string& folder, const std::string& league) {
+    if (playoffsStarted(folder, league)) return;
+    if (auto problem = startPlayoffsProblem(folder, league)) throw CSeasonRunError(*problem);
+    CSilentPrompt yes(true);
+    pressStartPlayoffs(folder, league, yes);
+}
+
+// The window's game loop with nobody at it: the league driver picks every game
+// and the game's end records it; auto-play chains the games.
+CSeasonRunner::CSeasonRunner(const std::string& folder, const std::string& league, std::uint32_t seed)
+    : folder(folder), league(league) {
+    doc.dataFolder = folder;
+    doc.leagueName = league;
+    doc.leagueDriver = &driver;
+    driver.everyTeamSimulated = true;
+    doc.playType = EPlayType::League;
+    doc.autoPlay = 1;
+    doc.autoPlayLeague = 1;
+    controller.seedSource = [this, seed] { return gameSeed(seed, gamesSeeded++); };
+    controller.newGame();
+    doc.schedule = readScheduleGrid(folder, league);
+}
+
+// The document's schedule is the file's: read at every season game start, and
+// the game's end writes its result to both.
+CSeasonRunner::ENext CSeasonRunner::next() const {
+    if (playoffsStarted(folder, league))
+        return nextPlayoffGame(folder, league) ? ENext::Playoff : ENext::PlayoffsOver;
+    return nextGame(doc.schedule) ? ENext::Season : ENext::SeasonOver;
+}
+
+int CSeasonRunner::nextDayKey(ENext kind) const {
+    if (kind == ENext::Playoff) {
+        const std::optional<CPlayoffNextGame> game = nextPlayoffGame(folder, league);
+        return game ? game->gameDay : std::numeric_limits<int>::max();
+    }
+    const std::optional<CGridPosition> cell = nextGame(doc.schedule);
+    return cell ? seasonDayKey(*cell) : std::numeric_limits<int>::max();
+}
+
+int CSeasonRunner::gamesLeftAtMost(const CSeasonPlan& plan) const {
+    const bool playoffsOn = playoffsStarted(folder, league);
+    const int unplayed = playoffsOn ? 0 : unplayedSeasonGames(doc.schedule, dayLimit);
+    int left = plan.seasonOnly ? unplayed : std::min(unplayed, std::max(plan.maxGames - gamesPlayed(), 0));
+    const bool playoffGames = plan.playoffs || (!plan.seasonOnly && playoffsOn && plan.maxGames > 0);
+    if (playoffGames) {
+        const std::optional<CPlayoffArea> area = readPlayoffArea(folder, league);
+        if (area) left += playoffGamesLeftAtMost(*area);
+    }
+    if (!plan.playoffs) left = std::min(left, std::max(plan.maxGames - gamesPlayed(), 0));
+    return left;
+}
+
+bool CSeasonRunner::run(const CSeasonPlan& plan) {
+    if (plan.playoffs) refuseLeagueWithoutPlayoffs(folder, league);
+    dayLimit = std::numeric_limits<int>::max();
+    if (plan.days > 0) {
+        const int first = nextDayKey(next());
+        if (first != std::numeric_limits<int>::max()) dayLimit = first + plan.days;
+    }
+    if (onProgress) onProgress(CSeasonProgress{gamesPlayed(), gamesLeftAtMost(plan), {}});
+    if (!playGames(plan, false)) return false;
+    if (!plan.playoffs) return true;
+    startPlayoffsForRun(folder, league);
+    dayLimit = std::numeric_limits<int>::max();
+    return playGames(plan, true);
+}
+
+// The regular season's games (or, once the playoffs are under way, the
+// playoffs' games) within the plan's limits; with `playoffsOnly`, the
+// playoffs' games to the end.
+bool CSeasonRunner::playGames(const CSeasonPlan& plan, bool playoffsOnly) {
+    while (playoffsOnly || gamesPlayed() < plan.maxGames) {
+        if (cancelled()) return false;
+        const ENext kind = next();
+        if (playoffsOnly ? kind != ENext::Playoff : kind != ENext::Season && (kind != ENext::Playoff || plan.seasonOnly))
+            return true;
+        if (!playoffsOnly && dayLimit != std::numeric_limits<int>::max() && nextDayKey(kind) >= dayLimit) return true;
+        playGame(kind);
+        if (onProgress) onProgress(CSeasonProgress{gamesPlayed(), gamesLeftAtMost(plan), lastGame});
+    }
+    return true;
+}
+
+// One whole game from its start to the records of its end. The screen's score
+// is read when the game ends, before auto-play prepares the next game.
+void CSeasonRunner::playGame(ENext kind) {
+    ui.messages.clear();
+    if (controller.screen.gameOver) controller.playStep();
+    controller.playStep();
+    if (controller.screen.newGamePending || !controller.screen.leagueGame) refuseGame();
+    lastGame = CFinalScore{};
+    ui.onRedraw = [this] {
+        if (controller.screen.gameOver) lastGame = finalScoreOf(doc, controller.screen);
+    };
+    while (!controller.screen.gameOver && !controller.screen.newGamePending) controller.playStep();
+    ui.onRedraw = nullptr;
+    ++(kind == ENext::Playoff ? playoffGames : seasonGames);
+}
+
+void CSeasonRunner::refuseGame() {
+    const std::string reason = ui.messages.empty() ? "it is no league game." : ui.messages.back();
+    controller.exitGame();
+    throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run could not start: " + reason);
+}
+
+}  // namespace brellion
