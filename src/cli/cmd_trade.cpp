@@ -18,6 +18,15 @@ struct CTradeRequest {
     bool confirmed = false;
 };
 
+std::vector<std::string> splitNames(const std::string& names) {
+    std::vector<std::string> list;
+    std::size_t begin = 0;
+    for (std::size_t comma; (comma = names.find(',', begin)) != std::string::npos; begin = comma + 1)
+        list.push_back(names.substr(begin, comma - begin));
+    list.push_back(names.substr(begin));
+    return list;
+}
+
 void offer(CTradeModel& trade, int side, const std::vector<std::string>& names, const std::string& team) {
     if (static_cast<int>(names.size()) > kMaxOffered)
         throw CCliError("At most " + std::to_string(kMaxOffered) + " players may be offered by " + team);
@@ -89,8 +98,12 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         root.add_subcommand("trade", "Attempt a trade as the trade screen does; --yes carries an accepted one out");
     command->add_option("TEAM_A", request->teamA, "The first team")->required();
     command->add_option("TEAM_B", request->teamB, "The second team")->required();
-    command->add_option("--give", request->give, "Players TEAM_A offers (at most 4)")->delimiter(',');
-    command->add_option("--get", request->get, "Players TEAM_B offers (at most 4)")->delimiter(',');
+    command->add_option_function<std::string>(
+        "--give", [request](const std::string& names) { request->give = splitNames(names); },
+        "Players TEAM_A offers, separated by commas (at most 4)");
+    command->add_option_function<std::string>(
+        "--get", [request](const std::string& names) { request->get = splitNames(names); },
+        "Players TEAM_B offers, separated by commas (at most 4)");
     addControlOption(command, request->controls);
     command->add_flag("--yes", request->confirmed, "Answer OK when the trade is accepted: carry it out and save");
     command->footer("A computer-controlled team decides by the strength of its best twelve; between two\n"

@@ -87,7 +87,9 @@ void applyControlSwitches(CTradeModel& trade, const std::vector<std::string>& sw
 
 void addControlOption(CLI::App* command, std::vector<std::string>& switches) {
     command->add_option("--control", switches,
-                        "TEAM=Play or TEAM=Simulate: who runs the team while this command runs (not saved)");
+                        "TEAM=Play or TEAM=Simulate: who runs the team while this command runs (not saved)")
+        ->expected(1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
 void addPoolCommand(CLI::App& root, CCliContext& context, bool signing) {
