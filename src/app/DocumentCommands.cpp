@@ -1,6 +1,7 @@
 #include "app/DocumentCommands.h"
 
 #include "app/AppSettings.h"
+#include "app/EditPlayersDlg.h"
 #include "app/Commands.h"
 #include "app/KovView.h"
 #include "app/LeagueScheduleDlg.h"
@@ -9,6 +10,7 @@
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
 #include "document/KovDoc.h"
+#include "document/player_commands.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
@@ -33,6 +35,7 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdOpenLeague, [this] { openLeague(); }, [this] { return doc.openNewEnabled(); });
     addLeagueCommand(kCmdPlayType, [this] { doc.choosePlayType(ui); }, [this] { return doc.typeEnabled(); });
     addLeagueCommand(kCmdSchedule, [this] { editSchedule(); });
+    addLeagueCommand(kCmdEditPlayers, [this] { editPlayers(); }, [this] { return doc.editTradeEnabled(); });
     addLeagueCommand(kCmdStandings, [this] { showStandings(); });
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
 }
@@ -80,6 +83,10 @@ void CDocumentCommands::editSchedule() {
     if (!model) return;
     CLeagueScheduleDlg(&frame, *model, ui).exec();
     applyScheduleDialog(doc, *model);
+}
+
+void CDocumentCommands::editPlayers() {
+    if (auto model = openPlayerEditor(doc)) CEditPlayersDlg(&frame, *model, ui).exec();
 }
 
 void CDocumentCommands::showStandings() {
