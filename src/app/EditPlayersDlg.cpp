@@ -69,6 +69,7 @@ CEditPlayersDlg::CEditPlayersDlg(QWidget* parent, CEditPlayersModel& model, CPro
         depthLists[list] = makeDropDown(this, kDepthIds[list], CEditPlayersModel::depthItems());
     fitListSize(teams, 16, 14);
     fitListSize(slots, 3, 14);
+    slots->setMaximumWidth(slots->minimumWidth());
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
     QPushButton* cancel = makeButton(this, 2, "Cancel");
@@ -108,7 +109,7 @@ CEditPlayersDlg::CEditPlayersDlg(QWidget* parent, CEditPlayersModel& model, CPro
 QLineEdit* CEditPlayersDlg::addEdit(int id) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(idName(id));
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance("000000") + 12);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance("00000") + 16);
     numberEdits[id] = edit;
     return edit;
 }

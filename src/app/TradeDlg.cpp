@@ -134,6 +134,7 @@ void CTradeDlg::refresh() {
     fillList(poolPlayers, model.poolPlayerLines(), model.poolPlayerRow());
     fillList(freeAgents, model.freeAgentLines(), model.freeAgentRow());
     details->setText(QString::fromStdString(model.detailsLine()));
+    details->setCursorPosition(0);
     attemptTrade->setEnabled(model.tradeEnabled());
     release->setEnabled(model.releaseEnabled());
     sign->setEnabled(model.signEnabled());
