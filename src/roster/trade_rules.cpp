@@ -262,12 +262,13 @@ std::optional<CRefusal> signRefusal(const CRosterWorkingSet& set, int team, cons
 void signFreeAgent(CRosterWorkingSet& set, int team, int agent) {
     CTeamRoster& roster = set.rosters.teams[team];
     auto& pool = set.rosters.freeAgents;
-    for (int s = 1; s <= kTeamSlotsKept; ++s)
-        if (roster[s].isEmpty()) {
-            roster[s] = pool[agent];
-            roster[s].slot = s;
-            break;
-        }
+    const auto* const free = std::find_if(roster.begin() + 1, roster.begin() + kTeamSlotsKept + 1,
+                                          [](const CPlayer& p) { return p.isEmpty(); });
+    // A full roster has no place for him: he stays in the pool.
+    if (free == roster.begin() + kTeamSlotsKept + 1) return;
+    const int slot = static_cast<int>(free - roster.begin());
+    roster[slot] = pool[agent];
+    roster[slot].slot = slot;
     for (int n = agent; n < kFreeAgentSlots; ++n) {
         pool[n] = pool[n + 1];
         pool[n].slot = n;
