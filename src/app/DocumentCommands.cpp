@@ -1,6 +1,7 @@
 #include "app/DocumentCommands.h"
 
 #include "app/AppSettings.h"
+#include "app/EditPlayersDlg.h"
 #include "app/Commands.h"
 #include "app/KovView.h"
 #include "app/LeagueScheduleDlg.h"
@@ -11,6 +12,7 @@
 #include "document/KovDoc.h"
 #include "document/import_command.h"
 #include "document/simulate_command.h"
+#include "document/player_commands.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
@@ -39,6 +41,7 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdPlayType, [this] { doc.choosePlayType(ui); }, [this] { return doc.typeEnabled(); });
     addLeagueCommand(kCmdImportSeason, [this] { importSeason(); });
     addLeagueCommand(kCmdSchedule, [this] { editSchedule(); });
+    addLeagueCommand(kCmdEditPlayers, [this] { editPlayers(); }, [this] { return doc.editTradeEnabled(); });
     addLeagueCommand(kCmdStandings, [this] { showStandings(); });
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
 }
@@ -101,6 +104,10 @@ void CDocumentCommands::editSchedule() {
     if (!model) return;
     CLeagueScheduleDlg(&frame, *model, ui).exec();
     applyScheduleDialog(doc, *model);
+}
+
+void CDocumentCommands::editPlayers() {
+    if (auto model = openPlayerEditor(doc)) CEditPlayersDlg(&frame, *model, ui).exec();
 }
 
 void CDocumentCommands::showStandings() {

@@ -30,6 +30,7 @@ private:
     QString chooseLeagueFile();
     void chooseSpeed();
     void editSchedule();
+    void editPlayers();
     void showStandings();
     void showTeamResults();
 

@@ -42,12 +42,4 @@ void CSeason::roundRobin(const std::vector<int>& strongestFirst) {
             game(strongestFirst[b], strongestFirst[a], 95, 105);
 }
 
-bool CScriptedPrompt::answer(const std::string& text) {
-    texts.push_back(text);
-    if (answers.empty()) return true;
-    const bool next = answers.front();
-    answers.pop_front();
-    return next;
-}
-
 }  // namespace brellion::test

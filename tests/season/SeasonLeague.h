@@ -3,6 +3,7 @@
 #include "data/LeagueFile.h"
 #include "data/Prompt.h"
 #include "data/ScheduleFile.h"
+#include "support/ScriptedPrompt.h"
 
 #include <deque>
 #include <string>
@@ -38,21 +39,6 @@ public:
 private:
     int placed = 0;
     CScheduleSlot& nextSlot();
-};
-
-// Answers questions from a script (yes when it runs out) and keeps every text shown.
-class CScriptedPrompt : public CPrompt {
-public:
-    std::deque<bool> answers;
-    std::vector<std::string> texts;
-
-    explicit CScriptedPrompt(std::deque<bool> answers = {}) : answers(std::move(answers)) {}
-    void message(const std::string& text) override { texts.push_back(text); }
-    bool askYesNo(const std::string& text) override { return answer(text); }
-    bool askOkCancel(const std::string& text) override { return answer(text); }
-
-private:
-    bool answer(const std::string& text);
 };
 
 }  // namespace brellion::test

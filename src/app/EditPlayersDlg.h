@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/HelpDialog.h"
+
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace brellion {
+
+class CEditPlayersModel;
+class CPrompt;
+
+// "Create or Edit Players": the league's players one at a time, with Calculate,
+// Clear, Reset Rosters and the trade screen; OK saves, Cancel drops everything.
+class CEditPlayersDlg : public CHelpDialog {
+    Q_OBJECT
+public:
+    CEditPlayersDlg(QWidget* parent, CEditPlayersModel& model, CPrompt& prompt);
+
+    void accept() override;
+    void reject() override;
+
+private:
+    QLineEdit* addEdit(int id);
+    QWidget* statisticsGroup();
+    QWidget* ratingsGroup();
+    QWidget* depthGroup();
+    QWidget* identityGroup();
+    void connectEvents();
+    void openTrading();
+    void refresh();
+    void focusRefusedField();
+    template <class F>
+    void act(F event);
+
+    CEditPlayersModel& model;
+    CPrompt& prompt;
+    QListWidget* teams;
+    QListWidget* slots;
+    QLineEdit* name;
+    QComboBox* position;
+    std::map<int, QLineEdit*> numberEdits;
+    QComboBox* depthLists[5];
+    QCheckBox* active;
+    QLineEdit* team;
+    QLineEdit* league;
+    QPushButton* calculate;
+    QPushButton* clear;
+    QPushButton* resetRosters;
+    QPushButton* trading;
+};
+
+}  // namespace brellion
