@@ -24,6 +24,7 @@ enum ECommand : int {
     kCmdLeaders = 32794,
     kCmdAutoSpeed = 32807,
     kCmdPlayoffs = 32808,
+    kCmdPlayoffOdds = 32809,
     kCmdAppAbout = 57664,
     kCmdAppExit = 57665,
     kCmdHelpFinder = 57667,

@@ -6,8 +6,10 @@
 #include "app/LeagueScheduleDlg.h"
 #include "app/MainFrame.h"
 #include "app/PlaySpeedDlg.h"
+#include "app/PlayoffOddsDlg.h"
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
+#include "data/file_io.h"
 #include "document/KovDoc.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
@@ -35,6 +37,7 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdSchedule, [this] { editSchedule(); });
     addLeagueCommand(kCmdStandings, [this] { showStandings(); });
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
+    addLeagueCommand(kCmdPlayoffOdds, [this] { showPlayoffOdds(); });
 }
 
 void CDocumentCommands::addLeagueCommand(int command, std::function<void()> run, std::function<bool()> enabled) {
@@ -90,6 +93,15 @@ void CDocumentCommands::showTeamResults() {
     doc.ensureScheduleFile();
     CTeamScheduleModel model = CTeamScheduleModel::open(doc.dataFolder, doc.leagueName, ui);
     CTeamScheduleDlg(&frame, model).exec();
+}
+
+// Refused, as the standings are, when the league has no league file.
+void CDocumentCommands::showPlayoffOdds() {
+    if (!fileExists(doc.filePath(".lge"))) {
+        ui.message("Current league not created");
+        return;
+    }
+    CPlayoffOddsDlg(&frame, doc.dataFolder, doc.leagueName).exec();
 }
 
 }  // namespace brellion

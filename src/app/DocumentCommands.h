@@ -31,6 +31,7 @@ private:
     void editSchedule();
     void showStandings();
     void showTeamResults();
+    void showPlayoffOdds();
 
     CMainFrame& frame;
     CKovDoc& doc;
