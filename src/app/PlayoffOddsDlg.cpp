@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -51,7 +52,7 @@ CPlayoffOddsDlg::CPlayoffOddsDlg(QWidget* parent, std::string dataFolder, std::s
     header->setFont(reportFont());
     fitListWidth(table, static_cast<int>(oddsHeaderLine(kMaxPlayoffRounds).size()) + 2);
     table->setMinimumHeight(table->fontMetrics().lineSpacing() * 14);
-    chart->setMinimumSize(560, 260);
+    chart->setMinimumSize(900, 380);
     chart->setRenderHint(QPainter::Antialiasing);
     QPushButton* ok = makeButton(this, 2, "OK");
 
@@ -129,7 +130,10 @@ void CPlayoffOddsDlg::showChart() {
     view->addSeries(series);
     auto* names = new QBarCategoryAxis;
     names->append(teams);
-    names->setLabelsAngle(-60);
+    names->setLabelsAngle(-90);
+    QFont small = names->labelsFont();
+    small.setPointSize(7);
+    names->setLabelsFont(small);
     view->addAxis(names, Qt::AlignBottom);
     series->attachAxis(names);
     auto* percent = new QValueAxis;

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <limits>
 #include <string_view>
-#include <utility>
 
 namespace brellion {
 
@@ -190,8 +189,12 @@ const char* reboundShotLine(bool made, bool putBack, bool tipVariant, bool follo
 
 }  // namespace
 
-CPlayByPlay::CPlayByPlay(CRandom& random, std::string teamName, std::string playerName, bool telling)
-    : teamName(std::move(teamName)), playerName(std::move(playerName)), random(random), telling(telling) {
+// A silent object never formats, so it does not copy the names.
+CPlayByPlay::CPlayByPlay(CRandom& random, const std::string& teamName, const std::string& playerName, bool telling)
+    : teamName(telling ? teamName : std::string()),
+      playerName(telling ? playerName : std::string()),
+      random(random),
+      telling(telling) {
     variantDraw = draw();
     remarkDraw = draw();
 }

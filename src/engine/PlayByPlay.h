@@ -74,7 +74,7 @@ struct CRemarkPlayer {
 // returns "", so a game played without text gives the same results.
 class CPlayByPlay {
 public:
-    CPlayByPlay(CRandom& random, std::string teamName, std::string playerName, bool telling = true);
+    CPlayByPlay(CRandom& random, const std::string& teamName, const std::string& playerName, bool telling = true);
 
     std::string teamName;    // nickname of the team concerned
     std::string playerName;  // the player the event is about

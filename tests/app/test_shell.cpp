@@ -72,7 +72,7 @@ private Q_SLOTS:
             {"S&ubstitute\tF5", "&Edit/Trade"},
             {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8"},
             {"E&dit/Draft", "&Open/New\tF9", "S&chedule", "&Playoffs", "S&tandings\tF10", "Leade&rs\tF11",
-             "T&eam Results"},
+             "T&eam Results", "Playoff &Odds..."},
             {"&Toolbar", "&Status Bar"},
             {"&Help Topics", "&About Brellion..."},
         };
