@@ -42,7 +42,7 @@ struct CLeagueSnapshot {
     std::optional<CPlayoffArea> area;
     CLeagueAverages averages;
     std::array<std::string, 32> leagueTeamNames;
-    std::array<CTeamRoster, kMaxTeams + 1> rosters{};        // by team number
+    std::array<CPlacedTeam, kMaxTeams + 1> teams{};  // by team number, placed once for every game
     std::array<CTeamInjuries, kMaxTeams + 1> injuries{};     // games still to miss
     std::vector<CGridPosition> seasonGames;  // unplayed, in schedule order; none once the playoffs started
     int mostGames = 0;                       // the most season games of any team
@@ -59,7 +59,7 @@ void readInjuries(const std::string& path, CLeagueSnapshot& s, int number) {
     const CTeamStatistics records = readTeamStatistics(path, block, EStatHalf::Season);
     for (int r = 1; r <= kTeamSlots; ++r)
         for (int k = 1; k <= kStatPlayerRecords; ++k)
-            if (!records[k].statName.empty() && records[k].statName == s.rosters[number][r].name) {
+            if (!records[k].statName.empty() && records[k].statName == s.teams[number].players[r].name) {
                 s.injuries[number][r] = records[k].statInjury;
                 break;
             }
@@ -92,7 +92,7 @@ CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagu
     if (haveRosters) s.averages = leagueAveragesFromTotals(rosterPath);
     for (int number = 1; number <= kMaxTeams; ++number) {
         if (!s.isTeam(number) || !haveRosters) continue;
-        s.rosters[number] = readTeamByName(rosterPath, s.league.teams[number - 1].name, false);
+        s.teams[number] = placeTeam(readTeamByName(rosterPath, s.league.teams[number - 1].name, false), s.averages);
         if (fileExists(statisticsPath)) readInjuries(statisticsPath, s, number);
     }
     listSeasonGames(s);
@@ -111,7 +111,6 @@ public:
         context.injuriesOn = league.league.injuries;
         controller.screen.commentary = false;
         controller.seedSource = [this] { return gameSeed(runSeed, gamesPlayed); };
-        teams.leagueTeamNames = league.leagueTeamNames;
     }
 
     CScheduleGrid grid;
@@ -139,7 +138,6 @@ private:
     CGameContext context;
     CHeadlessGameUi ui;
     CGameController controller{context, ui};
-    CGameTeamsData teams;
     std::array<CTeamInjuries, kMaxTeams + 1> injuries{};
     std::uint32_t runSeed = 0;
     std::uint32_t gamesPlayed = 0;
@@ -163,12 +161,11 @@ private:
         if (!league.isTeam(visitor) || !league.isTeam(home)) return std::nullopt;
         context.visitorName = league.league.teams[visitor - 1].name;
         context.homeName = league.league.teams[home - 1].name;
-        teams.rosters[1] = league.rosters[visitor];
-        teams.rosters[2] = league.rosters[home];
         controller.exitGame();
         ++gamesPlayed;
         CGame& game = context.game;
-        placeGameTeams(game, teams, league.averages);
+        putPlacedTeam(game, 1, league.teams[visitor]);
+        putPlacedTeam(game, 2, league.teams[home]);
         const int numbers[] = {0, visitor, home};
         for (int side = 1; side <= 2; ++side)
             for (int r = 1; r <= kTeamSlots; ++r)
@@ -186,14 +183,14 @@ private:
     // to miss; one hurt in this game misses the injury's games less this one.
     void updateInjuries(int side, int number) {
         const CGame& game = context.game;
-        const CTeamRoster& roster = league.rosters[number];
+        const auto& players = league.teams[number].players;
         CTeamInjuries& counts = injuries[number];
         std::array<int, kTeamSlots + 1> hurt{};
         for (int slot = firstSlotOf(side); slot < firstSlotOf(side) + kDressed; ++slot) {
             const CBoxLine& line = game.box[slot];
             if (line.name.empty() || line.secondsPlayed <= 0 || line.gameInjury <= 0) continue;
             for (int r = 1; r <= kTeamSlots; ++r)
-                if (roster[r].name == line.name) {
+                if (players[r].name == line.name) {
                     hurt[r] = line.gameInjury;
                     break;
                 }
