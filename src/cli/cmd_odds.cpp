@@ -29,7 +29,10 @@ class COddsProgress {
 public:
     explicit COddsProgress(std::ostream& out) : out(out) {}
 
+    // Redrawn only when a run has ended since the last drawing.
     bool operator()(int done, int total) {
+        if (done == drawn) return true;
+        drawn = done;
         const int filled = total > 0 ? done * kWidth / total : kWidth;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         char line[160];
@@ -42,6 +45,7 @@ public:
 private:
     static constexpr int kWidth = 30;
     std::ostream& out;
+    int drawn = -1;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
