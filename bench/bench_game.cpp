@@ -1,5 +1,5 @@
 // One complete game, from the two teams as read from the files to the final
-// buzzer, play-by-play texts included: setup of rates and rotations, the tip,
+// buzzer, with and without the play-by-play texts: setup of rates and rotations, the tip,
 // every possession, substitutions and the end of the game.
 #include "engine/ExhibitionRunner.h"
 #include "engine/GameSetup.h"
@@ -12,6 +12,7 @@ namespace {
 
 using namespace brellion;
 
+// state.range(0): 1 with the play-by-play text, 0 without (the same results).
 void BM_CompleteGame(benchmark::State& state) {
     CBenchFolder folder;
     writeDemoLeague(folder.path());
@@ -28,6 +29,7 @@ void BM_CompleteGame(benchmark::State& state) {
     doc.loadGameStatistics();
     const CGameStatistics statistics = doc.simList;
 
+    controller.screen.commentary = state.range(0) == 1;
     std::uint32_t seed = 1;
     controller.seedSource = [&seed] { return seed++; };
     std::size_t possessions = 0;
@@ -50,7 +52,7 @@ void BM_CompleteGame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(possessions) / static_cast<double>(state.iterations()));
 }
 
-BENCHMARK(BM_CompleteGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompleteGame)->Arg(1)->Arg(0)->ArgName("text")->Unit(benchmark::kMicrosecond);
 
 // The setup alone: rates, dressing, depth charts, rotations and the starters.
 void BM_GameSetup(benchmark::State& state) {

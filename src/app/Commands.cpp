@@ -42,6 +42,9 @@ const std::vector<CCommandInfo>& commandTable() {
          "", false, kHelpLeagueSchedule},
         {kCmdPlayoffs, "&Playoffs", "Display results of playoff games\n Playoff Results", "", false,
          kHelpPlayoffResults},
+        {kCmdPlayoffOdds, "Playoff Odd&s...",
+         "Play the rest of the season and the playoffs many times and show each team's chances\nPlayoff Odds", "",
+         false, kHelpStandings},
         {kCmdStandings, "S&tandings\tF10", "Display standings for current league\nStandings", "F10", false,
          kHelpStandings},
         {kCmdLeaders, "Leade&rs\tF11", "Display leaders for current league\nLeaders", "F11", false, kHelpLeaders},
@@ -81,7 +84,7 @@ const std::vector<CMenuInfo>& menuTable() {
         {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats}},
         {"&League",
          {kCmdEditLeague, kCmdOpenLeague, kCmdImportSeason, kCmdSchedule, kCmdPlayoffs, kCmdStandings, kCmdLeaders,
-          kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs}},
+          kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs, kCmdPlayoffOdds}},
         {"&View", {kCmdViewToolbar, kCmdViewStatusBar}},
         {"&Help", {kCmdHelpFinder, kCmdAppAbout}},
     };

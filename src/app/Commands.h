@@ -24,6 +24,7 @@ enum ECommand : int {
     kCmdLeaders = 32794,
     kCmdAutoSpeed = 32807,
     kCmdPlayoffs = 32808,
+    kCmdPlayoffOdds = 32809,
     kCmdImportSeason = 32830,
     kCmdSimulateSeason = 32850,
     kCmdSimulateDays = 32851,

@@ -7,8 +7,10 @@
 #include "app/LeagueScheduleDlg.h"
 #include "app/MainFrame.h"
 #include "app/PlaySpeedDlg.h"
+#include "app/PlayoffOddsDlg.h"
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
+#include "data/file_io.h"
 #include "document/KovDoc.h"
 #include "document/import_command.h"
 #include "document/simulate_command.h"
@@ -44,6 +46,7 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdEditPlayers, [this] { editPlayers(); }, [this] { return doc.editTradeEnabled(); });
     addLeagueCommand(kCmdStandings, [this] { showStandings(); });
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
+    addLeagueCommand(kCmdPlayoffOdds, [this] { showPlayoffOdds(); });
 }
 
 // Their only enable rule is that no game is in progress.
@@ -118,6 +121,15 @@ void CDocumentCommands::showTeamResults() {
     doc.ensureScheduleFile();
     CTeamScheduleModel model = CTeamScheduleModel::open(doc.dataFolder, doc.leagueName, ui);
     CTeamScheduleDlg(&frame, model).exec();
+}
+
+// Refused, as the standings are, when the league has no league file.
+void CDocumentCommands::showPlayoffOdds() {
+    if (!fileExists(doc.filePath(".lge"))) {
+        ui.message("Current league not created");
+        return;
+    }
+    CPlayoffOddsDlg(&frame, doc.dataFolder, doc.leagueName).exec();
 }
 
 }  // namespace brellion

@@ -33,6 +33,7 @@ private:
     void editPlayers();
     void showStandings();
     void showTeamResults();
+    void showPlayoffOdds();
 
     CMainFrame& frame;
     CKovDoc& doc;

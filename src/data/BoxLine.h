@@ -29,6 +29,7 @@ struct CBoxLine {
     int energy = 0;  // seconds of rest in hand
 
     int points() const { return 2 * fgm2 + 3 * fgm3 + ftm; }
+    bool operator==(const CBoxLine&) const = default;
 };
 
 }  // namespace brellion

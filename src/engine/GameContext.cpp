@@ -42,8 +42,8 @@ void CGameContext::loadGameTeams() {
     dressGameTeams();
 }
 
-void CGameContext::dressGameTeams() {
-    compactTeams(game, injuriesCountForGame());
+void CGameContext::dressGameTeams(bool injuriesCount) {
+    compactTeams(game, injuriesCount);
     applyDepthFallback(game);
     buildRotations(game, rotation);
 }

@@ -78,7 +78,9 @@ public:
     void loadGameTeams();
     // The last steps of loadGameTeams, once both teams are in their slots:
     // the players who dress, the depth-chart fallback and the rotations.
-    void dressGameTeams();
+    void dressGameTeams() { dressGameTeams(injuriesCountForGame()); }
+    // The same for a game whose caller decides whether injured players sit out.
+    void dressGameTeams(bool injuriesCount);
     // Both teams' statistics records into simList and the game's season records.
     void loadGameStatistics();
     // League and playoff games chosen by the league driver count injuries;

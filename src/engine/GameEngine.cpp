@@ -41,6 +41,10 @@ CRemarkPlayer CGameEngine::remarkOf(int slot) const {
     return CRemarkPlayer::from(doc.game.box[slot], doc.game.rates[slot]);
 }
 
+CPlayByPlay CGameEngine::commentary() {
+    return CPlayByPlay(game().random, screen.teamNameText, screen.playerNameText, screen.commentary);
+}
+
 void CGameEngine::count(int slot, int CBoxLine::*counter) {
     doc.game.box[slot].*counter += 1;
     doc.game.box[teamLineSlot(teamOfSlot(slot))].*counter += 1;
@@ -53,7 +57,7 @@ void CGameEngine::jumpBall() {
     screen.ballHandler = chooseBallHandler(screen.possession);
     screen.playerNameText = lastName(slotAt(screen.possession, screen.ballHandler));
     screen.teamNameText = teamName(screen.possession);
-    CPlayByPlay tip(g.random, screen.teamNameText, screen.playerNameText);
+    CPlayByPlay tip = commentary();
     screen.playText = tip.tipText();
 }
 
@@ -234,7 +238,7 @@ void CGameEngine::playPass(CPossession& p) {
     do p.outcome = chooseOutcome(p.shooter, p.putBack, help);
     while (doc.injuriesOn == 0 && p.outcome == 5);
     p.passer = choosePasser(p.team, screen.ballHandler);
-    CPlayByPlay pass(g.random, screen.teamNameText, screen.playerNameText);
+    CPlayByPlay pass = commentary();
     p.pass = &pass;
     if (p.outcome == 1) twoPointAttempt(p, help);
     if (p.outcome == 2) threePointAttempt(p);

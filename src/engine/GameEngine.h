@@ -81,6 +81,8 @@ private:
     const std::string& teamName(int team) const;
     const std::string& lastName(int slot) const { return doc.game.players[slot].lastName; }
     CRemarkPlayer remarkOf(int slot) const;
+    // The commentary object of an event, created when the event starts.
+    CPlayByPlay commentary();
     void append(const std::string& text) { screen.playText += text; }
     void switchPossession() { screen.possession = 3 - screen.possession; }
     // A counter of a player and of his team's line.

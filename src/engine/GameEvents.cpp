@@ -47,7 +47,7 @@ void CGameEngine::passEvent(CPossession& p, bool made) {
 
 void CGameEngine::assistEvent(CPossession& p) {
     const int passer = slotAt(p.team, p.passer);
-    CPlayByPlay assist(game().random, screen.teamNameText, screen.playerNameText);
+    CPlayByPlay assist = commentary();
     append(assist.assistText(lastName(passer), remarkOf(passer)));
 }
 
@@ -115,7 +115,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
 
 bool CGameEngine::blockEvent(int shooter, bool isThree) {
     CGame& g = game();
-    CPlayByPlay block(g.random, screen.teamNameText, screen.playerNameText);
+    CPlayByPlay block = commentary();
     const int team = teamOfSlot(shooter);
     const int defense = 3 - team;
     const double share = isThree ? 0.04 : 0.96;
@@ -143,7 +143,7 @@ bool CGameEngine::blockEvent(int shooter, bool isThree) {
 
 bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
     CGame& g = game();
-    CPlayByPlay rebound(g.random, screen.teamNameText, screen.playerNameText);
+    CPlayByPlay rebound = commentary();
     const int team = teamOfSlot(shooter);
     const int defense = 3 - team;
     double offense = 0.0;
@@ -310,7 +310,7 @@ void CGameEngine::turnoverEvent(CPossession& p) {
 
 bool CGameEngine::stealEvent(int ballHandlerSlot) {
     CGame& g = game();
-    CPlayByPlay steal(g.random, screen.teamNameText, screen.playerNameText);
+    CPlayByPlay steal = commentary();
     const int defense = ballHandlerSlot >= kSlotsPerSide ? 1 : 2;
     double weights[kPositions];
     double steals = 0.0;

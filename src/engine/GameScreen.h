@@ -22,6 +22,9 @@ struct CGameScreen {
     int ballHandler = 1;  // lineup position 1..5 of the player who finishes the possession
     std::array<int, 3> score{};
     std::string playText = "Jump Ball";
+    // Off for games nobody reads (simulations): the commentary still takes its
+    // draws, so the results are those of a game told in full, but no text is made.
+    bool commentary = true;
     std::string playerNameText;  // the names handed to the commentary
     std::string teamNameText;
     int gameOver = 0;

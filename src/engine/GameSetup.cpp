@@ -36,20 +36,20 @@ void addStatistics(CPlayer& sums, const CPlayer& p) {
     sums.fouls += p.fouls;
 }
 
-void placePlayer(CGame& game, int slot, const CPlayer& record, const CLeagueAverages& lg) {
-    CPlayer& player = game.players[slot];
-    player = record;
+void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg) {
+    CPlayer& player = team.players[record];
+    player = source;
     player.computeBetterValue(2, lg.lgFga48, lg.lgFta48, lg.lgThreeFga48);
     computeProduction(player, 2);
     player.computeTrueRating(player.injuryGames);
     player.setLastNameFrom(player.name);
-    game.rates[slot] = computePlayerRates(player, lg);
-    game.box[slot] = CBoxLine{};
-    game.box[slot].name = player.name;
-    game.box[slot].energy = game.rates[slot].stamina;
-    game.season[slot] = CSimPlayer{};
-    game.season[slot].name = player.name;
-    game.season[slot].statName = player.name;
+    team.rates[record] = computePlayerRates(player, lg);
+    team.box[record] = CBoxLine{};
+    team.box[record].name = player.name;
+    team.box[record].energy = team.rates[record].stamina;
+    team.season[record] = CSimPlayer{};
+    team.season[record].name = player.name;
+    team.season[record].statName = player.name;
 }
 
 void emptySlot(CGame& game, int slot) {
@@ -113,16 +113,31 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
     return data;
 }
 
+CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages) {
+    CPlacedTeam team;
+    CPlayer sums;
+    for (int record = 1; record <= kTeamSlots; ++record) {
+        placePlayer(team, record, roster[record], averages);
+        addStatistics(sums, roster[record]);
+    }
+    team.teamRates = computeTeamRates(sums, averages);
+    return team;
+}
+
+void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team) {
+    for (int record = 1; record <= kTeamSlots; ++record) {
+        const int slot = firstSlotOf(side) + record - 1;
+        game.players[slot] = team.players[record];
+        game.rates[slot] = team.rates[record];
+        game.box[slot] = team.box[record];
+        game.season[slot] = team.season[record];
+    }
+    game.teamRates[side] = team.teamRates;
+}
+
 void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages) {
     game.leagueTeamNames = data.leagueTeamNames;
-    for (int team = 1; team <= 2; ++team) {
-        CPlayer sums;
-        for (int record = 1; record <= kTeamSlots; ++record) {
-            placePlayer(game, firstSlotOf(team) + record - 1, data.rosters[team][record], averages);
-            addStatistics(sums, data.rosters[team][record]);
-        }
-        game.teamRates[team] = computeTeamRates(sums, averages);
-    }
+    for (int side = 1; side <= 2; ++side) putPlacedTeam(game, side, placeTeam(data.rosters[side], averages));
 }
 
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {

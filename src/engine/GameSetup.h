@@ -27,6 +27,22 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
 // derived values, rates and box lines, and computes both team rates.
 void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages);
 
+// One team's fifteen records as a game side holds them: with their derived
+// values, rates, fresh box lines and empty statistics records, and the team
+// rates. Placing a team once serves every game it plays.
+struct CPlacedTeam {
+    std::array<CPlayer, kTeamSlots + 1> players;
+    std::array<CPlayerRates, kTeamSlots + 1> rates;
+    std::array<CBoxLine, kTeamSlots + 1> box;
+    std::array<CSimPlayer, kTeamSlots + 1> season;
+    CPlayerRates teamRates;
+};
+
+CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages);
+
+// Into side 1 (slots 1..15) or 2 (16..30).
+void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team);
+
 // Copies the statistics records matched to slots into the game's season records.
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics);
 

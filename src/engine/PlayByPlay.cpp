@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 #include <limits>
-#include <utility>
+#include <string_view>
 
 namespace brellion {
 
@@ -130,20 +130,21 @@ int band(double draw) {
 }
 
 // Inserts the arguments in order for each %s or %d; a name is inserted
-// unchanged, so a '%' in it is harmless.
-std::string fill(const char* pattern, std::initializer_list<std::string> args) {
+// unchanged, so a '%' in it is harmless. The text between the markers is
+// copied in one piece.
+std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
     std::string text;
+    text.reserve(pattern.size() + 32);
     auto next = args.begin();
-    for (const char* p = pattern; *p != '\0'; ++p) {
-        if (p[0] == '%' && (p[1] == 's' || p[1] == 'd')) {
-            if (next != args.end()) {
-                text += *next++;
-            }
-            ++p;
-        } else {
-            text += *p;
-        }
+    std::size_t from = 0;
+    for (std::size_t at = pattern.find('%'); at != std::string_view::npos; at = pattern.find('%', at + 1)) {
+        if (at + 1 >= pattern.size() || (pattern[at + 1] != 's' && pattern[at + 1] != 'd')) continue;
+        text.append(pattern.substr(from, at - from));
+        if (next != args.end()) text.append(*next++);
+        from = at + 2;
+        at += 1;
     }
+    text.append(pattern.substr(from));
     return text;
 }
 
@@ -188,8 +189,12 @@ const char* reboundShotLine(bool made, bool putBack, bool tipVariant, bool follo
 
 }  // namespace
 
-CPlayByPlay::CPlayByPlay(CRandom& random, std::string teamName, std::string playerName)
-    : teamName(std::move(teamName)), playerName(std::move(playerName)), random(random) {
+// A silent object never formats, so it does not copy the names.
+CPlayByPlay::CPlayByPlay(CRandom& random, const std::string& teamName, const std::string& playerName, bool telling)
+    : teamName(telling ? teamName : std::string()),
+      playerName(telling ? playerName : std::string()),
+      random(random),
+      telling(telling) {
     variantDraw = draw();
     remarkDraw = draw();
 }
@@ -202,12 +207,17 @@ void CPlayByPlay::redraw() {
 }
 
 std::string CPlayByPlay::tipText() const {
+    if (!telling) return {};
     return fill("The %s win the tip.\nIt's Controlled by %s.", {teamName, playerName});
 }
 
 std::string CPlayByPlay::twoPointShotText(bool made, int shotKind, bool afterOffensiveRebound, bool putBack,
                                           bool tipVariant, bool followUp, bool andOne,
                                           const CRemarkPlayer& player) {
+    if (!telling) {
+        if (made && andOne) draw();
+        return {};
+    }
     std::string text;
     if (afterOffensiveRebound) {
         text = reboundShotLine(made, putBack, tipVariant, followUp);
@@ -246,6 +256,7 @@ std::string CPlayByPlay::twoPointRemark(const CRemarkPlayer& player) const {
 }
 
 std::string CPlayByPlay::threePointShotText(bool made, bool fourPointPlay, const CRemarkPlayer& player) const {
+    if (!telling) return {};
     if (!made) {
         return fill(kThreePoint[band(variantDraw)][1], {playerName});
     }
@@ -271,6 +282,7 @@ std::string CPlayByPlay::threePointRemark(const CRemarkPlayer& player) const {
 
 std::string CPlayByPlay::freeThrowText(bool made, const std::string& ordinal, const CRemarkPlayer& player) {
     redraw();
+    if (!telling) return {};
     const CFreeThrowWording& wording = kFreeThrow[band(variantDraw)][made ? 0 : 1];
     std::string text = wording.nameFirst ? fill(wording.text, {playerName, ordinal})
                                          : fill(wording.text, {ordinal, playerName});
@@ -295,6 +307,7 @@ std::string CPlayByPlay::freeThrowRemark(bool made, const std::string& ordinal,
 
 std::string CPlayByPlay::foulText(bool shootingFoul, bool overTheBack, bool beforeShot, int teamFouls,
                                   const std::string& foulingTeamName) const {
+    if (!telling) return {};
     if (shootingFoul) {
         return "";
     }
@@ -308,6 +321,7 @@ std::string CPlayByPlay::foulText(bool shootingFoul, bool overTheBack, bool befo
 }
 
 std::string CPlayByPlay::turnoverText(bool offensiveFoul, const CRemarkPlayer& player) const {
+    if (!telling) return {};
     if (offensiveFoul) {
         return fill("Offensive foul by %s.\n", {playerName});
     }
@@ -335,6 +349,7 @@ std::string CPlayByPlay::turnoverRemark(const CRemarkPlayer& player) const {
 }
 
 std::string CPlayByPlay::injuryText(int gamesOut) const {
+    if (!telling) return {};
     const char* wording = nullptr;
     if (gamesOut == 1) {
         wording = "%s is injured.\n";
@@ -359,6 +374,7 @@ std::string CPlayByPlay::injuryText(int gamesOut) const {
 std::string CPlayByPlay::offensiveReboundText(const std::string& rebounderName, bool ownShot, bool looseBall,
                                               bool putBackFollows, const CRemarkPlayer& player) {
     redraw();
+    if (!telling) return {};
     std::string text;
     if (ownShot && !looseBall) {
         text = fill("%s rebounds his own shot.\n", {rebounderName});
@@ -398,6 +414,7 @@ std::string CPlayByPlay::offensiveReboundRemark(const std::string& rebounderName
 
 std::string CPlayByPlay::defensiveReboundText(const std::string& rebounderName, const CRemarkPlayer& player) {
     redraw();
+    if (!telling) return {};
     return fill(kDefensiveRebound[band(variantDraw)], {rebounderName}) +
            defensiveReboundRemark(rebounderName, player);
 }
@@ -422,6 +439,7 @@ std::string CPlayByPlay::defensiveReboundRemark(const std::string& rebounderName
 }
 
 std::string CPlayByPlay::shootingSlumpText(const std::string& shooterLastName, const CRemarkPlayer& shooter) const {
+    if (!telling) return {};
     const int made = fieldGoalsMade(shooter);
     const int attempts = fieldGoalAttempts(shooter);
     switch (band(remarkDraw)) {
@@ -443,6 +461,7 @@ std::string CPlayByPlay::shootingSlumpText(const std::string& shooterLastName, c
 }
 
 std::string CPlayByPlay::passText(const std::string& passerName, const std::string& receiverName) const {
+    if (!telling) return {};
     const char* wording = "%s passes to %s.\n";
     switch (band(variantDraw)) {
     case 0:
@@ -461,6 +480,7 @@ std::string CPlayByPlay::passText(const std::string& passerName, const std::stri
 }
 
 std::string CPlayByPlay::assistText(const std::string& passerName, const CRemarkPlayer& player) const {
+    if (!telling) return {};
     switch (band(remarkDraw)) {
     case 0:
         return fill("%s set that up with a fine pass.\n", {passerName});
@@ -486,6 +506,7 @@ std::string CPlayByPlay::assistText(const std::string& passerName, const CRemark
 std::string CPlayByPlay::stealText(const std::string& stealerName, const std::string& victimName,
                                    const CRemarkPlayer& player) {
     redraw();
+    if (!telling) return {};
     return fill("%s steals the ball from %s.\n", {stealerName, victimName}) + stealRemark(stealerName, player);
 }
 
@@ -505,15 +526,18 @@ std::string CPlayByPlay::stealRemark(const std::string& stealerName, const CRema
 }
 
 std::string CPlayByPlay::blockText(const std::string& shooterName, const std::string& blockerName) const {
+    if (!telling) return {};
     return fill("%s's shot is blocked by %s.\n", {shooterName, blockerName});
 }
 
 std::string CPlayByPlay::threeBlockedText(const std::string& shooterName, const std::string& blockerName) const {
+    if (!telling) return {};
     return fill("%s's three is blocked by %s.\n", {shooterName, blockerName});
 }
 
 std::string CPlayByPlay::fouledText(bool andOne, bool shootingFoul, bool offensiveFoul, const std::string& foulerName,
                                     int foulerFouls) const {
+    if (!telling) return {};
     std::string text;
     if (!andOne && shootingFoul) {
         text = fill("%s draws the foul.\n", {playerName});
@@ -549,6 +573,7 @@ std::string CPlayByPlay::foulCountLine(const std::string& foulerName, int fouler
 
 std::string CPlayByPlay::outOfBoundsReboundText(const std::string& teamName) {
     variantDraw = draw();
+    if (!telling) return {};
     const char* wording = variantDraw >= 0.5 ? "Rebound out of bounds. Ball goes to the %s.\n"
                                              : "Rebound batted out of bounds. Ball goes to the %s.\n";
     return fill(wording, {teamName});

@@ -68,9 +68,13 @@ struct CRemarkPlayer {
 // Names are the players' last names as the engine hands them over. The
 // draws an operation takes are part of replaying a game from its seed, so
 // every operation says how many it takes.
+//
+// A silent object (telling false) is the same commentary with the formatting
+// left out: it takes exactly the draws a telling one takes and every operation
+// returns "", so a game played without text gives the same results.
 class CPlayByPlay {
 public:
-    CPlayByPlay(CRandom& random, std::string teamName, std::string playerName);
+    CPlayByPlay(CRandom& random, const std::string& teamName, const std::string& playerName, bool telling = true);
 
     std::string teamName;    // nickname of the team concerned
     std::string playerName;  // the player the event is about
@@ -157,6 +161,7 @@ public:
 
 private:
     CRandom& random;
+    bool telling;
 
     double draw();
     void redraw();

@@ -2,6 +2,7 @@
 
 #include "engine/SubstituteModel.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // Playing time and energy, garbage time, the computer's substitutions and the
@@ -10,6 +11,30 @@ namespace brellion {
 
 namespace {
 
+
+// Windows of elapsed game time (seconds since the tip) in which the rotation
+// puts fixed players in: the starters open the game and the second half, the
+// primary players close the first half and the game.
+constexpr int kOpeningStintEnd = 240;
+constexpr int kSecondHalfStartersFrom = 1380;
+constexpr int kSecondHalfStartersUntil = 1680;
+constexpr int kFirstHalfCloseFrom = 1200;
+constexpr int kHalftime = 2 * kQuarterSeconds;
+constexpr int kCrunchTime = 2580;  // the last five minutes of regulation
+
+bool starterWindow(int e) {
+    return e <= kOpeningStintEnd || (kSecondHalfStartersFrom <= e && e <= kSecondHalfStartersUntil);
+}
+
+bool closingWindow(int e) { return (kFirstHalfCloseFrom <= e && e <= kHalftime) || e >= kCrunchTime; }
+
+// Starters sit earlier than the bench in the last minutes of regulation.
+bool foulTrouble(int fouls, int e, bool starter) {
+    if (e <= kQuarterSeconds) return fouls >= 2;
+    if (e <= kHalftime) return fouls >= 3;
+    if (e <= 3 * kQuarterSeconds) return fouls >= 4;
+    return starter ? e <= kCrunchTime && fouls >= 5 : e >= kCrunchTime && fouls >= 5;
+}
 
 // One player the rotation offers for a position, with his state in this check.
 struct CCandidate {
@@ -20,12 +45,127 @@ struct CCandidate {
     bool ok() const { return !trouble && !unfit; }
 };
 
-// Starters sit earlier than the bench in the last minutes of regulation.
-bool foulTrouble(int fouls, int e, bool starter) {
-    if (e <= 720) return fouls >= 2;
-    if (e <= 1440) return fouls >= 3;
-    if (e <= 2160) return fouls >= 4;
-    return starter ? e <= 2580 && fouls >= 5 : e >= 2580 && fouls >= 5;
+// What the rotation offers for one position at one check: the starter and the
+// primary player of the plan, and the candidates with their state.
+struct CPositionCandidates {
+    int p0 = 0;
+    int p1 = 0;
+    bool p1Unfit = false;
+    CCandidate starter;  // the spare in garbage time
+    CCandidate b2;
+    CCandidate b3;
+    CCandidate b4;
+    CCandidate spare;
+};
+
+// Builds the candidates of a position, taking every draw whatever the
+// candidate's state, in this order: P1's fitness; the starter's trouble and
+// fitness; the same for B2, then B3; B4's trouble; the spare's trouble.
+CPositionCandidates positionCandidates(CGame& g, const CPositionRotation& row, int e, bool garbage) {
+    auto injury = [&](int slot) { return g.box[slot].gameInjury; };
+    auto tiredOrHurt = [&](int slot) { return injury(slot) > 0 || g.box[slot].energy < 0; };
+    auto troubleOf = [&](int slot, bool starter) {
+        bool trouble = foulTrouble(g.box[slot].pf, e, starter);
+        if (g.random.uni(1) <= 0.1) trouble = false;
+        return trouble || g.box[slot].pf >= kFouledOut;
+    };
+    auto unfitWithException = [&](int slot, bool unfit) {
+        const bool excused = g.random.uni(1) <= 0.1 && injury(slot) <= 3;
+        return slot == 0 || (unfit && !excused);
+    };
+    auto excusable = [&](int slot, bool starter) {
+        CCandidate c{slot};
+        c.trouble = troubleOf(slot, starter);
+        c.unfit = unfitWithException(slot, tiredOrHurt(slot));
+        return c;
+    };
+    auto strict = [&](int slot) {
+        CCandidate c{slot};
+        c.trouble = troubleOf(slot, false);
+        c.unfit = slot == 0 || tiredOrHurt(slot);
+        return c;
+    };
+
+    CPositionCandidates c;
+    c.p0 = row[0].slot;
+    c.p1 = row[1].slot;
+    const int b2 = row[2].slot ? row[2].slot : c.p0;
+    const int b3 = row[3].slot ? row[3].slot : b2;
+    const int b4 = row[4].slot ? row[4].slot : b3;
+    const int spare = row[kSpareEntry].slot;
+    int starter = garbage ? spare : c.p0;
+    if (starter == 0) starter = b2;
+
+    c.p1Unfit = unfitWithException(c.p1, injury(c.p1) > 0);
+    c.starter = excusable(starter, true);
+    c.b2 = excusable(b2, false);
+    c.b3 = excusable(b3, false);
+    c.b4 = strict(b4);
+    c.spare = strict(spare);
+    return c;
+}
+
+using CAssigned = bool[kGameSlots + 1];
+
+// Outside the fixed windows: a draw over the planned minutes of the starter
+// and the first bench player decides, favouring the deeper bench late in the
+// range. 0 when it chose nobody or a player already on the floor.
+int plannedChoice(CGame& g, const CPositionRotation& row, const CPositionCandidates& c, const CAssigned& assigned) {
+    auto usable = [&](const CCandidate& x) { return x.slot != 0 && !assigned[x.slot] && x.ok(); };
+    const double m0 = row[0].minutes;
+    const double m2 = row[2].minutes;
+    const double draw = g.random.uni(m0 + m2);
+    const double a = std::max(0.0, m0);
+    const double b = a + m2;
+    const double t6 = a + (b - a) * 0.6;
+    const double t9 = a + (b - a) * 0.9;
+    if (!row[3].listed) {
+        if (usable(c.starter) && draw < a) return c.starter.slot;
+        if (usable(c.b2)) return c.b2.slot;
+        if (usable(c.starter)) return c.starter.slot;
+    }
+    int chosen = 0;
+    if (draw >= t9 && c.b4.ok() && (row[4].listed || g.random.uni(1) > 0.9))
+        chosen = c.b4.slot;
+    else if (draw >= t6 && c.b3.ok() && (row[3].listed || g.random.uni(1) > 0.9))
+        chosen = c.b3.slot;
+    else if (draw >= a && usable(c.b2))
+        chosen = c.b2.slot;
+    else if (usable(c.starter))
+        chosen = c.starter.slot;
+    else if (draw >= t9 && c.b4.ok())
+        chosen = c.b4.slot;
+    else if (draw >= t6 && c.b3.ok())
+        chosen = c.b3.slot;
+    else if (c.b3.ok())
+        chosen = c.b3.slot;
+    else if (c.b4.ok())
+        chosen = c.b4.slot;
+    else if (usable(c.spare))
+        chosen = c.spare.slot;
+    return assigned[chosen] ? 0 : chosen;
+}
+
+// When nobody is usable, or the plan chose nobody: the first candidate who is
+// free, not fouled out and fit, foul trouble or not.
+int fallbackChoice(const CGame& g, const CPositionCandidates& c, const CAssigned& assigned, int chosen) {
+    auto usable = [&](const CCandidate& x) { return x.slot != 0 && !assigned[x.slot] && x.ok(); };
+    const bool noneUsable = !usable(c.starter) && !usable(c.b2) && !usable(c.b3) && !usable(c.b4);
+    if (!noneUsable && chosen != 0) return chosen;
+    for (const CCandidate* x : {&c.starter, &c.b2, &c.b3, &c.b4, &c.spare})
+        if (x->slot != 0 && !assigned[x->slot] && g.box[x->slot].pf < kFouledOut && !x->unfit) return x->slot;
+    return chosen;
+}
+
+// The player for one position among its candidates, 0 for none.
+int choosePositionPlayer(CGame& g, const CPositionRotation& row, const CPositionCandidates& c, int e, bool garbage,
+                         const CAssigned& assigned) {
+    if (starterWindow(e) && c.starter.ok() && !assigned[c.p0]) return c.p0;
+    if (closingWindow(e) && !c.starter.trouble && !c.p1Unfit && !assigned[c.starter.slot]) {
+        if (garbage) return c.starter.slot;
+        return assigned[c.p1] ? 0 : c.p1;
+    }
+    return fallbackChoice(g, c, assigned, plannedChoice(g, row, c, assigned));
 }
 
 }  // namespace
@@ -71,103 +211,11 @@ void CGameEngine::substituteTeam(int team) {
     const int e = g.elapsedSeconds();
     const bool garbage = screen.garbageTime == 1;
     bool assigned[kGameSlots + 1] = {};
-    auto injury = [&](int slot) { return g.box[slot].gameInjury; };
-    auto tiredOrHurt = [&](int slot) { return injury(slot) > 0 || g.box[slot].energy < 0; };
-    // The draws are taken whatever the candidate's state, in this order.
-    auto troubleOf = [&](int slot, bool starter) {
-        bool trouble = foulTrouble(g.box[slot].pf, e, starter);
-        if (g.random.uni(1) <= 0.1) trouble = false;
-        return trouble || g.box[slot].pf >= kFouledOut;
-    };
-    auto unfitWithException = [&](int slot, bool unfit) {
-        const bool excused = g.random.uni(1) <= 0.1 && injury(slot) <= 3;
-        return slot == 0 || (unfit && !excused);
-    };
-    auto usable = [&](const CCandidate& c) { return c.slot != 0 && !assigned[c.slot] && c.ok(); };
-
     for (int f = 1; f <= kPositions; ++f) {
         doc.onFloor[team][f] = 0;
         const CPositionRotation& row = doc.rotation[team][f];
-        const int p0 = row[0].slot;
-        const int p1 = row[1].slot;
-        int b2 = row[2].slot ? row[2].slot : p0;
-        int b3 = row[3].slot ? row[3].slot : b2;
-        int b4 = row[4].slot ? row[4].slot : b3;
-        const int x = row[kSpareEntry].slot;
-        int starter = garbage ? x : p0;
-        if (starter == 0) starter = b2;
-
-        const bool p1Unfit = unfitWithException(p1, injury(p1) > 0);
-        CCandidate s{starter};
-        s.trouble = troubleOf(s.slot, true);
-        s.unfit = unfitWithException(s.slot, tiredOrHurt(s.slot));
-        CCandidate c2{b2};
-        c2.trouble = troubleOf(c2.slot, false);
-        c2.unfit = unfitWithException(c2.slot, tiredOrHurt(c2.slot));
-        CCandidate c3{b3};
-        c3.trouble = troubleOf(c3.slot, false);
-        c3.unfit = unfitWithException(c3.slot, tiredOrHurt(c3.slot));
-        CCandidate c4{b4};
-        c4.trouble = troubleOf(c4.slot, false);
-        c4.unfit = c4.slot == 0 || tiredOrHurt(c4.slot);
-        CCandidate spare{x};
-        spare.trouble = troubleOf(spare.slot, false);
-        spare.unfit = spare.slot == 0 || tiredOrHurt(spare.slot);
-
-        int chosen = 0;
-        if ((e <= 240 || (1380 <= e && e <= 1680)) && s.ok() && !assigned[p0]) {
-            chosen = p0;
-        } else if (((1200 <= e && e <= 1440) || e >= 2580) && !s.trouble && !p1Unfit && !assigned[s.slot]) {
-            if (garbage)
-                chosen = s.slot;
-            else if (!assigned[p1])
-                chosen = p1;
-        } else {
-            const double m0 = row[0].minutes;
-            const double m2 = row[2].minutes;
-            const double draw = g.random.uni(m0 + m2);
-            const double a = std::max(0.0, m0);
-            const double b = a + m2;
-            const double t6 = a + (b - a) * 0.6;
-            const double t9 = a + (b - a) * 0.9;
-            if (!row[3].listed) {
-                if (usable(s) && draw < a)
-                    chosen = s.slot;
-                else if (usable(c2))
-                    chosen = c2.slot;
-                else if (usable(s))
-                    chosen = s.slot;
-            }
-            if (chosen == 0) {
-                if (draw >= t9 && c4.ok() && (row[4].listed || g.random.uni(1) > 0.9))
-                    chosen = c4.slot;
-                else if (draw >= t6 && c3.ok() && (row[3].listed || g.random.uni(1) > 0.9))
-                    chosen = c3.slot;
-                else if (draw >= a && usable(c2))
-                    chosen = c2.slot;
-                else if (usable(s))
-                    chosen = s.slot;
-                else if (draw >= t9 && c4.ok())
-                    chosen = c4.slot;
-                else if (draw >= t6 && c3.ok())
-                    chosen = c3.slot;
-                else if (c3.ok())
-                    chosen = c3.slot;
-                else if (c4.ok())
-                    chosen = c4.slot;
-                else if (usable(spare))
-                    chosen = spare.slot;
-                if (assigned[chosen]) chosen = 0;
-                const bool noneUsable = !usable(s) && !usable(c2) && !usable(c3) && !usable(c4);
-                if (noneUsable || chosen == 0) {
-                    for (const CCandidate* c : {&s, &c2, &c3, &c4, &spare})
-                        if (c->slot != 0 && !assigned[c->slot] && g.box[c->slot].pf < kFouledOut && !c->unfit) {
-                            chosen = c->slot;
-                            break;
-                        }
-                }
-            }
-        }
+        const CPositionCandidates candidates = positionCandidates(g, row, e, garbage);
+        const int chosen = choosePositionPlayer(g, row, candidates, e, garbage, assigned);
         doc.onFloor[team][f] = chosen;
         if (chosen) assigned[chosen] = true;
     }

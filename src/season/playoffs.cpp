@@ -201,28 +201,52 @@ std::optional<std::string> startPlayoffsProblem(const std::string& folder, const
     return std::nullopt;
 }
 
+std::optional<CPlayoffArea> firstPlayoffRound(const CLeagueDef& league, const CScheduleGrid& grid) {
+    const CPlayoffFormat format = playoffFormatOf(league.playoffFormat);
+    if (format.mode == EPlayoffMode::None) return std::nullopt;
+    CStandingTable table = computeTeamStandings(league, grid);
+    seedPlayoffTeams(table, league, format.mode);
+    return firstRound(league, format, table);
+}
+
+CPlayoffState advancePlayoffs(CPlayoffArea& area, const CLeagueDef& league, const CScheduleGrid& grid) {
+    CRoundScan scan = scanPlayoffArea(area);
+    const int round = area.currentRound;
+    if (validRound(round) && round < scan.state.roundCount && scan.roundDecided()) {
+        openNextRound(area, scan.winners(), computeTeamStandings(league, grid));
+        scan.state.openedNextRound = true;
+    }
+    return scan.state;
+}
+
+bool recordPlayoffGame(CPlayoffArea& area, const CPlayoffNextGame& game, int visitorScore, int homeScore) {
+    if (game.gameDay < 0 || game.gameDay >= kPlayoffGameDays || game.slot < 0 || game.slot >= kSeriesSlots)
+        return false;
+    const bool homeWon = homeScore >= visitorScore;
+    area.games[game.gameDay][game.slot] =
+        CPlayoffGame{game.visitor, visitorScore, game.visitorWins + (homeWon ? 0 : 1),
+                     game.home,    homeScore,    game.homeWins + (homeWon ? 1 : 0)};
+    area.roundsWritten = std::max(area.roundsWritten, game.gameDay / kPlayoffDaysPerRound + 1);
+    return true;
+}
+
 bool startPlayoffs(const std::string& folder, const std::string& leagueName) {
     CLeagueDef league;
     if (!readLeagueFile(folder, leagueName, league)) return false;
-    const CPlayoffFormat format = playoffFormatOf(league.playoffFormat);
-    if (format.mode == EPlayoffMode::None) return false;
-    CStandingTable table = computeTeamStandings(league, readScheduleGrid(folder, leagueName));
-    seedPlayoffTeams(table, league, format.mode);
-    writePlayoffArea(folder, leagueName, firstRound(league, format, table));
+    const std::optional<CPlayoffArea> area = firstPlayoffRound(league, readScheduleGrid(folder, leagueName));
+    if (!area) return false;
+    writePlayoffArea(folder, leagueName, *area);
     return true;
 }
 
 std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::string& leagueName) {
     std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
     if (!area) return std::nullopt;
-    CRoundScan scan = scanPlayoffArea(*area);
-    const int round = area->currentRound;
-    if (validRound(round) && round < scan.state.roundCount && scan.roundDecided()) {
-        openNextRound(*area, scan.winners(), readTeamStandings(folder, leagueName));
-        writePlayoffArea(folder, leagueName, *area);
-        scan.state.openedNextRound = true;
-    }
-    return scan.state;
+    CLeagueDef league;
+    readLeagueFile(folder, leagueName, league);
+    const CPlayoffState state = advancePlayoffs(*area, league, readScheduleGrid(folder, leagueName));
+    if (state.openedNextRound) writePlayoffArea(folder, leagueName, *area);
+    return state;
 }
 
 bool recordPlayoffResult(const std::string& folder, const std::string& leagueName, int gameDay, int slot,
@@ -230,10 +254,8 @@ bool recordPlayoffResult(const std::string& folder, const std::string& leagueNam
     if (gameDay < 0 || gameDay >= kPlayoffGameDays || slot < 0 || slot >= kSeriesSlots) return false;
     std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
     if (!area) return false;
-    const bool homeWon = homeScore >= visitorScore;
-    area->games[gameDay][slot] = CPlayoffGame{visitor,      visitorScore, visitorWins + (homeWon ? 0 : 1),
-                                              home,         homeScore,    homeWins + (homeWon ? 1 : 0)};
-    area->roundsWritten = std::max(area->roundsWritten, gameDay / kPlayoffDaysPerRound + 1);
+    recordPlayoffGame(*area, CPlayoffNextGame{gameDay, slot, visitor, home, visitorWins, homeWins}, visitorScore,
+                      homeScore);
     writePlayoffArea(folder, leagueName, *area);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LeagueFile.h"
 #include "data/ScheduleFile.h"
 
 #include <array>
@@ -45,6 +46,22 @@ struct CPlayoffState {
 
 // What the playoff area says, without opening a round.
 CPlayoffState playoffStateOf(const CPlayoffArea& area);
+
+// The same rules on a league held in memory (simulations read the files once
+// and write nothing); the file operations below are built on them.
+
+// Round 1 seeded from the season grid's records; nothing when the league has no
+// playoff format.
+std::optional<CPlayoffArea> firstPlayoffRound(const CLeagueDef& league, const CScheduleGrid& grid);
+
+// What the area says; when every series of the current round is decided and a
+// further round exists, the next round is opened in the area (openedNextRound).
+CPlayoffState advancePlayoffs(CPlayoffArea& area, const CLeagueDef& league, const CScheduleGrid& grid);
+
+// One game's score into the area at the game's place, the wins passed being
+// those before the game; the winner's goes up by one (the home team wins a tie
+// of scores). False, changing nothing, when the place is outside the area.
+bool recordPlayoffGame(CPlayoffArea& area, const CPlayoffNextGame& game, int visitorScore, int homeScore);
 
 // Why the playoffs cannot start now (they have started, no game has been played,
 // or the league has no playoff format), or nothing. The League Schedule dialog

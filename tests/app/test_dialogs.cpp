@@ -5,6 +5,7 @@
 #include "app/KovView.h"
 #include "app/MainFrame.h"
 #include "app/PlaySpeedDlg.h"
+#include "app/PlayoffOddsDlg.h"
 #include "data/file_io.h"
 #include "engine/GameController.h"
 #include "engine/SelectTeamsModel.h"
@@ -12,6 +13,8 @@
 #include "season/TeamScheduleModel.h"
 
 #include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 
 #include <optional>
@@ -257,6 +261,24 @@ private Q_SLOTS:
             QString::fromStdString(app->home.file("Nowhere.lge")));
         openDialog(*app->frame, kCmdStandings,
                    [](QWidget* box) { QCOMPARE(messageText(box), QString("Current league not created")); });
+    }
+
+    void playoffOddsPlaysTheRunsAndShowsTableAndChart() {
+        openDialog(*app->frame, kCmdPlayoffOdds, [](QWidget* widget) {
+            QCOMPARE(widget->windowTitle(), QString("Playoff Odds"));
+            auto* dialog = qobject_cast<CPlayoffOddsDlg*>(widget);
+            QVERIFY(dialog);
+            QCOMPARE(widget->findChild<QSpinBox*>("runs")->value(), 1000);
+            dialog->run(3);
+            QCOMPARE(dialog->odds().runs, 3);
+            const QStringList lines = listLines(dialog, 107);
+            QCOMPARE(lines.front(), QString("Atlantic Division"));
+            QVERIFY(lines.size() > 30);
+            auto* series = qobject_cast<QBarSeries*>(widget->findChild<QChartView*>()->chart()->series().front());
+            QVERIFY(series);
+            QCOMPARE(series->barSets().size(), 2);
+            QCOMPARE(series->barSets().front()->count(), lines.size() - static_cast<int>(dialog->odds().groups.size()));
+        });
     }
 
     void teamResultsListTheFirstTeamsGames() {

@@ -73,7 +73,7 @@ private Q_SLOTS:
             {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8"},
             {"E&dit/Draft", "&Open/New\tF9", "&Import Season Statistics...", "S&chedule", "&Playoffs",
              "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results", "Simulate to E&nd of Season", "Simulate Da&ys...",
-             "Simulate Playo&ffs"},
+             "Simulate Playo&ffs", "Playoff Odd&s..."},
             {"&Toolbar", "&Status Bar"},
             {"&Help Topics", "&About Brellion..."},
         };

@@ -108,6 +108,34 @@ TEST_F(CFixtureGames, TheSameSeedReplaysTheGame) {
     EXPECT_TRUE(differs);
 }
 
+// Without commentary the game takes the same draws, so every step, box line and
+// lineup is that of the game told in full; only the texts are left out.
+TEST_F(CFixtureGames, AGameWithoutTextHasTheResultsOfTheGameWithText) {
+    const std::string teams[] = {"Celtics", "Knicks", "Bulls", "Jazz", "Spurs", "Lakers"};
+    for (int injuriesOn = 0; injuriesOn <= 1; ++injuriesOn)
+        for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+            const std::string& visitor = teams[seed % 6];
+            const std::string& home = teams[(seed + 1 + seed / 6) % 6];
+            runner->context.injuriesOn = injuriesOn;
+            runner->controller.screen.commentary = true;
+            const auto told = play(visitor, home, seed);
+            const auto toldBox = runner->context.game.box;
+            const auto toldFloor = runner->context.onFloor;
+            runner->controller.screen.commentary = false;
+            const auto silent = play(visitor, home, seed);
+            ASSERT_EQ(told.size(), silent.size()) << seed;
+            for (std::size_t i = 0; i < told.size(); ++i) {
+                EXPECT_EQ(told[i].period, silent[i].period) << seed << " step " << i;
+                EXPECT_EQ(told[i].clock, silent[i].clock) << seed << " step " << i;
+                EXPECT_EQ(told[i].scoreVisitor, silent[i].scoreVisitor) << seed << " step " << i;
+                EXPECT_EQ(told[i].scoreHome, silent[i].scoreHome) << seed << " step " << i;
+                if (i > 1) EXPECT_EQ(silent[i].text, "") << seed << " step " << i;
+            }
+            EXPECT_EQ(toldBox, runner->context.game.box) << seed;
+            EXPECT_EQ(toldFloor, runner->context.onFloor) << seed;
+        }
+}
+
 TEST_F(CFixtureGames, TheFirstStepsShowJumpBallThenTheTip) {
     const auto steps = play("Spurs", "Lakers", 5);
     ASSERT_GT(steps.size(), 150u);

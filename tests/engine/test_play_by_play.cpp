@@ -767,27 +767,31 @@ TEST_F(PlayByPlayTest, DrawsTakenByEachOperation) {
         {"out of bounds", [](CPlayByPlay& c) { c.outOfBoundsReboundText("Bulls"); }, 1, kVariant},
         {"random up to", [](CPlayByPlay& c) { c.randomUpTo(5); }, 1, kNone},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CRandom game(777);
-        CRandom replay(777);
-        const double created[2] = {replay.next() / 32768.0, replay.next() / 32768.0};
-        CPlayByPlay commentary(game, "Hawks", "Smith");
-        EXPECT_EQ(commentary.variantDraw, created[0]);
-        EXPECT_EQ(commentary.remarkDraw, created[1]);
+    // A silent object takes the same draws and tells nothing.
+    for (const bool telling : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(telling ? "telling" : "silent");
+            CRandom game(777);
+            CRandom replay(777);
+            const double created[2] = {replay.next() / 32768.0, replay.next() / 32768.0};
+            CPlayByPlay commentary(game, "Hawks", "Smith", telling);
+            EXPECT_EQ(commentary.variantDraw, created[0]);
+            EXPECT_EQ(commentary.remarkDraw, created[1]);
 
-        c.call(commentary);
+            c.call(commentary);
 
-        double taken[2] = {};
-        for (int i = 0; i < c.draws; ++i) {
-            const double value = replay.next() / 32768.0;
-            if (i < 2) {
-                taken[i] = value;
+            double taken[2] = {};
+            for (int i = 0; i < c.draws; ++i) {
+                const double value = replay.next() / 32768.0;
+                if (i < 2) {
+                    taken[i] = value;
+                }
             }
+            EXPECT_EQ(game.next(), replay.next()) << "the generator is out of step";
+            EXPECT_EQ(commentary.variantDraw, c.fresh == kNone ? created[0] : taken[0]);
+            EXPECT_EQ(commentary.remarkDraw, c.fresh == kBoth ? taken[1] : created[1]);
         }
-        EXPECT_EQ(game.next(), replay.next()) << "the generator is out of step";
-        EXPECT_EQ(commentary.variantDraw, c.fresh == kNone ? created[0] : taken[0]);
-        EXPECT_EQ(commentary.remarkDraw, c.fresh == kBoth ? taken[1] : created[1]);
     }
 }
 

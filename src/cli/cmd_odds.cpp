@@ -1,0 +1,126 @@
+#include "cli/cli_command.h"
+
+#include "data/Random.h"
+#include "reports/PlayoffOdds.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+// brellion-cli odds: the rest of the season and the playoffs played many times
+// in memory; each team's expected wins and its chances, group by group.
+namespace brellion::cli {
+
+namespace {
+
+struct COddsCliOptions {
+    int runs = 1000;
+    int threads = 0;  // 0: one per core
+};
+
+// "[#########...........] 412/1000 runs", redrawn in place on stderr.
+class COddsProgress {
+public:
+    explicit COddsProgress(std::ostream& out) : out(out) {}
+
+    // Redrawn only when a run has ended since the last drawing.
+    bool operator()(int done, int total) {
+        if (done == drawn) return true;
+        drawn = done;
+        const int filled = total > 0 ? done * kWidth / total : kWidth;
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        char line[160];
+        std::snprintf(line, sizeof line, "\r[%s%s] %d/%d runs, %.1f s   ", std::string(filled, '#').c_str(),
+                      std::string(kWidth - filled, '.').c_str(), done, total, seconds);
+        out << line << std::flush;
+        return true;
+    }
+
+private:
+    static constexpr int kWidth = 30;
+    std::ostream& out;
+    int drawn = -1;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+};
+
+// Hundredths are plenty for a chance in percent.
+double hundredths(double value) { return std::round(value * 100) / 100; }
+
+CJson teamJson(const CTeamOdds& team, int rounds) {
+    CJson roundsWon = CJson::array();
+    for (int r = 0; r < rounds; ++r) roundsWon.push_back(hundredths(team.roundWon[r]));
+    return CJson{{"team", team.name},
+                 {"wins", team.record.wins},
+                 {"losses", team.record.losses},
+                 {"expectedWins", hundredths(team.expectedWins)},
+                 {"winsP10", team.winsLow},
+                 {"winsP90", team.winsHigh},
+                 {"divisionTitle", hundredths(team.divisionTitle)},
+                 {"playoffs", hundredths(team.playoffPlace)},
+                 {"roundsWon", roundsWon},
+                 {"championship", hundredths(team.championship)}};
+}
+
+void printOdds(const CCliContext& context, const CPlayoffOdds& odds) {
+    if (context.json) {
+        CJson groups = CJson::array();
+        for (const COddsGroup& group : odds.groups) {
+            CJson teams = CJson::array();
+            for (const CTeamOdds& team : group.teams) teams.push_back(teamJson(team, odds.roundCount));
+            groups.push_back(CJson{{"group", group.title}, {"teams", teams}});
+        }
+        printJson(context, CJson{{"league", context.leagueName},
+                                 {"runs", odds.runs},
+                                 {"seed", odds.seed},
+                                 {"rounds", odds.roundCount},
+                                 {"groups", groups}});
+        return;
+    }
+    std::ostream& out = *context.out;
+    out << "Playoff odds of \"" << context.leagueName << "\": " << odds.runs << " runs, seed " << odds.seed
+        << " (chances in percent)\n";
+    for (const COddsGroup& group : odds.groups) {
+        out << "\n" << group.title << "\n" << oddsHeaderLine(odds.roundCount) << "\n";
+        for (const CTeamOdds& team : group.teams) out << oddsTeamLine(team, odds.roundCount) << "\n";
+    }
+}
+
+void runOdds(CCliContext& context, const COddsCliOptions& cli) {
+    context.requireLeagueFile();
+    COddsOptions options;
+    options.runs = cli.runs;
+    options.threads = cli.threads > 0 ? cli.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.seed = context.seed ? *context.seed : CRandom::clockSeed();
+    COddsProgress progress(*context.err);
+    options.progress = [&progress](int done, int total) { return progress(done, total); };
+    CPlayoffOdds odds;
+    try {
+        odds = computePlayoffOdds(context.dataFolder, context.leagueName, options);
+    } catch (const std::runtime_error& e) {
+        *context.err << "\n";
+        throw CCliError(e.what());
+    }
+    *context.err << "\n";
+    printOdds(context, odds);
+}
+
+const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
+    auto options = std::make_shared<COddsCliOptions>();
+    CLI::App* command = root.add_subcommand(
+        "odds", "Play the rest of the season and the playoffs many times in memory and print each team's chances");
+    command->add_option("--runs", options->runs, "Simulations to play (default 1000)")->check(CLI::PositiveNumber);
+    command->add_option("--threads", options->threads, "Threads to play them on (default: one per core)")
+        ->check(CLI::PositiveNumber);
+    command->add_flag("--json", context.json, "Print JSON for scripts");
+    command->callback([&context, options] { runOdds(context, *options); });
+});
+
+}  // namespace
+
+}  // namespace brellion::cli

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "season/TeamStanding.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Playoff odds by Monte Carlo: the rest of the current season and the playoffs
+// played many times in memory from the league as its files hold it now.
+namespace brellion {
+
+constexpr int kMaxPlayoffRounds = 4;
+
+// One team's chances over the runs; chances in percent (0 to 100).
+struct CTeamOdds {
+    int team = 0;  // team number
+    std::string name;
+    CWonLost record;  // regular season so far
+    double expectedWins = 0.0;  // at the end of the regular season
+    int winsLow = 0;             // 10th percentile
+    int winsHigh = 0;            // 90th percentile
+    double divisionTitle = 0.0;
+    double playoffPlace = 0.0;
+    std::array<double, kMaxPlayoffRounds> roundWon{};  // rounds 1..4 at 0..3
+    double championship = 0.0;
+};
+
+// The teams of one division (or conference) in the order the standings give them.
+struct COddsGroup {
+    std::string title;
+    std::vector<CTeamOdds> teams;
+};
+
+struct CPlayoffOdds {
+    int runs = 0;  // the runs played: fewer than asked when cancelled
+    bool cancelled = false;
+    int roundCount = 0;
+    std::uint32_t seed = 0;
+    std::vector<COddsGroup> groups;
+};
+
+struct COddsOptions {
+    int runs = 1000;
+    int threads = 1;
+    std::uint32_t seed = 0;
+    // Called now and then on the calling thread with the runs done so far;
+    // returning false cancels (the runs done are still counted).
+    std::function<bool(int done, int total)> progress;
+};
+
+// The table's lines, in a fixed-pitch font: the column titles, then one line
+// per team with its record, expected wins, their 10th to 90th percentile and
+// the chances of the division title, a playoff place, each round and the title.
+std::string oddsHeaderLine(int rounds);
+std::string oddsTeamLine(const CTeamOdds& team, int rounds);
+
+// The seed of run `run`: each run gets its own generator sequence from the base
+// seed and its number, so the odds do not depend on how runs share threads.
+std::uint32_t oddsRunSeed(std::uint32_t base, int run);
+
+// Reads the league's files once and writes nothing. Throws std::runtime_error
+// when the league file is missing.
+CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& leagueName,
+                                const COddsOptions& options);
+
+}  // namespace brellion
