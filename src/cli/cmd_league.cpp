@@ -27,25 +27,20 @@ void printText(std::ostream& out, const CCliContext& context, const CLeagueDef& 
     }
 }
 
-template <std::size_t N>
-std::string jsonArray(const std::array<std::string, N>& texts) {
-    std::string array = "[";
-    for (std::size_t i = 0; i < N; ++i) array += (i ? ", " : "") + jsonString(texts[i]);
-    return array + "]";
-}
-
-void printJson(std::ostream& out, const CLeagueDef& def) {
-    out << "{\"playoffFormat\": " << jsonString(def.playoffFormat) << ", \"roundSeries\": " << jsonArray(def.roundSeries)
-        << ", \"conferenceName\": " << jsonArray(def.conferenceName)
-        << ", \"divisionName\": " << jsonArray(def.divisionName) << ", \"teamCount\": " << def.teamCount
-        << ", \"injuries\": " << def.injuries << ", \"teams\": [";
+CJson leagueJson(const CCliContext& context, const CLeagueDef& def) {
+    CJson teams = CJson::array();
     for (int i = 0; i < def.teamCount; ++i) {
         const CLeagueTeamEntry& team = def.teams[i];
-        out << (i ? ", " : "") << "{\"number\": " << i + 1 << ", \"name\": " << jsonString(team.name)
-            << ", \"control\": " << jsonString(team.control) << ", \"conference\": " << jsonString(team.conference)
-            << ", \"division\": " << jsonString(team.division) << "}";
+        teams.push_back({{"number", i + 1},
+                         {"name", team.name},
+                         {"control", team.control},
+                         {"conference", team.conference},
+                         {"division", team.division}});
     }
-    out << "]}\n";
+    return {{"name", context.leagueName},         {"playoffFormat", def.playoffFormat},
+            {"roundSeries", def.roundSeries},     {"conferenceName", def.conferenceName},
+            {"divisionName", def.divisionName},   {"teamCount", def.teamCount},
+            {"injuries", def.injuries},           {"teams", teams}};
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
@@ -55,7 +50,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         CLeagueDef def;
         readLeagueFile(context.dataFolder, context.leagueName, def);
         if (context.json)
-            printJson(*context.out, def);
+            printJson(context, leagueJson(context, def));
         else
             printText(*context.out, context, def);
     });

@@ -36,8 +36,9 @@ TEST_F(CliLeagueTest, PrintsTheDefinitionAsTextAndJson) {
     EXPECT_NE(text.out.find(" 2 Jazz "), std::string::npos);
     test::CCliRun json = test::runCli(base() + "--league spring --json league");
     ASSERT_EQ(json.exitCode, 0);
-    EXPECT_NE(json.out.find("\"roundSeries\": [\"2 of 3\", \"4 of 7\", \"None\", \"None\"]"), std::string::npos);
-    EXPECT_NE(json.out.find("{\"number\": 1, \"name\": \"Bulls\", \"control\": \"Play\""), std::string::npos);
+    EXPECT_EQ(json.out.rfind("{\"name\":\"spring\",\"playoffFormat\":\"2 teams per conference\",", 0), 0u);
+    EXPECT_NE(json.out.find("\"roundSeries\":[\"2 of 3\",\"4 of 7\",\"None\",\"None\"]"), std::string::npos);
+    EXPECT_NE(json.out.find("{\"number\":1,\"name\":\"Bulls\",\"control\":\"Play\""), std::string::npos);
 }
 
 TEST_F(CliLeagueTest, RefusesUnknownAndUnsafeLeaguesWithoutWriting) {
