@@ -2,13 +2,16 @@
 
 #include "app/AppSettings.h"
 #include "app/Commands.h"
+#include "app/DraftDlg.h"
 #include "app/KovView.h"
 #include "app/LeagueScheduleDlg.h"
+#include "app/LeagueSetupDlg.h"
 #include "app/MainFrame.h"
 #include "app/PlaySpeedDlg.h"
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
 #include "document/KovDoc.h"
+#include "document/league_command.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
@@ -18,6 +21,22 @@
 #include <QFileDialog>
 
 namespace brellion {
+
+namespace {
+
+// The two dialogs of E&dit/Draft over the main window.
+class CQtLeagueDialogs : public CLeagueDialogs {
+public:
+    CQtLeagueDialogs(QWidget* parent, CPrompt& prompt) : parent(parent), prompt(prompt) {}
+    void setupLeague(CLeagueSetupModel& model) override { CLeagueSetupDlg(parent, model, prompt).exec(); }
+    void holdDraft(CDraftModel& model) override { CDraftDlg(parent, model, prompt).exec(); }
+
+private:
+    QWidget* parent;
+    CPrompt& prompt;
+};
+
+}  // namespace
 
 CDocumentCommands::CDocumentCommands(CMainFrame& frame)
     : QObject(&frame), frame(frame), doc(frame.document()), ui(frame.view()->gameUi()) {
@@ -32,6 +51,7 @@ void CDocumentCommands::registerHandlers() {
                      {[this] { frame.view()->showPlayoffResults(); }, [this] { return doc.playoffsEnabled(); }});
     addLeagueCommand(kCmdOpenLeague, [this] { openLeague(); }, [this] { return doc.openNewEnabled(); });
     addLeagueCommand(kCmdPlayType, [this] { doc.choosePlayType(ui); }, [this] { return doc.typeEnabled(); });
+    addLeagueCommand(kCmdEditLeague, [this] { editLeague(); });
     addLeagueCommand(kCmdSchedule, [this] { editSchedule(); });
     addLeagueCommand(kCmdStandings, [this] { showStandings(); });
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
@@ -73,6 +93,11 @@ void CDocumentCommands::chooseSpeed() {
     CPlaySpeedDlg dialog(&frame, doc.playSpeed);
     dialog.exec();
     doc.playSpeed = dialog.speed();
+}
+
+void CDocumentCommands::editLeague() {
+    CQtLeagueDialogs dialogs(&frame, ui);
+    editDraftLeague(doc, dialogs, ui);
 }
 
 void CDocumentCommands::editSchedule() {

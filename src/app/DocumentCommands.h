@@ -28,6 +28,7 @@ private:
     void openLeague();
     QString chooseLeagueFile();
     void chooseSpeed();
+    void editLeague();
     void editSchedule();
     void showStandings();
     void showTeamResults();
