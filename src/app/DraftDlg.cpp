@@ -16,7 +16,7 @@ namespace brellion {
 CDraftDlg::CDraftDlg(QWidget* parent, CDraftModel& model, CPrompt& prompt)
     : CHelpDialog(parent, kHelpDraft),
       model(model),
-      prompt(prompt),
+      prompt(*this, prompt),
       positions{makeList(this, 1232), makeList(this, 1233), makeList(this, 1234), makeList(this, 1235),
                 makeList(this, 1236)},
       allPlayers(makeList(this, 1264)),
@@ -43,8 +43,11 @@ void CDraftDlg::layOut() {
     control->setFixedHeight(control->minimumHeight());
     for (QListWidget* list : {picks, log}) list->setFont(reportFont());
     details->setFont(reportFont());
-    fitListSize(picks, 21, 14);
+    fitListSize(picks, 20, 14);
     fitListSize(log, 28, 14);
+    // Lists keep the width of their longest lines instead of the toolkit's default.
+    for (QListWidget* list : positions) list->setFixedWidth(list->minimumWidth());
+    for (QListWidget* list : {allPlayers, order, control}) list->setFixedWidth(list->minimumWidth());
     QPushButton* ok = makeButton(this, 1, "OK");
     QPushButton* cancel = makeButton(this, 2, "Cancel");
     draft->setDefault(true);
@@ -73,6 +76,21 @@ void CDraftDlg::layOut() {
     buttons->addWidget(ok, 1, 0);
     buttons->addWidget(cancel, 2, 0);
     grid->addLayout(buttons, 6, 1, Qt::AlignBottom);
+}
+
+void CDraftDlg::CRefreshingPrompt::message(const std::string& text) {
+    dialog.refresh();
+    prompt.message(text);
+}
+
+bool CDraftDlg::CRefreshingPrompt::askYesNo(const std::string& text) {
+    dialog.refresh();
+    return prompt.askYesNo(text);
+}
+
+bool CDraftDlg::CRefreshingPrompt::askOkCancel(const std::string& text) {
+    dialog.refresh();
+    return prompt.askOkCancel(text);
 }
 
 template <class F>
@@ -106,6 +124,7 @@ void CDraftDlg::refresh() {
     fillList(log, model.logLines(), static_cast<int>(model.logLines().size()) - 1);
     if (log->currentItem()) log->scrollToItem(log->currentItem());
     details->setText(QString::fromStdString(model.detailsLine()));
+    details->setCursorPosition(0);
     draft->setEnabled(model.draftEnabled());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HelpDialog.h"
+#include "data/Prompt.h"
 
 #include <array>
 
@@ -25,6 +26,20 @@ public:
     void reject() override;
 
 private:
+    // Shows the dialog's lines as they are before a message box covers it, so that
+    // a user asked to pick sees the picks made so far.
+    class CRefreshingPrompt : public CPrompt {
+    public:
+        CRefreshingPrompt(CDraftDlg& dialog, CPrompt& prompt) : dialog(dialog), prompt(prompt) {}
+        void message(const std::string& text) override;
+        bool askYesNo(const std::string& text) override;
+        bool askOkCancel(const std::string& text) override;
+
+    private:
+        CDraftDlg& dialog;
+        CPrompt& prompt;
+    };
+
     void layOut();
     void connectEvents();
     void refresh();
@@ -32,7 +47,7 @@ private:
     void act(F event);
 
     CDraftModel& model;
-    CPrompt& prompt;
+    CRefreshingPrompt prompt;
     std::array<QListWidget*, 5> positions;
     QListWidget* allPlayers;
     QListWidget* order;

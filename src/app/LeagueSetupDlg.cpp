@@ -99,12 +99,15 @@ CLeagueSetupDlg::CLeagueSetupDlg(QWidget* parent, CLeagueSetupModel& model, CPro
 }
 
 void CLeagueSetupDlg::layOut() {
-    for (QListWidget* list : {teamNames, currentTeams}) fitListSize(list, 12, 8);
-    fitListSize(control, 8, 1);
+    for (QListWidget* list : {teamNames, currentTeams}) fitListSize(list, 9, 12);
+    fitListSize(control, 6, 1);
     control->setFixedHeight(control->minimumHeight());
-    for (QListWidget* list : divisions) fitListSize(list, 12, 8);
-    fitListSize(formats, 20, 7);
-    for (QListWidget* list : rounds) fitListSize(list, 7, 4);
+    for (QListWidget* list : divisions) fitListSize(list, 9, 8);
+    fitListSize(formats, 16, 7);
+    for (QListWidget* list : rounds) fitListSize(list, 4, 4);
+    // Lists keep the width of their longest lines instead of the toolkit's default.
+    for (QListWidget* list : findChildren<QListWidget*>()) list->setFixedWidth(list->minimumWidth());
+    formats->setFixedHeight(formats->minimumHeight());
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
     QPushButton* cancel = makeButton(this, 2, "Cancel");
@@ -138,13 +141,13 @@ void CLeagueSetupDlg::layOut() {
         grid->addWidget(divisions[d], 4, 2 + d, 3, 1);
     }
     grid->addWidget(label(this, 1151, "Playoffs"), 0, 6);
-    grid->addWidget(formats, 1, 6, 4, 1);
+    grid->addWidget(formats, 1, 6, 3, 1);
     auto* roundGrid = new QGridLayout;
     for (int r = 0; r < 4; ++r) {
         roundGrid->addWidget(label(this, 1156 + r, QString("Round %1").arg(r + 1).toUtf8().constData()), 0, r);
         roundGrid->addWidget(rounds[r], 1, r);
     }
-    grid->addLayout(roundGrid, 5, 6, 2, 1);
+    grid->addLayout(roundGrid, 4, 6, 3, 1);
     grid->addWidget(injuries, 7, 2, 1, 2);
     grid->addWidget(copyData, 8, 2, 1, 3);
     grid->addWidget(ok, 7, 6, Qt::AlignRight);
