@@ -102,9 +102,9 @@ private Q_SLOTS:
         }
     }
 
-    // Without a game, a playoff area or the player and league editors, those items are disabled.
+    // Without a game, a playoff area or the player editor, those items are disabled.
     void menuStatesFollowTheDocument() {
-        const QList<int> disabled = {kCmdEditPlayers, kCmdEditLeague, kCmdExitGame, kCmdPlayoffs};
+        const QList<int> disabled = {kCmdEditPlayers, kCmdExitGame, kCmdPlayoffs};
         for (const CCommandInfo& info : commandTable())
             QVERIFY2(frame->commandAction(info.id)->isEnabled() != disabled.contains(info.id), info.menuText);
         QVERIFY(frame->commandAction(kCmdViewToolbar)->isChecked());
