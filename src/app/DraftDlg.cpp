@@ -55,12 +55,15 @@ void CDraftDlg::layOut() {
     connect(cancel, &QPushButton::clicked, this, &CDraftDlg::reject);
 
     auto* grid = new QGridLayout(this);
+    // The six player lists side by side, apart from the columns below them.
+    auto* pool = new QGridLayout;
     for (int p = 0; p < 5; ++p) {
-        grid->addWidget(new QLabel(CDraftModel::positionCaptions()[p], this), 0, p);
-        grid->addWidget(positions[p], 1, p);
+        pool->addWidget(new QLabel(CDraftModel::positionCaptions()[p], this), 0, p);
+        pool->addWidget(positions[p], 1, p);
     }
-    grid->addWidget(new QLabel("All Players", this), 0, 5);
-    grid->addWidget(allPlayers, 1, 5);
+    pool->addWidget(new QLabel("All Players", this), 0, 5);
+    pool->addWidget(allPlayers, 1, 5);
+    grid->addLayout(pool, 0, 0, 2, 6);
     grid->addWidget(details, 2, 0, 1, 6);
     grid->addWidget(new QLabel("Draft Order", this), 3, 0);
     grid->addWidget(order, 4, 0, 3, 1);
