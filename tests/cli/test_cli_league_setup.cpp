@@ -136,3 +136,39 @@ TEST_F(CliLeagueSetupTest, RefusesWhatTheDialogWouldNotOfferAndWritesNothing) {
 
 }  // namespace
 }  // namespace brellion
+
+namespace brellion {
+namespace {
+
+TEST_F(CliLeagueSetupTest, DraftRefusesDamagedRostersAndEmptyLeaguesWithoutWriting) {
+    ASSERT_EQ(run("make-demo").exitCode, 0);
+    const std::string file = writeJson(
+        "mine.json", leagueJson("mine", "", "\"None\",\"None\",\"None\",\"None\"", kEightTeams));
+    ASSERT_EQ(run("league-setup " + file).exitCode, 0);
+    const std::string before = leagueFiles("mine");
+    struct CCase {
+        std::string arguments;
+        std::string error;
+    };
+    replaceFile(home.file("short.dta"), std::string(500, '\0'));
+    CLeagueDef empty;
+    writeLeagueFile(home.path(), "empty", empty);
+    const CCase cases[] = {
+        {"--league mine draft --source short --all-players",
+         "The roster file " + home.file("short.dta") + " is 500 bytes long; a roster file is 144000 bytes."},
+        {"--league mine draft --source nowhere --all-players",
+         "League \"nowhere\" has no roster file " + home.file("nowhere.dta")},
+        {"--league mine draft --source ../demo", "The league name \"../demo\" may not contain a path separator."},
+        {"--league empty draft --source demo", "The league empty has no teams to draft for."},
+        {"--league mine draft --source demo --order Heat,Heat", "The team \"Heat\" is listed twice in --order."},
+    };
+    for (const CCase& c : cases) {
+        const test::CCliRun refused = run(c.arguments);
+        EXPECT_EQ(refused.exitCode, 2) << c.arguments;
+        EXPECT_EQ(refused.err, "brellion-cli: " + c.error + "\n") << c.arguments;
+        EXPECT_EQ(leagueFiles("mine"), before) << c.arguments;
+    }
+}
+
+}  // namespace
+}  // namespace brellion
