@@ -133,6 +133,25 @@ TEST_F(DraftModelTest, EqualRatingsRankTheLaterPoolPlayerFirst) {
     EXPECT_EQ(model.positionLines(0)[0], "Second");
 }
 
+TEST_F(DraftModelTest, TwoPlayersOfTheSameNameAreToldApartByTheirPoolEntry) {
+    CDraftLeague plan;
+    plan.controls = {"Play", "Play", "Play"};
+    build(plan);
+    CRosterData roster = readAllTeams(data.file("old.dta"), ERosterHalf::A, true);
+    roster.teams[4][1] = player("Twin", "PG", 5000);
+    roster.teams[4][2] = player("Twin", " C", 4000);
+    writeHalf(data.file("old.dta"), ERosterHalf::A, roster);
+    CDraftModel model = open();
+    model.pressDraft(prompt);
+    model.doubleClickPlayer(-1, 1);  // the second Twin, the center
+    EXPECT_EQ(model.pickAt(1, 1)->position, " C");
+    EXPECT_EQ(model.allPlayerLines()[0], "Twin");  // the point guard is still there
+    model.pressDraft(prompt);
+    model.doubleClickPlayer(-1, 0);
+    EXPECT_EQ(model.pickAt(2, 1)->position, "PG");
+    EXPECT_EQ(model.positionLines(0)[0], "PG1");
+}
+
 TEST_F(DraftModelTest, TheOrderSnakesWithTheBoxCheckedAndRepeatsWithout) {
     for (const bool reverse : {true, false}) {
         build({});
