@@ -30,12 +30,21 @@ CKovApp::CKovApp(int& argc, char** argv) : QApplication(argc, argv) { applyAppli
 
 CKovApp::~CKovApp() = default;
 
+bool CKovApp::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        CQtPrompt(activeWindow()).message(error.what());
+        return false;
+    }
+}
+
 bool CKovApp::initInstance() {
     const std::string home = resolveHomeFolder(homeOption(*this));
     CQtPrompt prompt(nullptr);
     try {
         if (auto problem = startDocument(document, home)) prompt.message(*problem);
-    } catch (const CFileError& error) {
+    } catch (const std::exception& error) {
         prompt.message(error.what());
         return false;
     }

@@ -22,6 +22,10 @@ public:
     bool initInstance();
     CMainFrame* mainFrame() const { return frame.get(); }
 
+    // An exception must not cross Qt's event loop: whatever one event's handler
+    // could not do is told in a message box, and the program goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+
 private:
     CKovDoc document;
     std::unique_ptr<CMainFrame> frame;

@@ -34,7 +34,6 @@ constexpr int kSliceMs = 20;
 // The screen was laid out for a view of this height; taller views scale it up.
 constexpr double kLayoutHeight = 650.0;
 constexpr double kMaxScale = 2.5;
-const char* const kPositionTexts[] = {"", "PG", "SG", "SF", "PF", " C"};
 
 // A font by face, cell height and weight as the screen was designed with.
 QFont screenFont(const char* face, int height, int weight, double scale) {
@@ -258,7 +257,7 @@ void CKovView::drawLineups(QPainter& painter, const CScoreboard& board) const {
         for (int position = 1; position <= kPositions; ++position) {
             const int y = static_cast<int>((16 * position + 90) * s);
             painter.setPen(kPositionColour);
-            drawTextAt(painter, x, y, kPositionTexts[position]);
+            drawTextAt(painter, x, y, kPositionNames[position]);
             painter.setPen(kPlayerColour);
             drawTextAt(painter, x + w / 32, y, board.lineups[team][position]);
         }

@@ -215,7 +215,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     settings->setBarsVisible(!tools->isHidden(), !statusBar()->isHidden());
     try {
         doc.saveSettings();
-    } catch (const CFileError& error) {
+    } catch (const std::exception& error) {
         CQtPrompt(this).message(error.what());
     }
     event->accept();

@@ -6,7 +6,6 @@
 #include "data/file_io.h"
 #include "roster/DemoLeague.h"
 
-#include <cstdio>
 #include <iostream>
 #include <vector>
 
@@ -17,11 +16,6 @@ namespace {
 std::vector<CCommandSetup>& registry() {
     static std::vector<CCommandSetup> setups;
     return setups;
-}
-
-std::string withSeparator(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
 }
 
 // Defaults come from season.txt of the home folder, which the CLI never writes.
@@ -37,12 +31,6 @@ void resolveContext(CCliContext& context) {
     if (auto problem = leagueNameProblem(context.leagueName)) throw CCliError(*problem);
 }
 
-bool anyLeagueFileExists(const CCliContext& context) {
-    for (const char* extension : {".dta", ".lge", ".sch", ".sta"})
-        if (fileExists(context.filePath(extension))) return true;
-    return false;
-}
-
 }  // namespace
 
 void CCliContext::requireLeagueFile() const {
@@ -54,28 +42,6 @@ CCommandRegistration::CCommandRegistration(CCommandSetup setup) { registry().pus
 
 void printJson(const CCliContext& context, const CJson& value) {
     *context.out << value.dump(-1, ' ', false, CJson::error_handler_t::replace) << "\n";
-}
-
-std::string jsonString(const std::string& text) {
-    std::string quoted = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\t': quoted += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                quoted += escaped;
-            } else {
-                quoted += static_cast<char>(c);
-            }
-        }
-    }
-    return quoted + "\"";
 }
 
 int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -91,10 +57,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_flag("--json", context.json, "Print JSON for scripts");
     app.parse_complete_callback([&context, &app] {
         resolveContext(context);
-        if (context.leagueName == "demo" && !app.got_subcommand("make-demo") && !anyLeagueFileExists(context)) {
-            ensureFolder(context.dataFolder);
-            writeDemoLeague(context.dataFolder);
-        }
+        if (!app.got_subcommand("make-demo")) installDemoLeagueIfMissing(context.dataFolder, context.leagueName);
     });
     for (const auto& setup : registry()) setup(app, context);
     try {
@@ -107,7 +70,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     } catch (const CCliError& e) {
         err << "brellion-cli: " << e.what() << "\n";
         return 2;
-    } catch (const CFileError& e) {
+    } catch (const std::exception& e) {
+        // A file error, or anything else the core could not do: said plainly, never a crash.
         err << "brellion-cli: " << e.what() << "\n";
         return 2;
     }

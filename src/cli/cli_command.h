@@ -60,7 +60,4 @@ using CJson = nlohmann::ordered_json;
 // so the output is always valid JSON.
 void printJson(const CCliContext& context, const CJson& value);
 
-// JSON text helpers for the commands' --json output.
-std::string jsonString(const std::string& text);
-
 }  // namespace brellion::cli

@@ -48,8 +48,7 @@ void runBench(CCliContext& context) {
     char checksum[17];
     std::snprintf(checksum, sizeof checksum, "%016llx", sum.result());
     if (context.json)
-        *context.out << "{\"games\":" << kBenchGames << ",\"seed\":" << seed << ",\"checksum\":\"" << checksum
-                     << "\",\"seconds\":" << seconds << "}\n";
+        printJson(context, CJson{{"games", kBenchGames}, {"seed", seed}, {"checksum", checksum}, {"seconds", seconds}});
     else
         *context.out << checksum << "\n";
 }

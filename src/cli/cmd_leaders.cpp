@@ -46,34 +46,31 @@ int categoryNumber(const std::string& given) {
     throw CCliError("Unknown category \"" + given + "\": give a number 0 to 30 or a text of --categories");
 }
 
+CJson categoryJson(int number) { return CJson{{"number", number}, {"text", leaderCategoryTexts()[number]}}; }
+
 void printCategories(const CCliContext& context) {
-    std::ostream& out = *context.out;
-    const auto& texts = leaderCategoryTexts();
     if (!context.json) {
+        const auto& texts = leaderCategoryTexts();
+        std::ostream& out = *context.out;
         for (int i = 0; i < kLeaderCategoryCount; ++i) out << formatText("%2d %s", i, texts[i].c_str()) << "\n";
         return;
     }
-    out << "{\"categories\":[";
-    for (int i = 0; i < kLeaderCategoryCount; ++i)
-        out << (i ? "," : "") << "{\"number\":" << i << ",\"text\":" << jsonString(texts[i]) << "}";
-    out << "]}\n";
+    CJson categories = CJson::array();
+    for (int i = 0; i < kLeaderCategoryCount; ++i) categories.push_back(categoryJson(i));
+    printJson(context, CJson{{"categories", categories}});
 }
 
-void printJson(const CCliContext& context, const CLeadersOptions& options, const CLeadersModel& model) {
-    std::ostream& out = *context.out;
-    const int category = model.selectedCategory();
-    out << "{\"league\":" << jsonString(context.leagueName) << ",\"source\":" << jsonString(options.source)
-        << ",\"mode\":" << jsonString(options.mode) << ",\"category\":{\"number\":" << category
-        << ",\"text\":" << jsonString(leaderCategoryTexts()[category]) << "}"
-        << ",\"position\":" << jsonString(options.position) << ",\"lines\":[";
-    const auto& lines = model.lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) out << (i ? "," : "") << jsonString(lines[i]);
-    out << "],\"rows\":[";
-    const auto& rows = model.rows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        out << (i ? "," : "") << "{\"rank\":" << rows[i].rank << ",\"name\":" << jsonString(rows[i].name)
-            << ",\"team\":" << jsonString(rows[i].team) << ",\"value\":" << jsonString(rows[i].value) << "}";
-    out << "]}\n";
+CJson leadersJson(const CCliContext& context, const CLeadersOptions& options, const CLeadersModel& model) {
+    CJson rows = CJson::array();
+    for (const CLeaderRow& row : model.rows())
+        rows.push_back(CJson{{"rank", row.rank}, {"name", row.name}, {"team", row.team}, {"value", row.value}});
+    return CJson{{"league", context.leagueName},
+                 {"source", options.source},
+                 {"mode", options.mode},
+                 {"category", categoryJson(model.selectedCategory())},
+                 {"position", options.position},
+                 {"lines", model.lines()},
+                 {"rows", rows}};
 }
 
 void runLeaders(CCliContext& context, const CLeadersOptions& options) {
@@ -89,7 +86,7 @@ void runLeaders(CCliContext& context, const CLeadersOptions& options) {
     CLeadersModel model(settings);
     model.selectCategory(category);
     model.clickPosition(kPositions.at(options.position));
-    if (context.json) return printJson(context, options, model);
+    if (context.json) return printJson(context, leadersJson(context, options, model));
     for (const std::string& line : model.lines()) *context.out << line << "\n";
 }
 

@@ -31,16 +31,20 @@ CJson leagueJson(const CCliContext& context, const CLeagueDef& def) {
     CJson teams = CJson::array();
     for (int i = 0; i < def.teamCount; ++i) {
         const CLeagueTeamEntry& team = def.teams[i];
-        teams.push_back({{"number", i + 1},
-                         {"name", team.name},
-                         {"control", team.control},
-                         {"conference", team.conference},
-                         {"division", team.division}});
+        teams.push_back(CJson{{"number", i + 1},
+                              {"name", team.name},
+                              {"control", team.control},
+                              {"conference", team.conference},
+                              {"division", team.division}});
     }
-    return {{"name", context.leagueName},         {"playoffFormat", def.playoffFormat},
-            {"roundSeries", def.roundSeries},     {"conferenceName", def.conferenceName},
-            {"divisionName", def.divisionName},   {"teamCount", def.teamCount},
-            {"injuries", def.injuries},           {"teams", teams}};
+    return CJson{{"name", context.leagueName},
+                 {"playoffFormat", def.playoffFormat},
+                 {"roundSeries", def.roundSeries},
+                 {"conferenceName", def.conferenceName},
+                 {"divisionName", def.divisionName},
+                 {"teamCount", def.teamCount},
+                 {"injuries", def.injuries},
+                 {"teams", teams}};
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

@@ -65,11 +65,10 @@ void makeDemo(const CCliContext& context, bool force) {
     if (write) writeDemoLeague(folder);
     // Any command on league "demo" installs it when none of its files exists, so
     // an untouched demo league here may be minutes old: report it as ready.
-    std::ostream& out = *context.out;
     if (context.json)
-        out << "{\"league\": " << jsonString(kDemoLeagueName) << ", \"folder\": " << jsonString(folder) << "}\n";
+        printJson(context, CJson{{"league", kDemoLeagueName}, {"folder", folder}});
     else
-        out << "Demo league \"" << kDemoLeagueName << "\" ready in " << folder << "\n";
+        *context.out << "Demo league \"" << kDemoLeagueName << "\" ready in " << folder << "\n";
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

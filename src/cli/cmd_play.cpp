@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <memory>
 #include <ostream>
-#include <sstream>
 
 // brellion-cli play: one exhibition, both teams run by the computer, told step
 // by step as the game screen would show it, then both box scores.
@@ -62,40 +61,41 @@ void printText(std::ostream& out, const std::vector<CStepRecord>& steps, const C
     }
 }
 
-std::string boxJson(const std::string& name, int slot, const CBoxLine& b) {
-    std::ostringstream json;
-    json << "{\"slot\":" << slot << ",\"name\":" << jsonString(name) << ",\"gameInjury\":" << b.gameInjury
-         << ",\"secondsPlayed\":" << b.secondsPlayed << ",\"fgm2\":" << b.fgm2 << ",\"fga2\":" << b.fga2
-         << ",\"ftm\":" << b.ftm << ",\"fta\":" << b.fta << ",\"fgm3\":" << b.fgm3 << ",\"fga3\":" << b.fga3
-         << ",\"orb\":" << b.orb << ",\"drb\":" << b.drb << ",\"ast\":" << b.ast << ",\"stl\":" << b.stl
-         << ",\"tov\":" << b.tov << ",\"blk\":" << b.blk << ",\"pf\":" << b.pf << ",\"energy\":" << b.energy << "}";
-    return json.str();
+CJson boxJson(const std::string& name, int slot, const CBoxLine& b) {
+    return CJson{{"slot", slot}, {"name", name}, {"gameInjury", b.gameInjury}, {"secondsPlayed", b.secondsPlayed},
+                 {"fgm2", b.fgm2}, {"fga2", b.fga2}, {"ftm", b.ftm}, {"fta", b.fta}, {"fgm3", b.fgm3},
+                 {"fga3", b.fga3}, {"orb", b.orb}, {"drb", b.drb}, {"ast", b.ast}, {"stl", b.stl},
+                 {"tov", b.tov}, {"blk", b.blk}, {"pf", b.pf}, {"energy", b.energy}};
 }
 
-void printJson(std::ostream& out, const std::vector<CStepRecord>& steps, const CGameContext& context,
-               const CGameScreen& screen, std::uint32_t seed) {
-    out << "{\"visitor\":" << jsonString(context.visitorName) << ",\"home\":" << jsonString(context.homeName)
-        << ",\"seed\":" << seed << ",\"score\":{\"visitor\":" << screen.score[1] << ",\"home\":" << screen.score[2]
-        << "},\"periods\":" << context.game.period - 1 << ",\"steps\":[";
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const CStepRecord& s = steps[i];
-        out << (i ? "," : "") << "{\"period\":" << s.period << ",\"clock\":" << s.clock
-            << ",\"possession\":" << s.possession << ",\"scoreVisitor\":" << s.scoreVisitor
-            << ",\"scoreHome\":" << s.scoreHome << ",\"text\":" << jsonString(s.text) << "}";
+// A side's box lines, its team line (named after the team) last.
+CJson sideJson(const CGameContext& context, int team) {
+    CJson side = CJson::array();
+    for (const int slot : boxSlots(context.game, team)) {
+        const std::string& name = slot == teamLineSlot(team) ? (team == 1 ? context.visitorName : context.homeName)
+                                                             : context.game.players[slot].name;
+        side.push_back(boxJson(name, slot, context.game.box[slot]));
     }
-    out << "],\"box\":{";
-    for (int team = 1; team <= 2; ++team) {
-        out << (team == 1 ? "\"visitor\":[" : ",\"home\":[");
-        const auto slots = boxSlots(context.game, team);
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-            const int slot = slots[i];
-            const std::string& name =
-                slot == teamLineSlot(team) ? (team == 1 ? context.visitorName : context.homeName) : context.game.players[slot].name;
-            out << (i ? "," : "") << boxJson(name, slot, context.game.box[slot]);
-        }
-        out << "]";
-    }
-    out << "}}\n";
+    return side;
+}
+
+CJson gameJson(const std::vector<CStepRecord>& steps, const CGameContext& context, const CGameScreen& screen,
+               std::uint32_t seed) {
+    CJson stepsJson = CJson::array();
+    for (const CStepRecord& s : steps)
+        stepsJson.push_back(CJson{{"period", s.period},
+                                  {"clock", s.clock},
+                                  {"possession", s.possession},
+                                  {"scoreVisitor", s.scoreVisitor},
+                                  {"scoreHome", s.scoreHome},
+                                  {"text", s.text}});
+    return CJson{{"visitor", context.visitorName},
+                 {"home", context.homeName},
+                 {"seed", seed},
+                 {"score", CJson{{"visitor", screen.score[1]}, {"home", screen.score[2]}}},
+                 {"periods", context.game.period - 1},
+                 {"steps", stepsJson},
+                 {"box", CJson{{"visitor", sideJson(context, 1)}, {"home", sideJson(context, 2)}}}};
 }
 
 void runPlay(CCliContext& context, const CPlayOptions& options) {
@@ -113,7 +113,7 @@ void runPlay(CCliContext& context, const CPlayOptions& options) {
         });
     if (!problem.empty()) throw CCliError(problem);
     if (context.json)
-        printJson(*context.out, steps, runner->context, runner->controller.screen, seed);
+        printJson(context, gameJson(steps, runner->context, runner->controller.screen, seed));
     else
         printText(*context.out, steps, runner->context);
 }

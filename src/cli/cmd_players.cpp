@@ -106,26 +106,22 @@ constexpr CDoubleField kDerivedValues[] = {
     {"trueRating", &CPlayer::trueRating},
 };
 
-// A value the statistics cannot give (no games or no minutes) is null in JSON.
-std::string jsonNumber(double value) {
-    if (!std::isfinite(value)) return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", value);
-    return text;
-}
-
-void printJson(std::ostream& out, const std::vector<CListedPlayer>& players) {
-    out << "[";
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        const CPlayer& p = players[i].player;
-        out << (i ? ",\n " : "") << "{\"team\": " << jsonString(players[i].team)
-            << ", \"teamNumber\": " << players[i].teamNumber << ", \"slot\": " << p.slot
-            << ", \"name\": " << jsonString(p.name) << ", \"position\": " << jsonString(p.position);
-        for (const auto& field : kStoredNumbers) out << ", \"" << field.key << "\": " << p.*field.field;
-        for (const auto& field : kDerivedValues) out << ", \"" << field.key << "\": " << jsonNumber(p.*field.field);
-        out << "}";
+// A value the statistics cannot give (no games or no minutes) is not finite;
+// the JSON writer puts null for it.
+CJson playersJson(const std::vector<CListedPlayer>& players) {
+    CJson array = CJson::array();
+    for (const CListedPlayer& listed : players) {
+        const CPlayer& p = listed.player;
+        CJson object{{"team", listed.team},
+                     {"teamNumber", listed.teamNumber},
+                     {"slot", p.slot},
+                     {"name", p.name},
+                     {"position", p.position}};
+        for (const auto& field : kStoredNumbers) object[field.key] = p.*field.field;
+        for (const auto& field : kDerivedValues) object[field.key] = p.*field.field;
+        array.push_back(std::move(object));
     }
-    out << "]\n";
+    return array;
 }
 
 constexpr const char* kTextHeader =
@@ -188,7 +184,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
             throw CCliError("League \"" + context.leagueName + "\" has no roster file " + rosterPath);
         const std::vector<CListedPlayer> players = listedPlayers(rosterPath);
         if (context.json)
-            printJson(*context.out, players);
+            printJson(context, playersJson(players));
         else
             printText(*context.out, players);
     });

@@ -1,5 +1,4 @@
 #include "cli/cli_command.h"
-#include "cli/season_cli.h"
 #include "data/Prompt.h"
 #include "season/PlayoffResultsModel.h"
 #include "season/playoffs.h"
@@ -11,27 +10,27 @@ namespace brellion::cli {
 
 namespace {
 
-std::string championJson(const CCliContext& context) {
+// The champion's name; null while there is none.
+CJson championJson(const CCliContext& context) {
     const std::optional<CPlayoffArea> area = readPlayoffArea(context.dataFolder, context.leagueName);
-    if (!area) return "null";
+    if (!area) return nullptr;
     const CPlayoffState state = playoffStateOf(*area);
-    if (!state.champion) return "null";
+    if (!state.champion) return nullptr;
     const CStandingTable table = readTeamStandings(context.dataFolder, context.leagueName);
     const CTeamStanding* champion = findStanding(table, *state.champion);
-    return jsonString(champion != nullptr ? champion->name : std::string());
+    return champion != nullptr ? champion->name : std::string();
 }
 
 void runPlayoffs(const CCliContext& context) {
     context.requireLeagueFile();
     CSilentPrompt prompt;
     const CPlayoffResultsModel model = CPlayoffResultsModel::open(context.dataFolder, context.leagueName, prompt);
-    std::ostream& out = *context.out;
     if (context.json) {
-        out << "{\"league\":" << jsonString(context.leagueName) << ",\"champion\":" << championJson(context)
-            << ",\"lines\":" << jsonLines(model.lines()) << "}\n";
+        printJson(context,
+                  CJson{{"league", context.leagueName}, {"champion", championJson(context)}, {"lines", model.lines()}});
         return;
     }
-    for (const std::string& line : model.lines()) out << line << "\n";
+    for (const std::string& line : model.lines()) *context.out << line << "\n";
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

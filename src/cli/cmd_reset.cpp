@@ -14,7 +14,7 @@ namespace {
 void printOutcome(const CCliContext& context, bool reset) {
     std::ostream& out = *context.out;
     if (context.json) {
-        out << "{\"league\":" << jsonString(context.leagueName) << ",\"reset\":" << (reset ? "true" : "false") << "}\n";
+        printJson(context, CJson{{"league", context.leagueName}, {"reset", reset}});
         return;
     }
     if (reset)

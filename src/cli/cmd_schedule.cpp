@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 // brellion-cli schedule: the season grid game by game; schedule make: a new
 // regular season from the schedule maker.
@@ -16,9 +17,10 @@ namespace brellion::cli {
 
 namespace {
 
+// A slot of a damaged file may name no team: it still gets a readable name.
 std::string teamName(const CLeagueDef& def, int number) {
-    if (number >= 1 && number <= def.teamCount) return def.teams[number - 1].name;
-    return "Team " + std::to_string(number);
+    const std::string& name = def.teamName(number);
+    return name.empty() ? "Team " + std::to_string(number) : name;
 }
 
 CLeagueDef requireLeague(const CCliContext& context) {
@@ -42,8 +44,7 @@ void listSchedule(const CCliContext& context) {
     if (!fileExists(path)) throw CCliError("League \"" + context.leagueName + "\" has no schedule file " + path);
     const CScheduleGrid grid = readScheduleGrid(context.dataFolder, context.leagueName);
     std::ostream& out = *context.out;
-    bool first = true;
-    if (context.json) out << "[";
+    CJson games = CJson::array();
     for (int m = 0; m < kSeasonMonths; ++m)
         for (int d = 0; d < kDays; ++d)
             for (int s = 0; s < kDaySlots; ++s) {
@@ -53,12 +54,15 @@ void listSchedule(const CCliContext& context) {
                     out << gameLine(def, m, d, slot) << "\n";
                     continue;
                 }
-                out << (first ? "" : ",\n ") << "{\"month\": " << jsonString(kMonthNames[m]) << ", \"day\": " << d + 1
-                    << ", \"slot\": " << s + 1 << ", \"visitor\": " << slot.visitor() << ", \"home\": " << slot.home()
-                    << ", \"visitorScore\": " << slot.visitorScore() << ", \"homeScore\": " << slot.homeScore() << "}";
-                first = false;
+                games.push_back(CJson{{"month", kMonthNames[m]},
+                                      {"day", d + 1},
+                                      {"slot", s + 1},
+                                      {"visitor", slot.visitor()},
+                                      {"home", slot.home()},
+                                      {"visitorScore", slot.visitorScore()},
+                                      {"homeScore", slot.homeScore()}});
             }
-    if (context.json) out << "]\n";
+    if (context.json) printJson(context, games);
 }
 
 int monthIndex(const std::string& name) {
@@ -93,12 +97,15 @@ void printMade(const CCliContext& context, const CLeagueDef& def, const CMadeSch
     const std::string firstDay = gridDayName(made.first.month, made.first.day);
     const std::string lastDay = gridDayName(made.last.month, made.last.day);
     if (context.json) {
-        out << "{\"league\": " << jsonString(context.leagueName) << ", \"teams\": " << def.teamCount
-            << ", \"gamesPerTeam\": " << games << ", \"games\": " << made.gameCount << ", \"first\": "
-            << jsonString(firstDay) << ", \"last\": " << jsonString(lastDay) << ", \"shortTeam\": " << made.shortTeam
-            << ", \"homeGames\": [";
-        for (int t = 1; t <= def.teamCount; ++t) out << (t > 1 ? ", " : "") << made.homeGames[t];
-        out << "]}\n";
+        const auto firstTeam = made.homeGames.begin() + 1;
+        printJson(context, CJson{{"league", context.leagueName},
+                                 {"teams", def.teamCount},
+                                 {"gamesPerTeam", games},
+                                 {"games", made.gameCount},
+                                 {"first", firstDay},
+                                 {"last", lastDay},
+                                 {"shortTeam", made.shortTeam},
+                                 {"homeGames", std::vector<int>(firstTeam, firstTeam + def.teamCount)}});
         return;
     }
     out << "Schedule of league \"" << context.leagueName << "\": " << made.gameCount << " games from " << firstDay

@@ -260,12 +260,15 @@ void printSummary(const CCliContext& context, const CSeasonRunner& run, std::uin
     const CSeasonOutcome outcome = outcomeOf(context);
     std::ostream& out = *context.out;
     if (context.json) {
-        out << "{\"league\":" << jsonString(context.leagueName) << ",\"seed\":" << seed
-            << ",\"games\":" << run.gamesPlayed() << ",\"seasonGames\":" << run.seasonGames
-            << ",\"playoffGames\":" << run.playoffGames << ",\"seasonOver\":" << (outcome.seasonOver ? "true" : "false")
-            << ",\"playoffsStarted\":" << (outcome.playoffsStarted ? "true" : "false") << ",\"champion\":"
-            << (outcome.champion.empty() ? "null" : jsonString(outcome.champion)) << ",\"seconds\":" << seconds
-            << "}\n";
+        printJson(context, CJson{{"league", context.leagueName},
+                                 {"seed", seed},
+                                 {"games", run.gamesPlayed()},
+                                 {"seasonGames", run.seasonGames},
+                                 {"playoffGames", run.playoffGames},
+                                 {"seasonOver", outcome.seasonOver},
+                                 {"playoffsStarted", outcome.playoffsStarted},
+                                 {"champion", outcome.champion.empty() ? CJson() : CJson(outcome.champion)},
+                                 {"seconds", seconds}});
         return;
     }
     out << run.gamesPlayed() << " games played (" << run.seasonGames << " regular season, " << run.playoffGames

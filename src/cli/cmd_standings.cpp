@@ -1,9 +1,7 @@
 #include "cli/cli_command.h"
-#include "cli/season_cli.h"
 #include "season/StandingsModel.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <ostream>
 
@@ -18,36 +16,25 @@ struct CStandingsOptions {
     std::string opponentsOf;
 };
 
-std::string jsonRecord(const CWonLost& record) {
-    return "[" + std::to_string(record.wins) + "," + std::to_string(record.losses) + "]";
+// A record as [wins, losses].
+CJson recordJson(const CWonLost& record) { return CJson::array({record.wins, record.losses}); }
+
+CJson teamJson(const CTeamStanding& team, double gamesBehind) {
+    return CJson{{"name", team.name},
+                 {"wins", team.overall.wins},
+                 {"losses", team.overall.losses},
+                 {"pct", team.pct},
+                 {"gamesBehind", gamesBehind},
+                 {"conference", recordJson(team.conferenceRecord)},
+                 {"division", recordJson(team.divisionRecord)},
+                 {"home", recordJson(team.home)},
+                 {"away", recordJson(team.away)}};
 }
 
-std::string jsonNumber(const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string jsonTeam(const CTeamStanding& team, double gamesBehind) {
-    std::string object = "{\"name\":" + jsonString(team.name);
-    object.append(",\"wins\":").append(std::to_string(team.overall.wins));
-    object.append(",\"losses\":").append(std::to_string(team.overall.losses));
-    object.append(",\"pct\":").append(jsonNumber("%.3f", team.pct));
-    object.append(",\"gamesBehind\":").append(jsonNumber("%.1f", gamesBehind));
-    object.append(",\"conference\":").append(jsonRecord(team.conferenceRecord));
-    object.append(",\"division\":").append(jsonRecord(team.divisionRecord));
-    object.append(",\"home\":").append(jsonRecord(team.home));
-    object.append(",\"away\":").append(jsonRecord(team.away));
-    return object + "}";
-}
-
-std::string jsonRows(const CStandingsModel& model) {
-    std::string rows = "[";
-    for (std::size_t i = 0; i < model.rows().size(); ++i) {
-        const CStandingRow& row = model.rows()[i];
-        rows.append(i ? "," : "").append(jsonTeam(model.table()[row.place], row.gamesBehind));
-    }
-    return rows + "]";
+CJson rowsJson(const CStandingsModel& model) {
+    CJson rows = CJson::array();
+    for (const CStandingRow& row : model.rows()) rows.push_back(teamJson(model.table()[row.place], row.gamesBehind));
+    return rows;
 }
 
 int groupIndex(const CCliContext& context, const CStandingsModel& model, const std::string& group) {
@@ -64,20 +51,21 @@ void printGroups(const CCliContext& context, CStandingsModel& model, const std::
     std::vector<int> shown;
     if (!onlyGroup.empty()) shown.push_back(groupIndex(context, model, onlyGroup));
     for (int i = 0; onlyGroup.empty() && i < static_cast<int>(model.groups().size()); ++i) shown.push_back(i);
-    if (context.json) out << "{\"league\":" << jsonString(context.leagueName) << ",\"groups\":[";
+    CJson groups = CJson::array();
     for (std::size_t k = 0; k < shown.size(); ++k) {
         model.selectGroup(shown[k]);
         const std::string& group = model.groups()[shown[k]];
         if (context.json) {
-            out << (k ? "," : "") << "{\"group\":" << jsonString(group)
-                << ",\"header\":" << jsonString(CStandingsModel::kStandingsHeader)
-                << ",\"lines\":" << jsonLines(model.standingLines()) << ",\"teams\":" << jsonRows(model) << "}";
+            groups.push_back(CJson{{"group", group},
+                                   {"header", CStandingsModel::kStandingsHeader},
+                                   {"lines", model.standingLines()},
+                                   {"teams", rowsJson(model)}});
             continue;
         }
         out << (k ? "\n" : "") << group << "\n" << CStandingsModel::kStandingsHeader << "\n";
         for (const std::string& line : model.standingLines()) out << line << "\n";
     }
-    if (context.json) out << "]}\n";
+    if (context.json) printJson(context, CJson{{"league", context.leagueName}, {"groups", groups}});
 }
 
 void printOpponents(const CCliContext& context, const CStandingsModel& model, const std::string& teamName) {
@@ -94,17 +82,18 @@ void printOpponents(const CCliContext& context, const CStandingsModel& model, co
         for (const COpponentRecord& opponent : opponents) out << opponentLine(opponent) << "\n";
         return;
     }
-    std::vector<std::string> lines;
-    std::string records = "[";
-    for (std::size_t i = 0; i < opponents.size(); ++i) {
-        lines.push_back(opponentLine(opponents[i]));
-        records += (i ? "," : "") + std::string("{\"name\":") + jsonString(opponents[i].name) +
-                   ",\"wins\":" + std::to_string(opponents[i].record.wins) +
-                   ",\"losses\":" + std::to_string(opponents[i].record.losses) + "}";
+    CJson lines = CJson::array();
+    CJson records = CJson::array();
+    for (const COpponentRecord& opponent : opponents) {
+        lines.push_back(opponentLine(opponent));
+        records.push_back(
+            CJson{{"name", opponent.name}, {"wins", opponent.record.wins}, {"losses", opponent.record.losses}});
     }
-    out << "{\"league\":" << jsonString(context.leagueName) << ",\"team\":" << jsonString(teamName)
-        << ",\"header\":" << jsonString(CStandingsModel::kOpponentsHeader) << ",\"lines\":" << jsonLines(lines)
-        << ",\"opponents\":" << records << "]}\n";
+    printJson(context, CJson{{"league", context.leagueName},
+                             {"team", teamName},
+                             {"header", CStandingsModel::kOpponentsHeader},
+                             {"lines", lines},
+                             {"opponents", records}});
 }
 
 void runStandings(const CCliContext& context, const CStandingsOptions& options) {

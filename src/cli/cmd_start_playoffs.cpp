@@ -17,11 +17,10 @@ void printFirstGames(const CCliContext& context, const CLeagueScheduleModel& dia
     const auto& visitors = dialog.visitors();
     const auto& homes = dialog.homes();
     if (context.json) {
-        out << "{\"league\":" << jsonString(context.leagueName) << ",\"started\":true,\"games\":[";
+        CJson games = CJson::array();
         for (std::size_t i = 0; i < visitors.size() && i < homes.size(); ++i)
-            out << (i ? "," : "") << "{\"visitor\":" << jsonString(visitors[i]) << ",\"home\":" << jsonString(homes[i])
-                << "}";
-        out << "]}\n";
+            games.push_back(CJson{{"visitor", visitors[i]}, {"home", homes[i]}});
+        printJson(context, CJson{{"league", context.leagueName}, {"started", true}, {"games", games}});
         return;
     }
     out << "Playoffs started for the league " << context.leagueName << ". Post 1:\n";
@@ -38,7 +37,7 @@ void runStartPlayoffs(const CCliContext& context, bool confirmed) {
     dialog.pressStartPlayoffs(confirmed ? static_cast<CPrompt&>(yes) : terminal);
     if (!dialog.startedNow()) {
         if (context.json)
-            *context.out << "{\"league\":" << jsonString(context.leagueName) << ",\"started\":false,\"games\":[]}\n";
+            printJson(context, CJson{{"league", context.leagueName}, {"started", false}, {"games", CJson::array()}});
         else
             *context.out << "Nothing changed.\n";
         return;

@@ -40,15 +40,10 @@ void printLists(const CCliContext& context, const CStatsOptions& options, const 
         }
         return;
     }
-    out << "{\"league\":" << jsonString(context.leagueName) << ",\"view\":" << jsonString(options.view)
-        << ",\"team\":" << jsonString(options.team) << ",\"lists\":[";
-    for (int i = 0; i < 2; ++i) {
-        out << (i ? "," : "") << "{\"header\":" << jsonString(lists[i].header) << ",\"lines\":[";
-        const auto& lines = *lists[i].lines;
-        for (std::size_t k = 0; k < lines.size(); ++k) out << (k ? "," : "") << jsonString(lines[k]);
-        out << "]}";
-    }
-    out << "]}\n";
+    CJson listsJson = CJson::array();
+    for (const CStatsList& list : lists) listsJson.push_back(CJson{{"header", list.header}, {"lines", *list.lines}});
+    printJson(context,
+              CJson{{"league", context.leagueName}, {"view", options.view}, {"team", options.team}, {"lists", listsJson}});
 }
 
 void runStats(CCliContext& context, const CStatsOptions& options) {

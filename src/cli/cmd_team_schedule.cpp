@@ -1,5 +1,4 @@
 #include "cli/cli_command.h"
-#include "cli/season_cli.h"
 #include "data/Prompt.h"
 #include "season/TeamScheduleModel.h"
 
@@ -20,13 +19,11 @@ void runTeamSchedule(const CCliContext& context, const std::string& team) {
     if (found == model.teams().end())
         throw CCliError("Team \"" + team + "\" is not in league \"" + context.leagueName + "\"");
     model.selectTeam(static_cast<int>(found - model.teams().begin()));
-    std::ostream& out = *context.out;
     if (context.json) {
-        out << "{\"league\":" << jsonString(context.leagueName) << ",\"team\":" << jsonString(team)
-            << ",\"lines\":" << jsonLines(model.scheduleLines()) << "}\n";
+        printJson(context, CJson{{"league", context.leagueName}, {"team", team}, {"lines", model.scheduleLines()}});
         return;
     }
-    for (const std::string& line : model.scheduleLines()) out << line << "\n";
+    for (const std::string& line : model.scheduleLines()) *context.out << line << "\n";
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

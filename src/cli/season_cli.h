@@ -6,10 +6,8 @@
 #include <istream>
 #include <ostream>
 #include <string>
-#include <vector>
 
-// What the season commands share: questions asked on the terminal and lists of
-// lines as JSON.
+// What the season commands share: questions asked on the terminal.
 namespace brellion::cli {
 
 // Questions go to `out` (stderr, so that stdout stays clean for scripts); a line
@@ -36,11 +34,5 @@ private:
         return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y');
     }
 };
-
-inline std::string jsonLines(const std::vector<std::string>& lines) {
-    std::string array = "[";
-    for (std::size_t i = 0; i < lines.size(); ++i) array += (i ? "," : "") + jsonString(lines[i]);
-    return array + "]";
-}
 
 }  // namespace brellion::cli

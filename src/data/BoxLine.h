@@ -4,6 +4,9 @@
 
 namespace brellion {
 
+// The personal foul that puts a player out of the game.
+constexpr int kFouledOut = 6;
+
 // A player's box-score line of the game in progress; slots 15 and 30 of a game
 // are the team lines.
 struct CBoxLine {

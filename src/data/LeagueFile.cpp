@@ -22,6 +22,11 @@ int CLeagueDef::teamNumber(const std::string& name) const {
     return 0;
 }
 
+const std::string& CLeagueDef::teamName(int number) const {
+    static const std::string none;
+    return number >= 1 && number <= std::min(teamCount, 32) ? teams[number - 1].name : none;
+}
+
 std::string leagueFilePath(const std::string& folder, const std::string& leagueName) {
     return folder + leagueName + ".lge";
 }

@@ -27,6 +27,8 @@ struct CLeagueDef {
 
     // The 1-based number of the team of that exact name, or 0.
     int teamNumber(const std::string& name) const;
+    // The name of team `number`; empty for a number that is no team of the league.
+    const std::string& teamName(int number) const;
 };
 
 std::string leagueFilePath(const std::string& folder, const std::string& leagueName);

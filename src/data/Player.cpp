@@ -12,6 +12,17 @@ void CPlayer::computeTrueRating(int injury) {
     trueRating = injury < 5 ? (production + d) / games : 0.0;
 }
 
+double CPlayer::productionValue(int mode) const {
+    const double fgmAll = totalFgMade(mode);
+    const double fgaAll = totalFgAttempted(mode);
+    const double rebAll = totalRebounds(mode);
+    const double ftm = ftMade;
+    const double fta = ftAttempted;
+    const double oreb = offRebounds;
+    return (fgmAll + threeMade) - (fgaAll - fgmAll) * 2 / 3 + ftm - fta / 2 + (fta - ftm) / 6 + oreb * 2 / 3 +
+           (rebAll - oreb) / 3 + steals - turnovers + blocks + assists * 4.0 / 5;
+}
+
 void CPlayer::computeBetterValue(int mode, double lgFga48, double lgFta48, double lgThreeFga48) {
     const double fgm = totalFgMade(mode);
     const double fga = totalFgAttempted(mode);
@@ -27,10 +38,7 @@ void CPlayer::computeBetterValue(int mode, double lgFga48, double lgFta48, doubl
     double free = ftAttempted == 0 ? 0.0 : static_cast<double>(ftMade) / ftAttempted * b / 5;
     two = two - three;
 
-    double p = fgm + threeMade - (fga - fgm) * 2 / 3 + ftMade - ftAttempted / 2.0 +
-               (ftAttempted - ftMade) * 1.0 / 6 + offRebounds * 2.0 / 3 +
-               (reb - offRebounds) * 1 / 3 + steals - turnovers + blocks + assists * 4.0 / 5;
-    double actual = p / minutes * 48 - 11.3;
+    double actual = productionValue(mode) / minutes * 48 - 11.3;
 
     auto per48 = [this](double value) { return value / minutes * 48; };
     double e = (two + three) - (13.5 - two) * 2 / 3 + free - 2.625 + (5.25 - free) * 1 / 6;

@@ -4,6 +4,9 @@
 
 namespace brellion {
 
+// The roster position texts of lineup positions 1 PG to 5 C (index 0 unused).
+inline constexpr const char* kPositionNames[] = {"", "PG", "SG", "SF", "PF", " C"};
+
 // One player: identity, real-life season statistics, ratings, depth chart and
 // the derived values that reports and the game recompute on demand. A plain value.
 class CPlayer {
@@ -103,6 +106,8 @@ public:
         return mode == 2 ? fgAttempted : fgAttempted + threeAttempted;
     }
     int totalRebounds(int mode) const { return mode == 2 ? rebounds : offRebounds + rebounds; }
+    // The weighted season total of everything the player did (the `production` formula).
+    double productionValue(int mode) const;
 
     bool isEmpty() const { return name.empty(); }
 };

@@ -10,11 +10,6 @@ namespace brellion {
 
 namespace {
 
-std::string withSeparator(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-}
-
 // The folder of a file's path, with its trailing separator.
 std::string folderOf(const std::string& path) {
     const auto separator = path.find_last_of('/');

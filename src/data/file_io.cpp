@@ -30,6 +30,11 @@ bool writeFully(int fd, const std::string& bytes) {
 
 }  // namespace
 
+std::string withSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
 bool fileExists(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;

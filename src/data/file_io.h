@@ -16,6 +16,10 @@ public:
 
 bool fileExists(const std::string& path);
 
+// The folder's name as league file paths are built from it: with its trailing
+// separator (an empty name stays empty: the working folder).
+std::string withSeparator(std::string folder);
+
 // The file's length in bytes, or -1 when it does not exist.
 long long fileSize(const std::string& path);
 

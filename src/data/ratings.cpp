@@ -102,17 +102,7 @@ void calculateRatings(CPlayer& player) {
     player.defTransition = clampedRating(player.rateDefTransition);
 }
 
-void computeProduction(CPlayer& player, int mode) {
-    const double fgmAll = player.totalFgMade(mode);
-    const double fgaAll = player.totalFgAttempted(mode);
-    const double rebAll = player.totalRebounds(mode);
-    const double ftm = player.ftMade;
-    const double fta = player.ftAttempted;
-    const double oreb = player.offRebounds;
-    player.production = (fgmAll + player.threeMade) - (fgaAll - fgmAll) * 2 / 3 + ftm - fta / 2 +
-                        (fta - ftm) / 6 + oreb * 2 / 3 + (rebAll - oreb) / 3 + player.steals -
-                        player.turnovers + player.blocks + player.assists * 4.0 / 5;
-}
+void computeProduction(CPlayer& player, int mode) { player.production = player.productionValue(mode); }
 
 void computeMvpValue(CPlayer& player, int mode, double override, double lgProduction48) {
     if (override != 0) {
@@ -158,8 +148,7 @@ void updateTeammateSupport(CTeamRoster& team, const CTeamMinutes& minutesAtOpen,
         double c = sum / minI;
         if (c > 9.9) c = 9.9;
         if (!(c >= -9.9)) c = -9.9;
-        const int index = static_cast<int>((c + 9.9) * 10 / 2);
-        if (team[i].minutes != minutesAtOpen[i]) team[i].teammateSupport = index;
+        if (team[i].minutes != minutesAtOpen[i]) team[i].teammateSupport = encodeTeammateSupport(c);
     }
 }
 

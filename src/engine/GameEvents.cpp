@@ -12,7 +12,6 @@ namespace brellion {
 
 namespace {
 
-constexpr int kFouledOut = 6;
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 namespace brellion {
 
-const std::array<const char*, 6> kPositionNames = {"", "PG", "SG", "SF", "PF", " C"};
 
 int depthAt(const CPlayer& player, int position) {
     switch (position) {
@@ -32,7 +31,6 @@ namespace {
 
 constexpr int kLastBenchEntry = 8;
 constexpr int kLastListedBenchEntry = 5;
-constexpr int kSpareEntry = 9;
 
 // Builds one team's rows; the steps run in the order the plan depends on.
 class CRotationPlanner {

@@ -6,9 +6,6 @@
 
 namespace brellion {
 
-// The lineup positions' texts, 1 PG to 5 C (index 0 unused).
-extern const std::array<const char*, 6> kPositionNames;
-
 // A player's depth-chart value at lineup position 1..5.
 int depthAt(const CPlayer& player, int position);
 void setDepthAt(CPlayer& player, int position, int value);
@@ -23,6 +20,7 @@ struct CRotationEntry {
 
 // Entry 0 the starter, 1 the primary player, 2..8 the bench in order of
 // preference, 9 the spare who plays in garbage time.
+constexpr int kSpareEntry = 9;
 using CPositionRotation = std::array<CRotationEntry, 10>;
 // rotation[team][position][entry]; team 1 visitor, 2 home; row 0 and column 0 unused.
 using CRotationTable = std::array<std::array<CPositionRotation, 6>, 3>;

@@ -47,7 +47,7 @@ void CSubstituteModel::buildRoster() {
         std::string line = positions[slot] + " " + names[slot];
         if (tired(slot))
             line += " t";
-        else if (box[slot].pf >= 6)
+        else if (box[slot].pf >= kFouledOut)
             line += " *";
         else if (box[slot].gameInjury > 0)
             line += " i";

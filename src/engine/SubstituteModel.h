@@ -49,7 +49,7 @@ private:
     std::vector<int> rosterSlots;
 
     bool tired(int slot) const { return box[slot].energy < 0; }
-    bool disqualified(int slot) const { return box[slot].pf >= 6 || box[slot].gameInjury > 0; }
+    bool disqualified(int slot) const { return box[slot].pf >= kFouledOut || box[slot].gameInjury > 0; }
     void buildRoster();
 };
 

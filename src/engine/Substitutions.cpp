@@ -10,8 +10,6 @@ namespace brellion {
 
 namespace {
 
-constexpr int kFouledOut = 6;
-constexpr int kSpareEntry = 9;
 
 // One player the rotation offers for a position, with his state in this check.
 struct CCandidate {

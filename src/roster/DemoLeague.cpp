@@ -1,5 +1,8 @@
 #include "roster/DemoLeague.h"
 
+#include "data/Settings.h"
+#include "data/file_io.h"
+
 namespace brellion {
 
 CLeaguePlan demoLeaguePlan() {
@@ -23,5 +26,14 @@ CLeaguePlan demoLeaguePlan() {
 }
 
 void writeDemoLeague(const std::string& dataFolder) { writeGeneratedLeague(dataFolder, demoLeaguePlan()); }
+
+bool installDemoLeagueIfMissing(const std::string& dataFolder, const std::string& leagueName) {
+    if (leagueName != kDemoLeagueName) return false;
+    for (const char* extension : {".dta", ".lge", ".sch", ".sta"})
+        if (fileExists(dataFolder + leagueName + extension)) return false;
+    ensureFolder(dataFolder);
+    writeDemoLeague(dataFolder);
+    return true;
+}
 
 }  // namespace brellion

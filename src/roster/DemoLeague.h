@@ -16,4 +16,9 @@ CLeaguePlan demoLeaguePlan();
 // statistics file) into `dataFolder`. The same bytes on every machine.
 void writeDemoLeague(const std::string& dataFolder);
 
+// A first start: the demo league is written when `leagueName` is the demo's and
+// none of its files exists yet (the folder is made when missing). A league the
+// user has, even in part, is never overwritten. Returns true when it wrote.
+bool installDemoLeagueIfMissing(const std::string& dataFolder, const std::string& leagueName);
+
 }  // namespace brellion

@@ -44,11 +44,6 @@ std::string draftDetailsLine(const CPlayer& p) {
                       perGameText(p.offRebounds).c_str(), intText(p.fouls).c_str());
 }
 
-const std::array<const char*, kDraftPositions>& CDraftModel::positionCodes() {
-    static const std::array<const char*, kDraftPositions> codes = {"PG", "SG", "SF", "PF", " C"};
-    return codes;
-}
-
 const std::array<const char*, kDraftPositions>& CDraftModel::positionCaptions() {
     static const std::array<const char*, kDraftPositions> captions = {"Point Guards", "Shooting Guards",
                                                                       "Small Forwards", "Power Forwards", "Centers"};
@@ -115,7 +110,7 @@ void CDraftModel::rankPlayers() {
 int CDraftModel::positionOf(int entry) const {
     const std::string& position = entryPlayer(entry).position;
     for (int p = 0; p < kDraftPositions; ++p)
-        if (position == positionCodes()[p]) return p;
+        if (position == kPositionNames[p + 1]) return p;
     return -1;
 }
 

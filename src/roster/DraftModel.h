@@ -38,7 +38,6 @@ public:
     static constexpr const char* kSaveQuestion = "Are you sure you want to save the player draft?";
     static constexpr const char* kCancelQuestion =
         "Any draft choices made will be lost.\n Are you sure you want to cancel?";
-    static const std::array<const char*, kDraftPositions>& positionCodes();
     static const std::array<const char*, kDraftPositions>& positionCaptions();
 
     // Reads the league file of `leagueName` and the players of half A of the
@@ -50,7 +49,7 @@ public:
 
     // Lists. The player lists hold the names of the undrafted players.
     std::vector<std::string> allPlayerLines() const;
-    std::vector<std::string> positionLines(int position) const;  // 0 PG .. 4 C
+    std::vector<std::string> positionLines(int position) const;  // 0 PG .. 4 C (kPositionNames 1 .. 5)
     std::vector<std::string> draftOrderLines() const;
     int selectedOrderRow() const { return orderRow; }
     // The one line of the control list: the control of the selected draft position.

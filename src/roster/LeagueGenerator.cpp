@@ -30,7 +30,6 @@ using CCounts = std::array<long long, kCountKinds>;
 constexpr CCounts kReferenceTenths = {684, 320, 137, 48, 253, 190, 124, 305, 223, 79, 155, 52, 233};
 
 constexpr int kPositionKinds = 5;
-constexpr const char* kPositionNames[kPositionKinds] = {"PG", "SG", "SF", "PF", " C"};
 
 // What a player of each position does per 36 minutes, in hundredths (the made
 // shots come from the percentages, in thousandths).
@@ -247,7 +246,7 @@ CPlayer playerOf(const CProspect& p, const CLeagueScale& scale, const std::strin
     for (int kind = 0; kind < kCountKinds; ++kind) c[kind] = scale.count(p, static_cast<ECount>(kind));
     CPlayer player;
     player.name = name;
-    player.position = kPositionNames[p.position];
+    player.position = kPositionNames[p.position + 1];
     player.games = p.games;
     player.minutes = p.minutes;
     const long long twoAtt = std::max(c[kTwoAtt], 1LL);

@@ -16,12 +16,6 @@ bool leagueFilesExist(const CGameContext& doc) {
     return fileExists(doc.filePath(".dta")) && fileExists(doc.filePath(".lge")) && fileExists(doc.filePath(".sch"));
 }
 
-// Schedule slots and playoff records may name numbers that are no team of the
-// league: those have no name.
-const std::string& teamName(const CLeagueDef& league, int number) {
-    static const std::string none;
-    return number >= 1 && number <= kMaxTeams ? league.teams[number - 1].name : none;
-}
 
 // The first unplayed game of the season in which the team plays.
 std::optional<CGridPosition> nextGameOfTeam(const CScheduleGrid& grid, const CLeagueDef& league,
@@ -32,7 +26,7 @@ std::optional<CGridPosition> nextGameOfTeam(const CScheduleGrid& grid, const CLe
             for (int slot = 0; slot < kDaySlots; ++slot) {
                 const CScheduleSlot& game = grid.at(month, day, slot);
                 if (game.matchup <= 0 || game.result != 0) continue;
-                if (teamName(league, game.visitor()) == team || teamName(league, game.home()) == team)
+                if (league.teamName(game.visitor()) == team || league.teamName(game.home()) == team)
                     return CGridPosition{month, day, slot};
             }
     return std::nullopt;
@@ -136,8 +130,8 @@ bool CLeaguePlayDriver::setUpPlayoffGame(CGameContext& doc, const CLeagueDef& le
 void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, int matchup) const {
     const int visitor = matchup / 100;
     const int home = matchup % 100;
-    doc.visitorName = teamName(league, visitor);
-    doc.homeName = teamName(league, home);
+    doc.visitorName = league.teamName(visitor);
+    doc.homeName = league.teamName(home);
     const auto simulated = [&](int number) {
         const bool known = number >= 1 && number <= kMaxTeams;
         return everyTeamSimulated || (known && league.teams[number - 1].control == "Simulate");

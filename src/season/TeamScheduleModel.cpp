@@ -6,9 +6,6 @@ namespace brellion {
 
 namespace {
 
-std::string teamName(const CLeagueDef& league, int number) {
-    return number >= 1 && number <= std::min(league.teamCount, 32) ? league.teams[number - 1].name : std::string();
-}
 
 std::string scoreText(int score, bool played) { return played ? std::to_string(score) : std::string(); }
 
@@ -20,12 +17,12 @@ std::string gameLine(const CLeagueDef& league, int month, int day, const CSchedu
     std::string line = kMonthNames[month];
     line.append(std::to_string(day + 1)).append(" ");
     if (atHome) {
-        line.append(teamName(league, slot.visitor())).append(" ").append(scoreText(hs, played));
+        line.append(league.teamName(slot.visitor())).append(" ").append(scoreText(hs, played));
         line.append(" ").append(scoreText(vs, played));
         if (vs < hs) line.append(" W");
         if (hs < vs) line.append(" L");
     } else {
-        line.append("@").append(teamName(league, slot.home())).append(" ").append(scoreText(vs, played));
+        line.append("@").append(league.teamName(slot.home())).append(" ").append(scoreText(vs, played));
         line.append(" ").append(scoreText(hs, played));
         if (vs < hs) line.append(" L");
         if (hs < vs) line.append(" W");

@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace brellion {
 namespace {
@@ -36,9 +37,20 @@ TEST_F(CliLeagueTest, PrintsTheDefinitionAsTextAndJson) {
     EXPECT_NE(text.out.find(" 2 Jazz "), std::string::npos);
     test::CCliRun json = test::runCli(base() + "--league spring --json league");
     ASSERT_EQ(json.exitCode, 0);
-    EXPECT_EQ(json.out.rfind("{\"name\":\"spring\",\"playoffFormat\":\"2 teams per conference\",", 0), 0u);
-    EXPECT_NE(json.out.find("\"roundSeries\":[\"2 of 3\",\"4 of 7\",\"None\",\"None\"]"), std::string::npos);
-    EXPECT_NE(json.out.find("{\"number\":1,\"name\":\"Bulls\",\"control\":\"Play\""), std::string::npos);
+    using CJson = nlohmann::ordered_json;
+    EXPECT_EQ(CJson::parse(json.out),
+              CJson({{"name", "spring"},
+                     {"playoffFormat", "2 teams per conference"},
+                     {"roundSeries", {"2 of 3", "4 of 7", "None", "None"}},
+                     {"conferenceName", {"Eastern", "Western"}},
+                     {"divisionName", {"Atlantic", "Central", "Midwest", "Pacific"}},
+                     {"teamCount", 2},
+                     {"injuries", 1},
+                     {"teams",
+                      {{{"number", 1}, {"name", "Bulls"}, {"control", "Play"}, {"conference", "Eastern"},
+                        {"division", "Central"}},
+                       {{"number", 2}, {"name", "Jazz"}, {"control", "Simulate"}, {"conference", "Western"},
+                        {"division", "Midwest"}}}}}));
 }
 
 TEST_F(CliLeagueTest, RefusesUnknownAndUnsafeLeaguesWithoutWriting) {

@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace brellion {
 namespace {
@@ -37,7 +38,8 @@ TEST_F(CliMakeDemoTest, WritesTheDemoLeagueIntoTheDataFolder) {
 
     const test::CCliRun again = test::runCli(base() + "--json make-demo");
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(again.out, "{\"league\": \"demo\", \"folder\": \"" + home.path() + "\"}\n");
+    EXPECT_EQ(nlohmann::ordered_json::parse(again.out),
+              nlohmann::ordered_json({{"league", "demo"}, {"folder", home.path()}}));
 }
 
 TEST_F(CliMakeDemoTest, ReplacesAPlayedDemoOnlyWithForce) {

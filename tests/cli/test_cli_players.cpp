@@ -7,8 +7,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace brellion {
 namespace {
@@ -22,21 +21,13 @@ protected:
     std::string rosterPath() const { return home.file("fix.dta"); }
 };
 
-// The text of one object of the JSON array, found by the player's name.
-std::string objectOf(const std::string& json, const std::string& name) {
-    const std::size_t at = json.find("\"name\": \"" + name + "\"");
-    if (at == std::string::npos) return {};
-    const std::size_t begin = json.rfind('{', at);
-    return json.substr(begin, json.find('}', at) - begin + 1);
-}
+using CJson = nlohmann::ordered_json;
 
-// The raw value text of a key in one object.
-std::string valueOf(const std::string& object, const std::string& key) {
-    const std::string label = "\"" + key + "\": ";
-    const std::size_t at = object.find(label);
-    if (at == std::string::npos) return "<missing>";
-    const std::size_t begin = at + label.size();
-    return object.substr(begin, object.find_first_of(",}", begin) - begin);
+// The object of the JSON array with the player's name; null when there is none.
+CJson objectOf(const CJson& players, const std::string& name) {
+    for (const CJson& player : players)
+        if (player.at("name") == name) return player;
+    return nullptr;
 }
 
 TEST_F(CliPlayersTest, JsonHasStoredFieldsAndDerivedValues) {
@@ -45,17 +36,18 @@ TEST_F(CliPlayersTest, JsonHasStoredFieldsAndDerivedValues) {
     const test::CCliRun run = test::runCli(base() + "--json players");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
+    const CJson players = CJson::parse(run.out);
     CPlayer expected = roster.teams[3][2];  // team 3: the Bulls
-    const std::string object = objectOf(run.out, expected.name);
-    ASSERT_FALSE(object.empty()) << run.out.substr(0, 300);
-    EXPECT_EQ(valueOf(object, "team"), "\"Bulls\"");
-    EXPECT_EQ(valueOf(object, "teamNumber"), "3");
-    EXPECT_EQ(valueOf(object, "slot"), "2");
-    EXPECT_EQ(valueOf(object, "position"), "\"" + expected.position + "\"");
-    EXPECT_EQ(valueOf(object, "minutes"), std::to_string(expected.minutes));
-    EXPECT_EQ(valueOf(object, "defTransition"), std::to_string(expected.defTransition));
-    EXPECT_EQ(valueOf(object, "depthSG"), std::to_string(expected.depthSG));
-    EXPECT_EQ(valueOf(object, "teammateSupport"), std::to_string(expected.teammateSupport));
+    const CJson object = objectOf(players, expected.name);
+    ASSERT_TRUE(object.is_object()) << run.out.substr(0, 300);
+    EXPECT_EQ(object.at("team"), "Bulls");
+    EXPECT_EQ(object.at("teamNumber"), 3);
+    EXPECT_EQ(object.at("slot"), 2);
+    EXPECT_EQ(object.at("position"), expected.position);
+    EXPECT_EQ(object.at("minutes"), expected.minutes);
+    EXPECT_EQ(object.at("defTransition"), expected.defTransition);
+    EXPECT_EQ(object.at("depthSG"), expected.depthSG);
+    EXPECT_EQ(object.at("teammateSupport"), expected.teammateSupport);
 
     computeRawRatings(expected, 2);
     computeProduction(expected, 2);
@@ -72,18 +64,15 @@ TEST_F(CliPlayersTest, JsonHasStoredFieldsAndDerivedValues) {
                    {"production", expected.production},           {"mvpValue", expected.mvpValue},
                    {"betterValue", expected.betterValue},         {"trueRating", expected.trueRating}};
     for (const auto& d : derived)
-        EXPECT_NEAR(std::strtod(valueOf(object, d.key).c_str(), nullptr), d.value, 1e-6 * (1 + std::abs(d.value)))
-            << d.key;
+        EXPECT_DOUBLE_EQ(object.at(d.key).get<double>(), d.value) << d.key;
     EXPECT_NE(expected.mvpValue, 0.0);
 
     // 6 teams of 13 and 6 free agents; a free agent has no team.
-    std::size_t objects = 0;
-    for (std::size_t at = run.out.find("{\"team\""); at != std::string::npos; at = run.out.find("{\"team\"", at + 1))
-        ++objects;
-    EXPECT_EQ(objects, 6u * 13 + 6);
-    const std::string freeAgent = objectOf(run.out, roster.freeAgents[1].name);
-    EXPECT_EQ(valueOf(freeAgent, "team"), "\"\"");
-    EXPECT_EQ(valueOf(freeAgent, "teamNumber"), "0");
+    EXPECT_EQ(players.size(), 6u * 13 + 6);
+    const CJson freeAgent = objectOf(players, roster.freeAgents[1].name);
+    ASSERT_TRUE(freeAgent.is_object());
+    EXPECT_EQ(freeAgent.at("team"), "");
+    EXPECT_EQ(freeAgent.at("teamNumber"), 0);
 }
 
 TEST_F(CliPlayersTest, ValuesWithoutGamesAreNull) {
@@ -92,9 +81,10 @@ TEST_F(CliPlayersTest, ValuesWithoutGamesAreNull) {
     writeHalf(rosterPath(), ERosterHalf::A, roster);
     const test::CCliRun json = test::runCli(base() + "--json players");
     ASSERT_EQ(json.exitCode, 0) << json.err;
-    const std::string object = objectOf(json.out, roster.freeAgents[1].name);
-    EXPECT_EQ(valueOf(object, "trueRating"), "null");
-    EXPECT_EQ(valueOf(object, "mvpValue"), "0");
+    const CJson object = objectOf(CJson::parse(json.out), roster.freeAgents[1].name);
+    ASSERT_TRUE(object.is_object());
+    EXPECT_TRUE(object.at("trueRating").is_null());
+    EXPECT_EQ(object.at("mvpValue"), 0.0);
 
     const test::CCliRun text = test::runCli(base() + "players");
     const std::size_t line = text.out.find(roster.freeAgents[1].name);

@@ -6,11 +6,14 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
 namespace brellion {
 namespace {
+
+using CJson = nlohmann::ordered_json;
 
 class CliScheduleTest : public ::testing::Test {
 protected:
@@ -56,12 +59,22 @@ TEST_F(CliScheduleTest, ListsEveryGameWithItsScoreOncePlayed) {
 
     const test::CCliRun json = test::runCli(base() + "--json schedule");
     ASSERT_EQ(json.exitCode, 0) << json.err;
-    EXPECT_EQ(json.out.substr(0, json.out.find('\n')),
-              "[{\"month\": \"Oct\", \"day\": 1, \"slot\": 1, \"visitor\": " + std::to_string(first.visitor()) +
-                  ", \"home\": " + std::to_string(first.home()) + ", \"visitorScore\": 101, \"homeScore\": 99},");
-    EXPECT_NE(json.out.find("\"slot\": 2, \"visitor\": " + std::to_string(second.visitor()) + ", \"home\": " +
-                            std::to_string(second.home()) + ", \"visitorScore\": 0, \"homeScore\": 0}"),
-              std::string::npos);
+    const CJson games = CJson::parse(json.out);
+    ASSERT_EQ(games.size(), 30u);
+    EXPECT_EQ(games[0], CJson({{"month", "Oct"},
+                               {"day", 1},
+                               {"slot", 1},
+                               {"visitor", first.visitor()},
+                               {"home", first.home()},
+                               {"visitorScore", 101},
+                               {"homeScore", 99}}));
+    EXPECT_EQ(games[1], CJson({{"month", "Oct"},
+                               {"day", 1},
+                               {"slot", 2},
+                               {"visitor", second.visitor()},
+                               {"home", second.home()},
+                               {"visitorScore", 0},
+                               {"homeScore", 0}}));
 }
 
 TEST_F(CliScheduleTest, MakesASeasonAndSavesItAsTheEditorWould) {
@@ -105,11 +118,18 @@ TEST_F(CliScheduleTest, SaysWhichTeamPlaysOneGameLess) {
               std::string::npos)
         << run.out;
 
-    const test::CCliRun json = test::runCli(args + "--json schedule make --games 5");
-    EXPECT_NE(json.out.find("\"teams\": 3, \"gamesPerTeam\": 5, \"games\": 7, \"first\": \"Oct1\""),
-              std::string::npos)
-        << json.out;
-    EXPECT_NE(json.out.find("\"shortTeam\": " + std::to_string(shortTeam)), std::string::npos);
+    const CJson json = CJson::parse(test::runCli(args + "--json schedule make --games 5").out);
+    EXPECT_EQ(json.at("league"), "three");
+    EXPECT_EQ(json.at("teams"), 3);
+    EXPECT_EQ(json.at("gamesPerTeam"), 5);
+    EXPECT_EQ(json.at("games"), 7);
+    EXPECT_EQ(json.at("first"), "Oct1");
+    EXPECT_EQ(json.at("shortTeam"), shortTeam);
+    // One home team a game.
+    ASSERT_EQ(json.at("homeGames").size(), 3u);
+    EXPECT_EQ(json.at("homeGames")[0].get<int>() + json.at("homeGames")[1].get<int>() +
+                  json.at("homeGames")[2].get<int>(),
+              7);
 }
 
 TEST_F(CliScheduleTest, RefusalsLeaveTheScheduleAlone) {

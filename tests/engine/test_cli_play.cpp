@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 
@@ -52,17 +53,34 @@ TEST_F(CliGameTest, PlayTellsEveryStepThenBothBoxScores) {
 TEST_F(CliGameTest, PlayAsJson) {
     const test::CCliRun game = run("--seed 7 --json play --visitor Celtics --home Lakers --no-home-court");
     ASSERT_EQ(game.exitCode, 0) << game.err;
-    const std::string& json = game.out;
-    EXPECT_EQ(json.rfind("{\"visitor\":\"Celtics\",\"home\":\"Lakers\",\"seed\":7,\"score\":{\"visitor\":", 0), 0u);
-    EXPECT_NE(json.find("\"periods\":"), std::string::npos);
-    EXPECT_NE(json.find("\"steps\":[{\"period\":1,\"clock\":720,\"possession\":1,\"scoreVisitor\":0,"
-                        "\"scoreHome\":0,\"text\":\"Jump Ball\"}"),
-              std::string::npos);
-    EXPECT_NE(json.find("{\"slot\":15,\"name\":\"Celtics\",\"gameInjury\":0,\"secondsPlayed\":0,"), std::string::npos);
-    EXPECT_NE(json.find("{\"slot\":30,\"name\":\"Lakers\","), std::string::npos);
-    EXPECT_EQ(json.substr(json.size() - 4), "]}}\n");
+    using CJson = nlohmann::ordered_json;
+    const CJson json = CJson::parse(game.out);
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"visitor", "home", "seed", "score", "periods", "steps", "box"}));
+    EXPECT_EQ(json.at("visitor"), "Celtics");
+    EXPECT_EQ(json.at("home"), "Lakers");
+    EXPECT_EQ(json.at("seed"), 7);
+    EXPECT_GE(json.at("periods"), 4);
+    const CJson& steps = json.at("steps");
+    EXPECT_EQ(steps.front(), CJson({{"period", 1},
+                                    {"clock", 720},
+                                    {"possession", 1},
+                                    {"scoreVisitor", 0},
+                                    {"scoreHome", 0},
+                                    {"text", "Jump Ball"}}));
+    EXPECT_EQ(json.at("score"), CJson({{"visitor", steps.back().at("scoreVisitor")},
+                                       {"home", steps.back().at("scoreHome")}}));
+    // Each side's team line comes last, named after the team; nobody sits on it.
+    const CJson& visitorTeam = json.at("box").at("visitor").back();
+    EXPECT_EQ(visitorTeam.at("slot"), 15);
+    EXPECT_EQ(visitorTeam.at("name"), "Celtics");
+    EXPECT_EQ(visitorTeam.at("gameInjury"), 0);
+    EXPECT_EQ(visitorTeam.at("secondsPlayed"), 0);
+    EXPECT_EQ(json.at("box").at("home").back().at("slot"), 30);
+    EXPECT_EQ(json.at("box").at("home").back().at("name"), "Lakers");
     // Without home court the game differs from the one with it.
-    EXPECT_NE(run("--seed 7 --json play --visitor Celtics --home Lakers").out, json);
+    EXPECT_NE(run("--seed 7 --json play --visitor Celtics --home Lakers").out, game.out);
 }
 
 TEST_F(CliGameTest, PlayRefusesATeamOutsideTheLeague) {

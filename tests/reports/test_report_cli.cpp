@@ -5,6 +5,7 @@
 #include "support/RunCli.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -64,11 +65,15 @@ TEST_F(ReportCliTest, LeadersDefaultsToSimulatedPointsPerGameOfPlayers) {
 TEST_F(ReportCliTest, LeadersJsonCarriesTheLinesAndTheirParts) {
     const test::CCliRun result = run("--json leaders --mode offense --category 0");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "{\"league\":\"reports\",\"source\":\"simulated\",\"mode\":\"offense\","
-              "\"category\":{\"number\":0,\"text\":\"games\"},\"position\":\"all\","
-              "\"lines\":[\"  1 Hawks                              10\"],"
-              "\"rows\":[{\"rank\":1,\"name\":\"Hawks\",\"team\":\"\",\"value\":\"10\"}]}\n");
+    using CJson = nlohmann::ordered_json;
+    EXPECT_EQ(CJson::parse(result.out),
+              CJson({{"league", "reports"},
+                     {"source", "simulated"},
+                     {"mode", "offense"},
+                     {"category", {{"number", 0}, {"text", "games"}}},
+                     {"position", "all"},
+                     {"lines", {"  1 Hawks                              10"}},
+                     {"rows", {{{"rank", 1}, {"name", "Hawks"}, {"team", ""}, {"value", "10"}}}}}));
 }
 
 TEST_F(ReportCliTest, LeadersListsTheCategories) {

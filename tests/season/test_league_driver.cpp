@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 
@@ -364,10 +365,13 @@ TEST_F(SeasonCommandTest, TheSameSeedPlaysTheSameSeasonAndPlayoffs) {
 TEST_F(SeasonCommandTest, ToEndStopsAtTheEndOfTheRegularSeason) {
     const test::CCliRun result = run("--json season --to-end --progress");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("\"seasonGames\":30,\"playoffGames\":0,\"seasonOver\":true,\"playoffsStarted\":false,"
-                              "\"champion\":null,"),
-              std::string::npos)
-        << result.out;
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(result.out);
+    EXPECT_EQ(json.at("games"), 30);
+    EXPECT_EQ(json.at("seasonGames"), 30);
+    EXPECT_EQ(json.at("playoffGames"), 0);
+    EXPECT_EQ(json.at("seasonOver"), true);
+    EXPECT_EQ(json.at("playoffsStarted"), false);
+    EXPECT_TRUE(json.at("champion").is_null());
     EXPECT_NE(result.err.find("] 30/30 games, 0 left, "), std::string::npos) << result.err;
     EXPECT_EQ(result.err.back(), '\n');
     const test::CCliRun again = run("season --games 5");

@@ -5,9 +5,12 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace brellion {
 namespace {
+
+using CJson = nlohmann::ordered_json;
 
 constexpr int kCeltics = 1, kKnicks = 2, kJazz = 3, kSpurs = 4;
 
@@ -54,11 +57,22 @@ TEST_F(SeasonCliTest, StandingsOfOneGroupAndOfAllGroups) {
     ASSERT_EQ(all.exitCode, 0);
     EXPECT_EQ(all.out.rfind("East Conference\nteam", 0), 0u);
     EXPECT_NE(all.out.find("\n\nPacific Division\nteam                w   l  pct   gb "), std::string::npos);
-    const test::CCliRun json = run("--json standings --group 'West Conference'");
-    EXPECT_NE(json.out.find("\"lines\":[\"Spurs              1   0 1.000  0.0   1   0   1   0   0   0   1   0\","),
-              std::string::npos);
-    EXPECT_NE(json.out.find("{\"name\":\"Spurs\",\"wins\":1,\"losses\":0,\"pct\":1.000,\"gamesBehind\":0.0,"),
-              std::string::npos);
+    const CJson json = CJson::parse(run("--json standings --group 'West Conference'").out);
+    ASSERT_EQ(json.at("groups").size(), 1u);
+    const CJson& west = json.at("groups").at(0);
+    EXPECT_EQ(west.at("group"), "West Conference");
+    EXPECT_EQ(west.at("lines").at(0), "Spurs              1   0 1.000  0.0   1   0   1   0   0   0   1   0");
+    EXPECT_EQ(west.at("teams").at(0), CJson({{"name", "Spurs"},
+                                             {"wins", 1},
+                                             {"losses", 0},
+                                             {"pct", 1.0},
+                                             {"gamesBehind", 0.0},
+                                             {"conference", {1, 0}},
+                                             {"division", {1, 0}},
+                                             {"home", {0, 0}},
+                                             {"away", {1, 0}}}));
+    EXPECT_EQ(west.at("teams").at(1).at("pct"), 0.0);
+    EXPECT_EQ(west.at("teams").at(1).at("gamesBehind"), 1.0);
 }
 
 TEST_F(SeasonCliTest, OpponentsOfATeam) {
@@ -71,8 +85,9 @@ TEST_F(SeasonCliTest, OpponentsOfATeam) {
               "Knicks             0   0\n"
               "Jazz               0   0\n"
               "Spurs              0   0\n");
-    const test::CCliRun json = run("--json standings --opponents Knicks");
-    EXPECT_NE(json.out.find("\"opponents\":[{\"name\":\"Celtics\",\"wins\":0,\"losses\":1},"), std::string::npos);
+    const CJson json = CJson::parse(run("--json standings --opponents Knicks").out);
+    EXPECT_EQ(json.at("opponents").at(0), CJson({{"name", "Celtics"}, {"wins", 0}, {"losses", 1}}));
+    EXPECT_EQ(json.at("lines").at(0), "Celtics            0   1");
 }
 
 TEST_F(SeasonCliTest, UnknownNamesAreRefused) {
@@ -93,9 +108,8 @@ TEST_F(SeasonCliTest, TeamSchedule) {
     const test::CCliRun text = run("team-schedule Celtics");
     ASSERT_EQ(text.exitCode, 0) << text.err;
     EXPECT_EQ(text.out, "Oct1 Knicks 101 99 W\nOct1 Jazz  \n");
-    const test::CCliRun json = run("--json team-schedule Celtics");
-    EXPECT_EQ(json.out,
-              "{\"league\":\"s\",\"team\":\"Celtics\",\"lines\":[\"Oct1 Knicks 101 99 W\",\"Oct1 Jazz  \"]}\n");
+    EXPECT_EQ(CJson::parse(run("--json team-schedule Celtics").out),
+              CJson({{"league", "s"}, {"team", "Celtics"}, {"lines", {"Oct1 Knicks 101 99 W", "Oct1 Jazz  "}}}));
 }
 
 TEST_F(SeasonCliTest, StartPlayoffsChecksAsksAndWrites) {
@@ -117,8 +131,8 @@ TEST_F(SeasonCliTest, StartPlayoffsChecksAsksAndWrites) {
     EXPECT_EQ(again.err, "brellion-cli: The playoffs of the league \"s\" have already started\n");
     const test::CCliRun results = run("playoffs");
     EXPECT_EQ(results.out, "No playoff results for the league s\n");
-    const test::CCliRun json = run("--json playoffs");
-    EXPECT_EQ(json.out, "{\"league\":\"s\",\"champion\":null,\"lines\":[\"No playoff results for the league s\"]}\n");
+    EXPECT_EQ(CJson::parse(run("--json playoffs").out),
+              CJson({{"league", "s"}, {"champion", nullptr}, {"lines", {"No playoff results for the league s"}}}));
 }
 
 TEST_F(SeasonCliTest, StartPlayoffsNeedsAFormat) {
@@ -144,8 +158,7 @@ TEST_F(SeasonCliTest, ResetAsksThenStartsTheSeasonOver) {
     EXPECT_FALSE(grid.seasonInProgress());
     EXPECT_EQ(grid.at(0, 0, 0).matchup, kKnicks * 100 + kCeltics);
     EXPECT_EQ(readAll(home.file("s.sta")), std::string(kStatisticsFileSize, '\0'));
-    const test::CCliRun json = run("--json reset --yes");
-    EXPECT_EQ(json.out, "{\"league\":\"s\",\"reset\":true}\n");
+    EXPECT_EQ(CJson::parse(run("--json reset --yes").out), CJson({{"league", "s"}, {"reset", true}}));
 }
 
 TEST_F(SeasonCliTest, ResetDropsThePlayoffs) {

@@ -1,0 +1,142 @@
+#include "data/file_io.h"
+#include "reports/ActualStatsModel.h"
+#include "reports/SimulatedStatsModel.h"
+#include "support/RunCli.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace brellion {
+namespace {
+
+using CJson = nlohmann::ordered_json;
+
+// A command run with --json on the demo league of a fresh home, and values its
+// output must hold, each at a JSON pointer.
+struct CJsonCase {
+    std::string arguments;
+    std::string before;  // run first, without --json, for a command that needs a played game
+    std::vector<std::pair<std::string, CJson>> expected;
+};
+
+std::string goldenChecksum() {
+    std::string stored = readAll(std::string(BRELLION_SOURCE_DIR) + "/tests/golden/bench_checksum.txt");
+    while (!stored.empty() && stored.back() == '\n') stored.pop_back();
+    return stored;
+}
+
+std::vector<CJsonCase> jsonCases() {
+    return {
+        {"--seed 42 bench", "", {{"/games", 100}, {"/seed", 42}, {"/checksum", goldenChecksum()}}},
+        {"--seed 5 draft", "", {{"/league", "demo"}, {"/allPlayers", true}, {"/log/0", "* Start Round 1 *"}}},
+        {"league-setup " + std::string(BRELLION_SOURCE_DIR) + "/tests/fixtures/league_eight.json",
+         "",
+         {{"/league", "mine"}, {"/teamCount", 8}, {"/schedule", "blank"}}},
+        {"leaders", "", {{"/source", "simulated"}, {"/category/text", "points per game"}}},
+        {"leaders --categories", "", {{"/categories/30/number", 30}, {"/categories/30/text", "true ratings mvp"}}},
+        {"league", "", {{"/teamCount", 29}, {"/teams/1/name", "Celtics"}}},
+        {"make-demo", "", {{"/league", "demo"}}},
+        {"--seed 7 play --visitor Celtics --home Lakers", "", {{"/visitor", "Celtics"}, {"/steps/0/text", "Jump Ball"}}},
+        {"players", "", {{"/0/team", "76ers"}, {"/406/teamNumber", 0}}},
+        {"playoffs", "", {{"/champion", nullptr}, {"/lines/0", "No playoff scheduled for the league demo"}}},
+        {"reset --yes", "", {{"/league", "demo"}, {"/reset", true}}},
+        {"schedule", "", {{"/0/month", "Oct"}, {"/0/home", 9}}},
+        {"--seed 3 schedule make --games 10", "", {{"/games", 145}, {"/homeGames/28", 5}}},
+        {"--seed 1 season --games 3", "", {{"/seasonGames", 3}, {"/seasonOver", false}}},
+        {"standings", "", {{"/groups/0/group", "Eastern Conference"}, {"/groups/0/teams/1/name", "Celtics"}}},
+        {"standings --opponents Celtics", "", {{"/team", "Celtics"}, {"/opponents/28/name", "Warriors"}}},
+        {"start-playoffs --yes",
+         "--seed 1 season --games 1",
+         {{"/started", true}, {"/games/0", {{"visitor", "Celtics"}, {"home", "Bulls"}}}}},
+        {"stats simulated Celtics",
+         "",
+         {{"/lists/0/header", CSimulatedStatsModel::kShootingHeader}, {"/lists/1/lines", CJson::array()}}},
+        {"stats actual Lakers", "", {{"/team", "Lakers"}, {"/lists/1/header", CActualStatsModel::kOtherHeader}}},
+        {"team-schedule Celtics", "", {{"/team", "Celtics"}, {"/lines/0", "Oct2 Hawks  "}}},
+    };
+}
+
+std::string firstWord(const std::string& arguments) {
+    std::istringstream words(arguments);
+    std::string word;
+    while (words >> word && word.rfind("--", 0) == 0) words >> word;  // skip a global option and its value
+    return word;
+}
+
+class CliJsonTest : public ::testing::Test {
+protected:
+    test::CTempDir home;
+
+    test::CCliRun run(const std::string& arguments) const {
+        return test::runCli("--home " + test::shellQuote(home.path()) + " " + arguments);
+    }
+};
+
+TEST(CliJson, EveryCommandPrintsOneLineOfJson) {
+    for (const CJsonCase& c : jsonCases()) {
+        SCOPED_TRACE(c.arguments);
+        test::CTempDir home;
+        const std::string base = "--home " + test::shellQuote(home.path()) + " ";
+        if (!c.before.empty()) {
+            ASSERT_EQ(test::runCli(base + c.before).exitCode, 0);
+        }
+        const test::CCliRun result = test::runCli(base + "--json " + c.arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        ASSERT_TRUE(CJson::accept(result.out)) << result.out.substr(0, 300);
+        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+        EXPECT_EQ(result.out.back(), '\n');
+        const CJson json = CJson::parse(result.out);
+        for (const auto& [pointer, expected] : c.expected) {
+            const CJson::json_pointer at(pointer);
+            ASSERT_TRUE(json.contains(at)) << pointer;
+            EXPECT_EQ(json.at(at), expected) << pointer;
+        }
+    }
+}
+
+// A new command needs its row in the table above.
+TEST_F(CliJsonTest, TheTableHasEveryCommand) {
+    const test::CCliRun help = run("--help");
+    ASSERT_EQ(help.exitCode, 0) << help.err;
+    const std::size_t list = help.out.find("Subcommands:\n");
+    ASSERT_NE(list, std::string::npos) << help.out;
+    std::istringstream lines(help.out.substr(list));
+    std::set<std::string> commands;
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line) && line.rfind("  ", 0) == 0) commands.insert(firstWord(line));
+    std::set<std::string> covered;
+    for (const CJsonCase& c : jsonCases()) covered.insert(firstWord(c.arguments));
+    EXPECT_EQ(covered, commands);
+}
+
+// Names are stored as bytes; one that is not UTF-8 is printed with a
+// replacement character, so that the output still parses.
+TEST_F(CliJsonTest, ANameThatIsNotUtf8StillGivesJson) {
+    ASSERT_EQ(run("make-demo").exitCode, 0);
+    const std::string leaguePath = home.file("demo.lge");
+    std::string league = readAll(leaguePath);
+    const std::size_t celtics = league.find("Celtics");  // team 2
+    ASSERT_NE(celtics, std::string::npos);
+    league[celtics + 1] = '\xE9';
+    replaceFile(leaguePath, league);
+
+    const test::CCliRun text = run("league");
+    EXPECT_NE(text.out.find(" 2 C\xE9ltics "), std::string::npos) << text.out;
+    for (const char* command : {"league", "standings"}) {
+        const test::CCliRun json = run(std::string("--json ") + command);
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        EXPECT_TRUE(CJson::accept(json.out)) << command;
+    }
+    EXPECT_EQ(CJson::parse(run("--json league").out).at("teams").at(1).at("name"), "C\xEF\xBF\xBDltics");
+}
+
+}  // namespace
+}  // namespace brellion
