@@ -3,8 +3,10 @@
 #include "app/AppSettings.h"
 #include "app/EditPlayersDlg.h"
 #include "app/Commands.h"
+#include "app/DraftDlg.h"
 #include "app/KovView.h"
 #include "app/LeagueScheduleDlg.h"
+#include "app/LeagueSetupDlg.h"
 #include "app/MainFrame.h"
 #include "app/PlaySpeedDlg.h"
 #include "app/PlayoffOddsDlg.h"
@@ -15,6 +17,7 @@
 #include "document/import_command.h"
 #include "document/simulate_command.h"
 #include "document/player_commands.h"
+#include "document/league_command.h"
 #include "engine/GameUi.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
@@ -25,6 +28,22 @@
 #include <QInputDialog>
 
 namespace brellion {
+
+namespace {
+
+// The two dialogs of E&dit/Draft over the main window.
+class CQtLeagueDialogs : public CLeagueDialogs {
+public:
+    CQtLeagueDialogs(QWidget* parent, CPrompt& prompt) : parent(parent), prompt(prompt) {}
+    void setupLeague(CLeagueSetupModel& model) override { CLeagueSetupDlg(parent, model, prompt).exec(); }
+    void holdDraft(CDraftModel& model) override { CDraftDlg(parent, model, prompt).exec(); }
+
+private:
+    QWidget* parent;
+    CPrompt& prompt;
+};
+
+}  // namespace
 
 CDocumentCommands::CDocumentCommands(CMainFrame& frame)
     : QObject(&frame), frame(frame), doc(frame.document()), ui(frame.view()->gameUi()) {
@@ -41,6 +60,7 @@ void CDocumentCommands::registerHandlers() {
                                     [] { return std::string(kNoPlayoffsReason); }});
     addLeagueCommand(kCmdOpenLeague, [this] { openLeague(); }, [this] { return doc.openNewEnabled(); });
     addLeagueCommand(kCmdPlayType, [this] { doc.choosePlayType(ui); }, [this] { return doc.typeEnabled(); });
+    addLeagueCommand(kCmdEditLeague, [this] { editLeague(); });
     addLeagueCommand(kCmdImportSeason, [this] { importSeason(); });
     addLeagueCommand(kCmdSchedule, [this] { editSchedule(); });
     addLeagueCommand(kCmdEditPlayers, [this] { editPlayers(); }, [this] { return doc.editTradeEnabled(); });
@@ -100,6 +120,11 @@ void CDocumentCommands::chooseSpeed() {
     CPlaySpeedDlg dialog(&frame, doc.playSpeed);
     dialog.exec();
     doc.playSpeed = dialog.speed();
+}
+
+void CDocumentCommands::editLeague() {
+    CQtLeagueDialogs dialogs(&frame, ui);
+    editDraftLeague(doc, dialogs, ui);
 }
 
 void CDocumentCommands::editSchedule() {

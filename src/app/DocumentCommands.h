@@ -29,6 +29,7 @@ private:
     void importSeason();
     QString chooseLeagueFile();
     void chooseSpeed();
+    void editLeague();
     void editSchedule();
     void editPlayers();
     void showStandings();

@@ -37,16 +37,29 @@ const std::vector<CHelpTopic>& helpTopics() {
          "leaves the rosters as they were."},
         {kHelpDraft, "League Draft",
          "Fill the rosters of a newly set-up league by a draft. The teams take turns choosing players from the "
-         "pool, one player per team per round. The computer chooses for its own teams; for yours, double-click a "
-         "name in the pool. Save writes the drafted rosters to the league's roster file."},
+         "pool, one player per team per round, for at most 14 rounds. Before the first press of Draft you can "
+         "change the draft order: double-click one team in Draft Order, then another, to exchange them. Click the "
+         "Control line to switch the selected team between Play (you choose) and Simulate (the computer chooses); "
+         "this works during the draft too. Each press of Draft lets the computer choose for its teams until a team "
+         "of yours is due or the round ends; then double-click a name in All Players or in a position list to take "
+         "that player. With \"Reverse draft order every other round\" checked, every second round runs backwards. "
+         "The computer first takes one player of each position, then a second of each, then the best left. OK "
+         "saves once ten rounds are complete: the drafted rosters replace the league's current rosters and the "
+         "free agents are emptied; players not drafted leave the league. Cancel discards the draft."},
         {kHelpLeaders, "League Leaders",
          "Rank the league's players, or its teams, in one of many categories such as points, rebounds or assists "
          "per game. Choose the source: real-life statistics, the simulated regular season or the simulated "
          "playoffs, and narrow the list to one position if you like."},
         {kHelpLeagueSetup, "Set Teams in League",
-         "Create a league or edit the current one: its name, its teams and their grouping into two conferences of "
-         "two divisions, which teams you play yourself, the playoff format with the length of each round's series, "
-         "and whether players get injured. After saving you may hold a draft to fill the new league's rosters."},
+         "Create a league or edit the current one. Type the league's name (a new name makes a new league from the "
+         "current one). Pick or type a team under Select Teams and press Add to League; select a team in Current "
+         "Teams and click its Control line to switch between Play (you play its games) and Simulate. To put the "
+         "selected team into a division, click that division's list; double-click a name there to take it out. "
+         "Every team must be in one of the four divisions, at most 8 to a division, 32 in all. The Playoffs list "
+         "offers the formats that the division sizes allow; choose one, then the series length of each round. While "
+         "the current league's season is under way its teams and divisions cannot change. OK saves the league, its "
+         "rosters in the new team order and, for a new name, a schedule (the current one's games when the team count "
+         "is the same and you agree, else an empty one); afterwards you may hold a draft to fill the rosters."},
         {kHelpLeagueSchedule, "League Schedule",
          "The season schedule of the current league, one day at a time. Before the season starts you can put games "
          "on a day by choosing the visiting and the home team. Played games show their results. Reset starts the "

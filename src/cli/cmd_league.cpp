@@ -27,7 +27,7 @@ void printText(std::ostream& out, const CCliContext& context, const CLeagueDef& 
     }
 }
 
-CJson leagueJson(const CLeagueDef& def) {
+CJson leagueJson(const CCliContext& context, const CLeagueDef& def) {
     CJson teams = CJson::array();
     for (int i = 0; i < def.teamCount; ++i) {
         const CLeagueTeamEntry& team = def.teams[i];
@@ -37,7 +37,8 @@ CJson leagueJson(const CLeagueDef& def) {
                               {"conference", team.conference},
                               {"division", team.division}});
     }
-    return CJson{{"playoffFormat", def.playoffFormat},
+    return CJson{{"name", context.leagueName},
+                 {"playoffFormat", def.playoffFormat},
                  {"roundSeries", def.roundSeries},
                  {"conferenceName", def.conferenceName},
                  {"divisionName", def.divisionName},
@@ -53,7 +54,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         CLeagueDef def;
         readLeagueFile(context.dataFolder, context.leagueName, def);
         if (context.json)
-            printJson(context, leagueJson(def));
+            printJson(context, leagueJson(context, def));
         else
             printText(*context.out, context, def);
     });

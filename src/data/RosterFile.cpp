@@ -134,6 +134,12 @@ void writePlayerRecord(std::string& image, std::size_t offset, int position, con
 
 void ensureRosterFile(const std::string& path) { ensureFile(path, kRosterFileSize); }
 
+std::optional<std::string> rosterFileProblem(const std::string& path) {
+    const long long size = fileSize(path);
+    if (size < 0 || size == static_cast<long long>(kRosterFileSize)) return std::nullopt;
+    return "The roster file " + path + " is " + std::to_string(size) + " bytes long; a roster file is 144000 bytes.";
+}
+
 std::optional<std::size_t> findTeamBlock(const std::string& path, const std::string& teamName) {
     std::string image = readAll(path);
     std::optional<std::size_t> found;

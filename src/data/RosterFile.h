@@ -30,6 +30,10 @@ struct CRosterData {
 
 void ensureRosterFile(const std::string& path);
 
+// The message for a roster file that exists with another size than 144000
+// bytes; nothing when it is missing or sound in size.
+std::optional<std::string> rosterFileProblem(const std::string& path);
+
 // The offset just after the name of the block whose trimmed name is `teamName`;
 // the last matching block wins. Empty when no block carries that name.
 std::optional<std::size_t> findTeamBlock(const std::string& path, const std::string& teamName);

@@ -1,22 +1,15 @@
 #include "season/LeagueScheduleModel.h"
 
 #include "data/LeagueFile.h"
+#include "data/sorted_list.h"
 #include "season/playoffs.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace brellion {
 
 namespace {
-
-// Sorted list boxes order their entries alphabetically without regard to case.
-bool lessWithoutCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-        return std::tolower(x) < std::tolower(y);
-    });
-}
 
 std::string scoreText(int score) { return score == 0 ? std::string() : std::to_string(score); }
 
@@ -127,7 +120,7 @@ void CLeagueScheduleModel::addShownGame(const CScheduleSlot& slot) {
 }
 
 void CLeagueScheduleModel::insertTeam(const std::string& name) {
-    const auto place = std::upper_bound(teamList.begin(), teamList.end(), name, lessWithoutCase);
+    const auto place = sortedPlace(teamList, name);
     teamSelection.insert(teamSelection.begin() + (place - teamList.begin()), false);
     teamList.insert(place, name);
 }

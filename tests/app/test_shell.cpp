@@ -103,9 +103,9 @@ private Q_SLOTS:
         }
     }
 
-    // Without a game, a playoff area or the league editor, those items are disabled.
+    // Without a game or a playoff area, those items are disabled.
     void menuStatesFollowTheDocument() {
-        const QList<int> disabled = {kCmdEditLeague, kCmdExitGame, kCmdPlayoffs, kCmdSimulatePlayoffs};
+        const QList<int> disabled = {kCmdExitGame, kCmdPlayoffs, kCmdSimulatePlayoffs};
         for (const CCommandInfo& info : commandTable())
             QVERIFY2(frame->commandAction(info.id)->isEnabled() != disabled.contains(info.id), info.menuText);
         QVERIFY(frame->commandAction(kCmdViewToolbar)->isChecked());

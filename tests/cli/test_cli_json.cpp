@@ -35,6 +35,10 @@ std::string goldenChecksum() {
 std::vector<CJsonCase> jsonCases() {
     return {
         {"--seed 42 bench", "", {{"/games", 100}, {"/seed", 42}, {"/checksum", goldenChecksum()}}},
+        {"--seed 5 draft", "", {{"/league", "demo"}, {"/allPlayers", true}, {"/log/0", "* Start Round 1 *"}}},
+        {"league-setup " + std::string(BRELLION_SOURCE_DIR) + "/tests/fixtures/league_eight.json",
+         "",
+         {{"/league", "mine"}, {"/teamCount", 8}, {"/schedule", "blank"}}},
         {"leaders", "", {{"/source", "simulated"}, {"/category/text", "points per game"}}},
         {"leaders --categories", "", {{"/categories/30/number", 30}, {"/categories/30/text", "true ratings mvp"}}},
         {"league", "", {{"/teamCount", 29}, {"/teams/1/name", "Celtics"}}},

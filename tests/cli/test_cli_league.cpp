@@ -39,7 +39,8 @@ TEST_F(CliLeagueTest, PrintsTheDefinitionAsTextAndJson) {
     ASSERT_EQ(json.exitCode, 0);
     using CJson = nlohmann::ordered_json;
     EXPECT_EQ(CJson::parse(json.out),
-              CJson({{"playoffFormat", "2 teams per conference"},
+              CJson({{"name", "spring"},
+                     {"playoffFormat", "2 teams per conference"},
                      {"roundSeries", {"2 of 3", "4 of 7", "None", "None"}},
                      {"conferenceName", {"Eastern", "Western"}},
                      {"divisionName", {"Atlantic", "Central", "Midwest", "Pacific"}},
