@@ -1,13 +1,15 @@
 #include "cli/cli_command.h"
 
-#include "data/LeagueName.h"
 #include "data/LeagueFile.h"
+#include "data/LeagueName.h"
+#include "data/LeagueTransaction.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 #include "roster/DemoLeague.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 namespace brellion::cli {
@@ -42,6 +44,25 @@ bool anyLeagueFileExists(const CCliContext& context) {
         if (fileExists(context.filePath(extension))) return true;
     return false;
 }
+
+// The league's lock for the command's run, taken once the league is known: a
+// writer refused (or waiting) while another program writes, a reader waiting
+// out a change being applied. What a dead writer left is settled first.
+struct CLeagueHold {
+    std::unique_ptr<CLeagueWriteLock> writer;
+    std::unique_ptr<CLeagueReadLock> reader;
+
+    void take(const CCliContext& context, const CLI::App& app) {
+        const CLI::App* command = app.get_subcommands().empty() ? nullptr : app.get_subcommands().front();
+        const auto writing = context.writingCommands.find(command);
+        if (writing != context.writingCommands.end())
+            writer = std::make_unique<CLeagueWriteLock>(context.dataFolder, context.leagueName,
+                                                        context.wait ? ELockWait::Wait : ELockWait::Fail,
+                                                        writing->second);
+        recoverLeague(context.dataFolder, context.leagueName);
+        if (!writer) reader = std::make_unique<CLeagueReadLock>(context.dataFolder, context.leagueName);
+    }
+};
 
 }  // namespace
 
@@ -89,12 +110,15 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--league", context.leagueOption, "League name");
     app.add_option("--seed", context.seed, "Seed of the random generator");
     app.add_flag("--json", context.json, "Print JSON for scripts");
-    app.parse_complete_callback([&context, &app] {
+    app.add_flag("--wait", context.wait, "Wait while another program writes the league, instead of refusing");
+    CLeagueHold hold;
+    app.parse_complete_callback([&context, &app, &hold] {
         resolveContext(context);
         if (context.leagueName == "demo" && !app.got_subcommand("make-demo") && !anyLeagueFileExists(context)) {
             ensureFolder(context.dataFolder);
             writeDemoLeague(context.dataFolder);
         }
+        hold.take(context, app);
     });
     for (const auto& setup : registry()) setup(app, context);
     try {

@@ -315,6 +315,10 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_flag("--playoffs", options->playoffs,
                       "Then start the playoffs (if needed) and play them to the champion");
     command->add_flag("--progress", options->progress, "Show a progress bar on stderr");
+    // The lock is held across the whole run: its games are read and recorded
+    // back to back, and no other writer may slip in between a game's start
+    // (which reads the schedule and statistics) and its end (which writes them).
+    context.markWriting(command, true);
     command->callback([&context, options] { runSeason(context, *options); });
 });
 

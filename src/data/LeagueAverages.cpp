@@ -5,7 +5,10 @@
 namespace brellion {
 
 CLeagueAverages leagueAveragesFromTotals(const std::string& rosterPath) {
-    const CPlayer totals = readTotals(rosterPath);
+    return leagueAveragesOf(readTotals(rosterPath));
+}
+
+CLeagueAverages leagueAveragesOf(const CPlayer& totals) {
     const double n = totals.minutes / 5.0;
     CLeagueAverages averages;
     averages.lgFga48 = totals.fgAttempted / n * 48;

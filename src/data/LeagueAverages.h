@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Player.h"
+
 #include <string>
 
 namespace brellion {
@@ -20,5 +22,7 @@ struct CLeagueAverages {
 
 // All ten averages from the roster file's totals block (n = minutes / 5 team games).
 CLeagueAverages leagueAveragesFromTotals(const std::string& rosterPath);
+// The same from a totals block already read.
+CLeagueAverages leagueAveragesOf(const CPlayer& totals);
 
 }  // namespace brellion

@@ -1,5 +1,6 @@
 #include "data/RosterFile.h"
 
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "data/fixed_field.h"
 #include "data/ratings.h"
@@ -205,19 +206,29 @@ CPlayer decodeTotals(std::string_view image) {
 CPlayer readTotals(const std::string& path) { return decodeTotals(readAll(path)); }
 
 void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data) {
-    std::string image = readForPatch(path, kRosterFileSize);
+    CLeagueTransaction tx = CLeagueTransaction::ofFile(path);
+    writeHalf(tx, path, half, data);
+    tx.commit();
+}
+
+void writeHalf(CLeagueTransaction& tx, const std::string& path, ERosterHalf half, const CRosterData& data) {
+    std::string& image = tx.image(path, kRosterFileSize);
     CTotals totals;
     writeTeamBlocks(image, teamsOffset(half), data, &totals);
     writeFreeAgentBlock(image, freeAgentsOffset(half), data, &totals);
     totals.write(image, totalsOffset(half));
-    replaceFile(path, image);
 }
 
 void writeTeamsAndFreeAgents(const std::string& path, const CRosterData& data) {
-    std::string image = readForPatch(path, kRosterFileSize);
+    CLeagueTransaction tx = CLeagueTransaction::ofFile(path);
+    writeTeamsAndFreeAgents(tx, path, data);
+    tx.commit();
+}
+
+void writeTeamsAndFreeAgents(CLeagueTransaction& tx, const std::string& path, const CRosterData& data) {
+    std::string& image = tx.image(path, kRosterFileSize);
     writeTeamBlocks(image, teamsOffset(ERosterHalf::A), data, nullptr);
     writeFreeAgentBlock(image, freeAgentsOffset(ERosterHalf::A), data, nullptr);
-    replaceFile(path, image);
 }
 
 }  // namespace brellion

@@ -8,6 +8,8 @@
 // started, the playoff area from offset 72000.
 namespace brellion {
 
+class CLeagueTransaction;
+
 constexpr std::size_t kBlankScheduleSize = 64000;
 constexpr std::size_t kGridEnd = 59520;
 constexpr std::size_t kPlayoffAreaOffset = 72000;
@@ -59,6 +61,7 @@ CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& lea
 // is written over the existing file and everything from offset 59520 on is kept.
 void writeScheduleGrid(const std::string& folder, const std::string& league, const CScheduleGrid& grid,
                        bool truncate);
+void writeScheduleGrid(CLeagueTransaction& tx, const CScheduleGrid& grid, bool truncate);
 
 void createBlankSchedule(const std::string& folder, const std::string& league);
 
@@ -90,10 +93,13 @@ struct CPlayoffArea {
 
 // Empty when the playoffs have not started.
 std::optional<CPlayoffArea> readPlayoffArea(const std::string& folder, const std::string& league);
+// The playoff area as the transaction leaves it so far.
+std::optional<CPlayoffArea> readPlayoffArea(CLeagueTransaction& tx);
 
 // Writes the playoff area (its first `roundsWritten` rounds of game-days) after the
 // grid, keeping the grid as it is.
 void writePlayoffArea(const std::string& folder, const std::string& league, const CPlayoffArea& area);
+void writePlayoffArea(CLeagueTransaction& tx, const CPlayoffArea& area);
 
 // Codecs of the file image, shared with the fuzzers.
 CScheduleGrid decodeScheduleGrid(std::string_view image);

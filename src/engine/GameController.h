@@ -62,8 +62,6 @@ private:
     bool rostersValid();
     void endOfStepChecks();
     void endGame();
-    void writeLeagueResult();
-    void writeStatistics();
     void showGameStatistics();
 };
 

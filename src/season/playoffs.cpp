@@ -1,6 +1,7 @@
 #include "season/playoffs.h"
 
 #include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
 #include "season/TeamStanding.h"
 #include "season/playoff_bracket.h"
 
@@ -202,24 +203,53 @@ std::optional<std::string> startPlayoffsProblem(const std::string& folder, const
 }
 
 bool startPlayoffs(const std::string& folder, const std::string& leagueName) {
+    CLeagueTransaction tx(folder, leagueName);
+    if (!startPlayoffs(tx)) return false;
+    tx.commit();
+    return true;
+}
+
+bool startPlayoffs(CLeagueTransaction& tx) {
+    const std::string& folder = tx.dataFolder();
+    const std::string& leagueName = tx.leagueName();
     CLeagueDef league;
     if (!readLeagueFile(folder, leagueName, league)) return false;
     const CPlayoffFormat format = playoffFormatOf(league.playoffFormat);
     if (format.mode == EPlayoffMode::None) return false;
-    CStandingTable table = computeTeamStandings(league, readScheduleGrid(folder, leagueName));
+    CStandingTable table = computeTeamStandings(league, decodeScheduleGrid(tx.image(tx.filePath(".sch"))));
     seedPlayoffTeams(table, league, format.mode);
-    writePlayoffArea(folder, leagueName, firstRound(league, format, table));
+    writePlayoffArea(tx, firstRound(league, format, table));
     return true;
 }
 
+namespace {
+
+bool nextRoundDue(const CPlayoffArea& area, const CRoundScan& scan) {
+    const int round = area.currentRound;
+    return validRound(round) && round < scan.state.roundCount && scan.roundDecided();
+}
+
+}  // namespace
+
+// Readers pass here too: the league is only locked when a round is to be opened.
 std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::string& leagueName) {
-    std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    const std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    if (!area) return std::nullopt;
+    const CRoundScan scan = scanPlayoffArea(*area);
+    if (!nextRoundDue(*area, scan)) return scan.state;
+    CLeagueTransaction tx(folder, leagueName);
+    std::optional<CPlayoffState> state = loadPlayoffs(tx);
+    tx.commit();
+    return state;
+}
+
+std::optional<CPlayoffState> loadPlayoffs(CLeagueTransaction& tx) {
+    std::optional<CPlayoffArea> area = readPlayoffArea(tx);
     if (!area) return std::nullopt;
     CRoundScan scan = scanPlayoffArea(*area);
-    const int round = area->currentRound;
-    if (validRound(round) && round < scan.state.roundCount && scan.roundDecided()) {
-        openNextRound(*area, scan.winners(), readTeamStandings(folder, leagueName));
-        writePlayoffArea(folder, leagueName, *area);
+    if (nextRoundDue(*area, scan)) {
+        openNextRound(*area, scan.winners(), readTeamStandings(tx.dataFolder(), tx.leagueName()));
+        writePlayoffArea(tx, *area);
         scan.state.openedNextRound = true;
     }
     return scan.state;
@@ -227,24 +257,41 @@ std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::
 
 bool recordPlayoffResult(const std::string& folder, const std::string& leagueName, int gameDay, int slot,
                          int visitor, int visitorScore, int visitorWins, int home, int homeScore, int homeWins) {
+    CLeagueTransaction tx(folder, leagueName);
+    if (!recordPlayoffResult(tx, gameDay, slot, visitor, visitorScore, visitorWins, home, homeScore, homeWins))
+        return false;
+    tx.commit();
+    return true;
+}
+
+bool recordPlayoffResult(CLeagueTransaction& tx, int gameDay, int slot, int visitor, int visitorScore,
+                         int visitorWins, int home, int homeScore, int homeWins) {
     if (gameDay < 0 || gameDay >= kPlayoffGameDays || slot < 0 || slot >= kSeriesSlots) return false;
-    std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    std::optional<CPlayoffArea> area = readPlayoffArea(tx);
     if (!area) return false;
     const bool homeWon = homeScore >= visitorScore;
     area->games[gameDay][slot] = CPlayoffGame{visitor,      visitorScore, visitorWins + (homeWon ? 0 : 1),
                                               home,         homeScore,    homeWins + (homeWon ? 1 : 0)};
     area->roundsWritten = std::max(area->roundsWritten, gameDay / kPlayoffDaysPerRound + 1);
-    writePlayoffArea(folder, leagueName, *area);
+    writePlayoffArea(tx, *area);
     return true;
 }
 
 std::optional<CPlayoffNextGame> writePlayoffResult(const std::string& folder, const std::string& leagueName,
                                                    int visitor, int home, int visitorScore, int homeScore) {
-    const std::optional<CPlayoffState> state = loadPlayoffs(folder, leagueName);
+    CLeagueTransaction tx(folder, leagueName);
+    const std::optional<CPlayoffNextGame> game = writePlayoffResult(tx, visitor, home, visitorScore, homeScore);
+    tx.commit();
+    return game;
+}
+
+std::optional<CPlayoffNextGame> writePlayoffResult(CLeagueTransaction& tx, int visitor, int home,
+                                                   int visitorScore, int homeScore) {
+    const std::optional<CPlayoffState> state = loadPlayoffs(tx);
     if (!state || !state->next || state->next->visitor != visitor || state->next->home != home) return std::nullopt;
     const CPlayoffNextGame game = *state->next;
-    recordPlayoffResult(folder, leagueName, game.gameDay, game.slot, visitor, visitorScore, game.visitorWins, home,
-                        homeScore, game.homeWins);
+    recordPlayoffResult(tx, game.gameDay, game.slot, visitor, visitorScore, game.visitorWins, home, homeScore,
+                        game.homeWins);
     return game;
 }
 
