@@ -34,7 +34,7 @@ void resolveContext(CCliContext& context) {
     settings.dataFolder = context.homeFolder;
     if (fileExists(settingsPath)) settings = readSettingsFile(settingsPath, false);
     context.dataFolder = context.dataOption.empty() ? settings.dataFolder : withSeparator(context.dataOption);
-    context.leagueName = context.leagueOption.empty() ? settings.leagueName : context.leagueOption;
+    context.leagueName = context.leagueGiven ? context.leagueOption : settings.leagueName;
     context.playSpeed = settings.playSpeed;
     if (auto problem = leagueNameProblem(context.leagueName)) throw CCliError(*problem);
 }
@@ -107,12 +107,13 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.require_subcommand(1);
     app.add_option("--home", context.homeOption, "Brellion home folder (season.txt lives there)");
     app.add_option("--data", context.dataOption, "Data folder of the league files");
-    app.add_option("--league", context.leagueOption, "League name");
+    const CLI::Option* league = app.add_option("--league", context.leagueOption, "League name");
     app.add_option("--seed", context.seed, "Seed of the random generator");
     app.add_flag("--json", context.json, "Print JSON for scripts");
     app.add_flag("--wait", context.wait, "Wait while another program writes the league, instead of refusing");
     CLeagueHold hold;
-    app.parse_complete_callback([&context, &app, &hold] {
+    app.parse_complete_callback([&context, &app, &hold, league] {
+        context.leagueGiven = league->count() > 0;
         resolveContext(context);
         if (context.leagueName == "demo" && !app.got_subcommand("make-demo") && !anyLeagueFileExists(context)) {
             ensureFolder(context.dataFolder);
@@ -126,12 +127,21 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
+        // A word where the command belongs is named, not just found missing.
+        if (app.get_subcommands().empty() && !app.remaining().empty()) {
+            err << "brellion-cli: Unknown command \"" << app.remaining().front()
+                << "\"; brellion-cli --help lists the commands\n";
+            return 2;
+        }
         app.exit(e, out, err);
         return 2;
     } catch (const CCliError& e) {
         err << "brellion-cli: " << e.what() << "\n";
         return 2;
     } catch (const CFileError& e) {
+        err << "brellion-cli: " << e.what() << "\n";
+        return 2;
+    } catch (const std::exception& e) {
         err << "brellion-cli: " << e.what() << "\n";
         return 2;
     }

@@ -25,6 +25,7 @@ struct CCliContext {
     std::string homeOption;
     std::string dataOption;
     std::string leagueOption;
+    bool leagueGiven = false;  // --league, even empty, overrides season.txt
     bool json = false;
     bool wait = false;  // for a league another program writes, instead of refusing
     std::optional<std::uint32_t> seed;

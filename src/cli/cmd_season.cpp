@@ -310,7 +310,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     CLI::App* command = root.add_subcommand(
         "season", "Play league games in schedule order, every team run by the computer; optionally the playoffs");
     CLI::Option* games = command->add_option("--games", options->games, "Play this many league games at most")
-                             ->check(CLI::PositiveNumber);
+                             ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     command->add_flag("--to-end", options->toEnd, "Play the rest of the regular season")->excludes(games);
     command->add_flag("--playoffs", options->playoffs,
                       "Then start the playoffs (if needed) and play them to the champion");

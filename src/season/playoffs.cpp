@@ -27,8 +27,13 @@ struct CRoundScan {
     std::vector<CSeries> series;
     std::array<bool, kTeamNumberLimit> wonSeries{};
 
-    int winnerCount() const { return static_cast<int>(std::count(wonSeries.begin(), wonSeries.end(), true)); }
-    bool roundDecided() const { return winnerCount() == static_cast<int>(series.size()); }
+    bool wonASeries(int team) const { return team >= 1 && team < kTeamNumberLimit && wonSeries[team]; }
+    // Every series has a winner. A damaged area may name winners that are in
+    // no series of the round: they do not count.
+    bool roundDecided() const {
+        return std::all_of(series.begin(), series.end(),
+                           [this](const CSeries& pair) { return wonASeries(pair.visitor) || wonASeries(pair.home); });
+    }
 
     void markWinner(int team) {
         if (team >= 1 && team < kTeamNumberLimit) wonSeries[team] = true;
@@ -39,7 +44,7 @@ struct CRoundScan {
         std::vector<int> list;
         for (const CSeries& pair : series)
             for (int team : {pair.visitor, pair.home})
-                if (team >= 1 && team < kTeamNumberLimit && wonSeries[team]) list.push_back(team);
+                if (wonASeries(team)) list.push_back(team);
         return list;
     }
 };
