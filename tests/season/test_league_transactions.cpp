@@ -122,6 +122,16 @@ TEST_F(LeagueTransactionsTest, AGameEndKilledAtAnyWriteIsWholeOrAbsent) {
 
 TEST_F(LeagueTransactionsTest, AResetKilledAtAnyWriteIsWholeOrAbsent) { killAtEveryStep("reset --yes"); }
 
+TEST_F(LeagueTransactionsTest, StartingThePlayoffsKilledAtAnyWriteIsWholeOrAbsent) {
+    killAtEveryStep("start-playoffs --yes");
+}
+
+TEST_F(LeagueTransactionsTest, APlayoffGameEndKilledAtAnyWriteIsWholeOrAbsent) {
+    ASSERT_EQ(run("start-playoffs --yes").exitCode, 0);
+    before = snapshot(folder.path());
+    killAtEveryStep("--seed 9 season --games 1");
+}
+
 TEST_F(LeagueTransactionsTest, AFullDiskRefusesTheChangeAndARetryFinishesIt) {
     const CLeagueFiles after = afterClean("--seed 9 season --games 1");
 
