@@ -81,7 +81,7 @@ void encodeScheduleGrid(std::string& image, const CScheduleGrid& grid) {
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league) {
     const std::string path = scheduleFilePath(folder, league);
     if (!fileExists(path)) return CScheduleGrid{};
-    return decodeScheduleGrid(readAll(path));
+    return decodeScheduleGrid(readAll(path, kScheduleFileEnd));
 }
 
 void writeScheduleGrid(const std::string& folder, const std::string& league, const CScheduleGrid& grid,
@@ -155,7 +155,7 @@ void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
 std::optional<CPlayoffArea> readPlayoffArea(const std::string& folder, const std::string& league) {
     const std::string path = scheduleFilePath(folder, league);
     if (!playoffsStarted(folder, league)) return std::nullopt;
-    return decodePlayoffArea(readAll(path));
+    return decodePlayoffArea(readAll(path, kScheduleFileEnd));
 }
 
 std::optional<CPlayoffArea> readPlayoffArea(CLeagueTransaction& tx) {

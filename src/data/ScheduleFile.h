@@ -13,6 +13,9 @@ class CLeagueTransaction;
 constexpr std::size_t kBlankScheduleSize = 64000;
 constexpr std::size_t kGridEnd = 59520;
 constexpr std::size_t kPlayoffAreaOffset = 72000;
+// Nothing is read past the last round's game-days: a file padded beyond them
+// is read no further.
+constexpr std::size_t kScheduleFileEnd = 74734;
 constexpr int kSeasonMonths = 12;
 constexpr int kPostMonth = 12;  // in memory only: the playoff games for the views
 constexpr int kDays = 31;

@@ -78,7 +78,7 @@ std::optional<CPlayoffNextGame> nextPlayoffGame(const std::string& folder, const
 bool CLeaguePlayDriver::findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) {
     recoverLeague(doc.dataFolder, doc.leagueName);
     if (!leagueFilesExist(doc)) return false;
-    const std::string image = readAll(scheduleFilePath(doc.dataFolder, doc.leagueName));
+    const std::string image = readAll(scheduleFilePath(doc.dataFolder, doc.leagueName), kScheduleFileEnd);
     const bool playoffArea = image.size() > kPlayoffAreaOffset;
     const bool playoffMarker = playoffArea && image[kPlayoffAreaOffset] == 'Y';
     if (playoffArea && doc.playType != EPlayType::Exhibition) {
