@@ -1,12 +1,14 @@
 #include "cli/cli_command.h"
 
-#include "data/LeagueName.h"
 #include "data/LeagueFile.h"
+#include "data/LeagueName.h"
+#include "data/LeagueTransaction.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 #include "roster/DemoLeague.h"
 
 #include <iostream>
+#include <memory>
 #include <vector>
 
 namespace brellion::cli {
@@ -26,10 +28,29 @@ void resolveContext(CCliContext& context) {
     settings.dataFolder = context.homeFolder;
     if (fileExists(settingsPath)) settings = readSettingsFile(settingsPath, false);
     context.dataFolder = context.dataOption.empty() ? settings.dataFolder : withSeparator(context.dataOption);
-    context.leagueName = context.leagueOption.empty() ? settings.leagueName : context.leagueOption;
+    context.leagueName = context.leagueGiven ? context.leagueOption : settings.leagueName;
     context.playSpeed = settings.playSpeed;
     if (auto problem = leagueNameProblem(context.leagueName)) throw CCliError(*problem);
 }
+
+// The league's lock for the command's run, taken once the league is known: a
+// writer refused (or waiting) while another program writes, a reader waiting
+// out a change being applied. What a dead writer left is settled first.
+struct CLeagueHold {
+    std::unique_ptr<CLeagueWriteLock> writer;
+    std::unique_ptr<CLeagueReadLock> reader;
+
+    void take(const CCliContext& context, const CLI::App& app) {
+        const CLI::App* command = app.get_subcommands().empty() ? nullptr : app.get_subcommands().front();
+        const auto writing = context.writingCommands.find(command);
+        if (writing != context.writingCommands.end())
+            writer = std::make_unique<CLeagueWriteLock>(context.dataFolder, context.leagueName,
+                                                        context.wait ? ELockWait::Wait : ELockWait::Fail,
+                                                        writing->second);
+        recoverLeague(context.dataFolder, context.leagueName);
+        if (!writer) reader = std::make_unique<CLeagueReadLock>(context.dataFolder, context.leagueName);
+    }
+};
 
 }  // namespace
 
@@ -52,12 +73,16 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.require_subcommand(1);
     app.add_option("--home", context.homeOption, "Brellion home folder (season.txt lives there)");
     app.add_option("--data", context.dataOption, "Data folder of the league files");
-    app.add_option("--league", context.leagueOption, "League name");
+    const CLI::Option* league = app.add_option("--league", context.leagueOption, "League name");
     app.add_option("--seed", context.seed, "Seed of the random generator");
     app.add_flag("--json", context.json, "Print JSON for scripts");
-    app.parse_complete_callback([&context, &app] {
+    app.add_flag("--wait", context.wait, "Wait while another program writes the league, instead of refusing");
+    CLeagueHold hold;
+    app.parse_complete_callback([&context, &app, &hold, league] {
+        context.leagueGiven = league->count() > 0;
         resolveContext(context);
         if (!app.got_subcommand("make-demo")) installDemoLeagueIfMissing(context.dataFolder, context.leagueName);
+        hold.take(context, app);
     });
     for (const auto& setup : registry()) setup(app, context);
     try {
@@ -65,6 +90,12 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
+        // A word where the command belongs is named, not just found missing.
+        if (app.get_subcommands().empty() && !app.remaining().empty()) {
+            err << "brellion-cli: Unknown command \"" << app.remaining().front()
+                << "\"; brellion-cli --help lists the commands\n";
+            return 2;
+        }
         app.exit(e, out, err);
         return 2;
     } catch (const CCliError& e) {

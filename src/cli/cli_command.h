@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -24,8 +25,14 @@ struct CCliContext {
     std::string homeOption;
     std::string dataOption;
     std::string leagueOption;
+    bool leagueGiven = false;  // --league, even empty, overrides season.txt
     bool json = false;
+    bool wait = false;  // for a league another program writes, instead of refusing
     std::optional<std::uint32_t> seed;
+    // The commands that change the league hold its writer's lock for their whole
+    // run (batch: flushed to disk once at the end); every other command reads
+    // under the readers' lock. Marked when the command registers.
+    std::map<const CLI::App*, bool> writingCommands;
 
     // Resolved before a command runs.
     std::string homeFolder;
@@ -41,6 +48,8 @@ struct CCliContext {
 
     // Refuses (CCliError) when the league file is missing.
     void requireLeagueFile() const;
+
+    void markWriting(const CLI::App* command, bool batch = false) { writingCommands[command] = batch; }
 };
 
 using CCommandSetup = std::function<void(CLI::App& root, CCliContext& context)>;

@@ -47,6 +47,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     CLI::App* command = root.add_subcommand(
         "reset", "Start the season over: clear every result, drop the playoffs, empty the statistics file");
     command->add_flag("--yes", *confirmed, "Do not ask for confirmation");
+    context.markWriting(command);
     command->callback([&context, confirmed] { runReset(context, *confirmed); });
 });
 

@@ -144,11 +144,15 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     CLI::App* command = root.add_subcommand(
         "season", "Play league games in schedule order, every team run by the computer; optionally the playoffs");
     CLI::Option* games = command->add_option("--games", options->games, "Play this many league games at most")
-                             ->check(CLI::PositiveNumber);
+                             ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     command->add_flag("--to-end", options->toEnd, "Play the rest of the regular season")->excludes(games);
     command->add_flag("--playoffs", options->playoffs,
                       "Then start the playoffs (if needed) and play them to the champion");
     command->add_flag("--progress", options->progress, "Show a progress bar on stderr");
+    // The lock is held across the whole run: its games are read and recorded
+    // back to back, and no other writer may slip in between a game's start
+    // (which reads the schedule and statistics) and its end (which writes them).
+    context.markWriting(command, true);
     command->callback([&context, options] { runSeason(context, *options); });
 });
 

@@ -51,6 +51,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     CLI::App* command =
         root.add_subcommand("start-playoffs", "End the regular season: seed the teams and write the first round");
     command->add_flag("--yes", *confirmed, "Do not ask for confirmation");
+    context.markWriting(command);
     command->callback([&context, confirmed] { runStartPlayoffs(context, *confirmed); });
 });
 

@@ -22,6 +22,8 @@ struct CLeagueAverages {
 
 // All ten averages from the roster file's totals block (n = minutes / 5 team games).
 CLeagueAverages leagueAveragesFromTotals(const std::string& rosterPath);
+// The same from a totals block already read.
+CLeagueAverages leagueAveragesOf(const CPlayer& totals);
 
 // The same from a totals block already read (see readTotals).
 CLeagueAverages leagueAveragesOf(const CPlayer& totals);

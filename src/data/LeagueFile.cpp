@@ -1,5 +1,6 @@
 #include "data/LeagueFile.h"
 
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "data/fixed_field.h"
 
@@ -69,7 +70,13 @@ CLeagueDef decodeLeague(std::string_view image) {
 }
 
 void writeLeagueFile(const std::string& folder, const std::string& leagueName, const CLeagueDef& def) {
-    replaceFile(leagueFilePath(folder, leagueName), encodeLeague(def));
+    CLeagueTransaction tx(folder, leagueName);
+    writeLeagueFile(tx, def);
+    tx.commit();
+}
+
+void writeLeagueFile(CLeagueTransaction& tx, const CLeagueDef& def) {
+    tx.replace(tx.filePath(".lge"), encodeLeague(def));
 }
 
 bool readLeagueFile(const std::string& folder, const std::string& leagueName, CLeagueDef& def) {

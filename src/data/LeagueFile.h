@@ -7,6 +7,8 @@
 // names, the teams in their numbering order, and the injuries switch.
 namespace brellion {
 
+class CLeagueTransaction;
+
 constexpr std::size_t kLeagueFileSize = 4004;
 
 struct CLeagueTeamEntry {
@@ -35,6 +37,7 @@ std::string leagueFilePath(const std::string& folder, const std::string& leagueN
 
 // Recreates the file whole.
 void writeLeagueFile(const std::string& folder, const std::string& leagueName, const CLeagueDef& def);
+void writeLeagueFile(CLeagueTransaction& tx, const CLeagueDef& def);
 
 // False when the file does not exist. A short file reads as empty fields; never
 // more than 32 teams are read.

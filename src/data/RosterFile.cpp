@@ -1,5 +1,6 @@
 #include "data/RosterFile.h"
 
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "data/fixed_field.h"
 #include "data/ratings.h"
@@ -210,6 +211,16 @@ CPlayer decodeTotals(std::string_view image) {
 
 CPlayer readTotals(const std::string& path) { return decodeTotals(readAll(path)); }
 
+void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data) {
+    CLeagueTransaction tx = CLeagueTransaction::ofFile(path);
+    writeHalf(tx, path, half, data);
+    tx.commit();
+}
+
+void writeHalf(CLeagueTransaction& tx, const std::string& path, ERosterHalf half, const CRosterData& data) {
+    encodeHalf(tx.image(path, kRosterFileSize), half, data);
+}
+
 void encodeHalf(std::string& image, ERosterHalf half, const CRosterData& data) {
     CTotals totals;
     writeTeamBlocks(image, teamsOffset(half), data, &totals);
@@ -217,17 +228,16 @@ void encodeHalf(std::string& image, ERosterHalf half, const CRosterData& data) {
     totals.write(image, totalsOffset(half));
 }
 
-void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data) {
-    std::string image = readForPatch(path, kRosterFileSize);
-    encodeHalf(image, half, data);
-    replaceFile(path, image);
+void writeTeamsAndFreeAgents(const std::string& path, const CRosterData& data) {
+    CLeagueTransaction tx = CLeagueTransaction::ofFile(path);
+    writeTeamsAndFreeAgents(tx, path, data);
+    tx.commit();
 }
 
-void writeTeamsAndFreeAgents(const std::string& path, const CRosterData& data) {
-    std::string image = readForPatch(path, kRosterFileSize);
+void writeTeamsAndFreeAgents(CLeagueTransaction& tx, const std::string& path, const CRosterData& data) {
+    std::string& image = tx.image(path, kRosterFileSize);
     writeTeamBlocks(image, teamsOffset(ERosterHalf::A), data, nullptr);
     writeFreeAgentBlock(image, freeAgentsOffset(ERosterHalf::A), data, nullptr);
-    replaceFile(path, image);
 }
 
 }  // namespace brellion

@@ -11,6 +11,8 @@
 // totals; half B the same three parts as the "default original data".
 namespace brellion {
 
+class CLeagueTransaction;
+
 constexpr std::size_t kRosterFileSize = 144000;
 constexpr int kMaxTeams = 32;
 constexpr int kTeamSlots = 15;
@@ -57,9 +59,11 @@ CPlayer readTotals(const std::string& path);
 // Writes one half whole (team blocks, free agents, then the totals accumulated
 // over exactly those records) into the existing file.
 void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data);
+void writeHalf(CLeagueTransaction& tx, const std::string& path, ERosterHalf half, const CRosterData& data);
 
 // Half A's team blocks and free agents only; the totals block is left as it is.
 void writeTeamsAndFreeAgents(const std::string& path, const CRosterData& data);
+void writeTeamsAndFreeAgents(CLeagueTransaction& tx, const std::string& path, const CRosterData& data);
 
 // Codecs of the file image, shared with tests and the fuzzers.
 CRosterData decodeRosterData(std::string_view image, ERosterHalf half, bool tolerant);

@@ -1,5 +1,6 @@
 #include "data/ScheduleFile.h"
 
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "data/fixed_field.h"
 
@@ -80,15 +81,20 @@ void encodeScheduleGrid(std::string& image, const CScheduleGrid& grid) {
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league) {
     const std::string path = scheduleFilePath(folder, league);
     if (!fileExists(path)) return CScheduleGrid{};
-    return decodeScheduleGrid(readAll(path));
+    return decodeScheduleGrid(readAll(path, kScheduleFileEnd));
 }
 
 void writeScheduleGrid(const std::string& folder, const std::string& league, const CScheduleGrid& grid,
                        bool truncate) {
-    const std::string path = scheduleFilePath(folder, league);
-    std::string image = truncate ? std::string(kGridEnd, '\0') : readForPatch(path, kGridEnd);
-    encodeScheduleGrid(image, grid);
-    replaceFile(path, image);
+    CLeagueTransaction tx(folder, league);
+    writeScheduleGrid(tx, grid, truncate);
+    tx.commit();
+}
+
+void writeScheduleGrid(CLeagueTransaction& tx, const CScheduleGrid& grid, bool truncate) {
+    const std::string path = tx.filePath(".sch");
+    if (truncate) tx.replace(path, std::string(kGridEnd, '\0'));
+    encodeScheduleGrid(tx.image(path, kGridEnd), grid);
 }
 
 void createBlankSchedule(const std::string& folder, const std::string& league) {
@@ -149,14 +155,21 @@ void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
 std::optional<CPlayoffArea> readPlayoffArea(const std::string& folder, const std::string& league) {
     const std::string path = scheduleFilePath(folder, league);
     if (!playoffsStarted(folder, league)) return std::nullopt;
-    return decodePlayoffArea(readAll(path));
+    return decodePlayoffArea(readAll(path, kScheduleFileEnd));
+}
+
+std::optional<CPlayoffArea> readPlayoffArea(CLeagueTransaction& tx) {
+    return decodePlayoffArea(tx.image(tx.filePath(".sch")));
 }
 
 void writePlayoffArea(const std::string& folder, const std::string& league, const CPlayoffArea& area) {
-    const std::string path = scheduleFilePath(folder, league);
-    std::string image = readForPatch(path, kGridEnd);
-    encodePlayoffArea(image, area);
-    replaceFile(path, image);
+    CLeagueTransaction tx(folder, league);
+    writePlayoffArea(tx, area);
+    tx.commit();
+}
+
+void writePlayoffArea(CLeagueTransaction& tx, const CPlayoffArea& area) {
+    encodePlayoffArea(tx.image(tx.filePath(".sch"), kGridEnd), area);
 }
 
 }  // namespace brellion

@@ -8,9 +8,14 @@
 // started, the playoff area from offset 72000.
 namespace brellion {
 
+class CLeagueTransaction;
+
 constexpr std::size_t kBlankScheduleSize = 64000;
 constexpr std::size_t kGridEnd = 59520;
 constexpr std::size_t kPlayoffAreaOffset = 72000;
+// Nothing is read past the last round's game-days: a file padded beyond them
+// is read no further.
+constexpr std::size_t kScheduleFileEnd = 74734;
 constexpr int kSeasonMonths = 12;
 constexpr int kPostMonth = 12;  // in memory only: the playoff games for the views
 constexpr int kDays = 31;
@@ -59,6 +64,7 @@ CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& lea
 // is written over the existing file and everything from offset 59520 on is kept.
 void writeScheduleGrid(const std::string& folder, const std::string& league, const CScheduleGrid& grid,
                        bool truncate);
+void writeScheduleGrid(CLeagueTransaction& tx, const CScheduleGrid& grid, bool truncate);
 
 void createBlankSchedule(const std::string& folder, const std::string& league);
 
@@ -90,10 +96,13 @@ struct CPlayoffArea {
 
 // Empty when the playoffs have not started.
 std::optional<CPlayoffArea> readPlayoffArea(const std::string& folder, const std::string& league);
+// The playoff area as the transaction leaves it so far.
+std::optional<CPlayoffArea> readPlayoffArea(CLeagueTransaction& tx);
 
 // Writes the playoff area (its first `roundsWritten` rounds of game-days) after the
 // grid, keeping the grid as it is.
 void writePlayoffArea(const std::string& folder, const std::string& league, const CPlayoffArea& area);
+void writePlayoffArea(CLeagueTransaction& tx, const CPlayoffArea& area);
 
 // Codecs of the file image, shared with the fuzzers.
 CScheduleGrid decodeScheduleGrid(std::string_view image);

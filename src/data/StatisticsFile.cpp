@@ -1,5 +1,6 @@
 #include "data/StatisticsFile.h"
 
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "data/fixed_field.h"
 
@@ -177,9 +178,17 @@ CGameStatistics loadGameStatistics(const std::string& path, const std::array<std
 void addGameToStatistics(const std::string& path, int side, const std::array<std::string, 32>& leagueTeamNames,
                          const std::string& teamName, EStatHalf half, CGameStatistics& stats,
                          const std::array<CBoxLine, 31>& box) {
+    CLeagueTransaction tx = CLeagueTransaction::ofFile(path);
+    addGameToStatistics(tx, path, side, leagueTeamNames, teamName, half, stats, box);
+    tx.commit();
+}
+
+void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int side,
+                         const std::array<std::string, 32>& leagueTeamNames, const std::string& teamName,
+                         EStatHalf half, CGameStatistics& stats, const std::array<CBoxLine, 31>& box) {
     const int team = statisticsBlockIndex(leagueTeamNames, teamName);
     if (team < 0) return;
-    std::string image = readForPatch(path, kStatisticsFileSize);
+    std::string& image = tx.image(path, kStatisticsFileSize);
     const int firstSlot = side == 1 ? 1 : 16;
     const int firstRecord = side == 1 ? 1 : 31;
     const int totalsIndex = side == 1 ? 61 : 63;
@@ -211,12 +220,19 @@ void addGameToStatistics(const std::string& path, int side, const std::array<std
     for (int r = 1; r <= kStatPlayerRecords; ++r)
         if (loadedInjury[r] > 0)
             writeNumber(image, recordOffset(half, team, r) + 16, 16, loadedInjury[r] - 1);
-    replaceFile(path, image);
 }
 
 void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
                      const std::array<std::string, 97>& freeAgentNames) {
-    std::string image = readForPatch(path, kStatisticsFileSize);
+    CLeagueTransaction tx = CLeagueTransaction::ofFile(path);
+    rekeyStatistics(tx, path, teamPlayerNames, freeAgentNames);
+    tx.commit();
+}
+
+void rekeyStatistics(CLeagueTransaction& tx, const std::string& path,
+                     const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
+                     const std::array<std::string, 97>& freeAgentNames) {
+    std::string& image = tx.image(path, kStatisticsFileSize);
     std::vector<CSimPlayer> existing = decodeAllStatistics(image, EStatHalf::Season);
     for (int n = 1; n <= 96; ++n) existing.push_back(readStatRecord(image, freeAgentOffset(n)));
 
@@ -234,7 +250,6 @@ void rekeyStatistics(const std::string& path, const std::array<std::array<std::s
             writeStatRecord(image, recordOffset(EStatHalf::Season, t, r), emptyRecord(""));
     }
     for (int n = 1; n <= 96; ++n) writeStatRecord(image, freeAgentOffset(n), recordFor(freeAgentNames[n]));
-    replaceFile(path, image);
 }
 
 }  // namespace brellion

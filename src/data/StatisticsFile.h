@@ -13,6 +13,8 @@
 // totals) and, in the regular-season half, one record per free agent.
 namespace brellion {
 
+class CLeagueTransaction;
+
 constexpr std::size_t kStatisticsFileSize = 288000;
 constexpr std::size_t kStatRecordSize = 90;
 constexpr int kStatPlayerRecords = 30;
@@ -61,10 +63,16 @@ CGameStatistics loadGameStatistics(const std::string& path, const std::array<std
 void addGameToStatistics(const std::string& path, int side, const std::array<std::string, 32>& leagueTeamNames,
                          const std::string& teamName, EStatHalf half, CGameStatistics& stats,
                          const std::array<CBoxLine, 31>& box);
+void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int side,
+                         const std::array<std::string, 32>& leagueTeamNames, const std::string& teamName,
+                         EStatHalf half, CGameStatistics& stats, const std::array<CBoxLine, 31>& box);
 
 // After the player editor saved: each player's season record moves to the block
 // of his current team. teams[t][s] for t 0..31, slots 1..15; freeAgents 1..96.
 void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
+                     const std::array<std::string, 97>& freeAgentNames);
+void rekeyStatistics(CLeagueTransaction& tx, const std::string& path,
+                     const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
                      const std::array<std::string, 97>& freeAgentNames);
 
 // Codecs of the file image, shared with tests and the fuzzers.

@@ -1,5 +1,6 @@
 #include "data/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,16 +53,17 @@ bool ensureFile(const std::string& path, std::size_t size) {
     return true;
 }
 
-std::string readAll(const std::string& path) {
+std::string readAll(const std::string& path, std::size_t limit) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail("Cannot open", path);
     std::string bytes;
     // One allocation of the right size: the data files are read several times a game.
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
     char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+    while (bytes.size() < limit) {
+        ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             int saved = errno;

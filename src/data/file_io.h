@@ -27,8 +27,8 @@ long long fileSize(const std::string& path);
 // existing file is left as it is. Returns true when it created the file.
 bool ensureFile(const std::string& path, std::size_t size);
 
-// The whole file; throws CFileError when it cannot be opened.
-std::string readAll(const std::string& path);
+// The whole file, or its first `limit` bytes; throws CFileError when it cannot be opened.
+std::string readAll(const std::string& path, std::size_t limit = static_cast<std::size_t>(-1));
 
 // The image to patch for an in-place write: the file's bytes (none when it is
 // missing), grown with zero bytes to at least `minimumSize`.

@@ -1,5 +1,6 @@
 #include "engine/GameContext.h"
 
+#include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
 #include "engine/GameSetup.h"
@@ -13,9 +14,20 @@ void CGameContext::computeLeagueAverages() {
     averages = leagueAveragesFromTotals(filePath(".dta"));
 }
 
-void CGameContext::ensureScheduleFile() const { createBlankSchedule(dataFolder, leagueName); }
-void CGameContext::ensureRosterFile() const { brellion::ensureRosterFile(filePath(".dta")); }
-void CGameContext::ensureStatisticsFile() const { ensureFile(filePath(".sta"), kStatisticsFileSize); }
+// Every league command of the window passes here before it reads the league:
+// what a dead writer left is settled first.
+void CGameContext::ensureScheduleFile() const {
+    recoverLeague(dataFolder, leagueName);
+    createBlankSchedule(dataFolder, leagueName);
+}
+void CGameContext::ensureRosterFile() const {
+    recoverLeague(dataFolder, leagueName);
+    brellion::ensureRosterFile(filePath(".dta"));
+}
+void CGameContext::ensureStatisticsFile() const {
+    recoverLeague(dataFolder, leagueName);
+    ensureFile(filePath(".sta"), kStatisticsFileSize);
+}
 
 bool CGameContext::chooseTeams(CGameUi& ui) {
     if (computerVisitor == 0) computerSubsVisitor = 0;

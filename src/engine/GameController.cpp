@@ -126,37 +126,14 @@ void CGameController::endGame() {
     screen.gameOver = 1;
     ui.redraw();
     const bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
-    if (recorded && doc.playType != EPlayType::Playoff) writeLeagueResult();
-    if (recorded && doc.playType == EPlayType::Playoff)
-        doc.leagueDriver->recordPlayoffGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
-    if (recorded) writeStatistics();
+    if (recorded) {
+        doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
+        screen.statsTeam = 2;
+    }
     if (!recorded) doc.autoPlay = 0;
     if (doc.autoPlay) {
         screen.newGamePending = 1;
         newGame();
-    }
-}
-
-// The schedule in memory goes back to the file in place, with this game's result.
-void CGameController::writeLeagueResult() {
-    const CGridPosition& cell = screen.scheduleCell;
-    if (cell.month < 0 || cell.month >= kSeasonMonths || cell.day < 0 || cell.day >= kDays || cell.slot < 0 ||
-        cell.slot >= kDaySlots)
-        return;
-    doc.schedule.at(cell.month, cell.day, cell.slot).result = screen.score[1] * 1000 + screen.score[2];
-    writeScheduleGrid(doc.dataFolder, doc.leagueName, doc.schedule, false);
-}
-
-// Both team lines gain 48 seconds before each side's write, as the totals
-// records have always been kept.
-void CGameController::writeStatistics() {
-    const EStatHalf half = statHalfForPlayType(doc.playType);
-    for (int side = 1; side <= 2; ++side) {
-        screen.statsTeam = side;
-        doc.game.box[teamLineSlot(1)].secondsPlayed += 48;
-        doc.game.box[teamLineSlot(2)].secondsPlayed += 48;
-        addGameToStatistics(doc.filePath(".sta"), side, doc.game.leagueTeamNames,
-                            side == 1 ? doc.visitorName : doc.homeName, half, doc.simList, doc.game.box);
     }
 }
 

@@ -71,8 +71,6 @@ private:
     bool rostersValid();
     void endOfStepChecks();
     void endGame();
-    void writeLeagueResult();
-    void writeStatistics();
     void showGameStatistics();
     CGameStatsModel statisticsModel() const;
 };

@@ -8,7 +8,7 @@ class CGameContext;
 class CGameUi;
 
 // League play: chooses the next game of the schedule or the playoffs at a game
-// start and records a finished playoff game. The document holds one when league
+// start and records a finished game. The engine writes no league file itself. The document holds one when league
 // play is available; without one, every play type starts like an exhibition.
 class CLeagueDriver {
 public:
@@ -24,10 +24,11 @@ public:
     // when the game is to be chosen as an exhibition.
     virtual bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) = 0;
 
-    // The end of a playoff game (play type 4), before the players' lines are
-    // added to the statistics file: the result into the playoff area with the
-    // series advanced. May update `cell`.
-    virtual void recordPlayoffGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) = 0;
+    // The end of a league or playoff game, as one change of the league: the
+    // result (into the season grid's `cell`, or into the playoff area with the
+    // series advanced, which may update `cell`) and both teams' box lines added
+    // to the statistics file. Nothing is recorded when the result has no place.
+    virtual void recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) = 0;
 };
 
 }  // namespace brellion

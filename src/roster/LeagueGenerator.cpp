@@ -1,6 +1,7 @@
 #include "roster/LeagueGenerator.h"
 
 #include "data/LeagueAverages.h"
+#include "data/LeagueTransaction.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
@@ -363,22 +364,24 @@ void writeGeneratedLeague(const std::string& folder, const CLeaguePlan& plan) {
     const CLeagueDef def = leagueDefinitionOf(plan);
     CRosterData data = generateRosters(plan);
 
-    const std::string rosterPath = folder + plan.leagueName + ".dta";
-    replaceFile(rosterPath, std::string(kRosterFileSize, '\0'));
-    writeHalf(rosterPath, ERosterHalf::A, data);
+    CLeagueTransaction tx(folder, plan.leagueName);
+    const std::string rosterPath = tx.filePath(".dta");
+    tx.replace(rosterPath, std::string(kRosterFileSize, '\0'));
+    writeHalf(tx, rosterPath, ERosterHalf::A, data);
     // Support as the editor's save computes it, from the averages of the totals just written.
-    const CLeagueAverages averages = leagueAveragesFromTotals(rosterPath);
+    const CLeagueAverages averages = leagueAveragesOf(decodeTotals(tx.image(rosterPath)));
     CTeamMinutes noMinutes;
     noMinutes.fill(-1);
     for (int t = 1; t <= def.teamCount; ++t)
         updateTeammateSupport(data.teams[t], noMinutes, averages.lgFga48, averages.lgFta48, averages.lgThreeFga48);
-    writeHalf(rosterPath, ERosterHalf::A, data);
-    writeHalf(rosterPath, ERosterHalf::B, data);
+    writeHalf(tx, rosterPath, ERosterHalf::A, data);
+    writeHalf(tx, rosterPath, ERosterHalf::B, data);
 
-    writeLeagueFile(folder, plan.leagueName, def);
+    writeLeagueFile(tx, def);
     const CMadeSchedule season = makeSchedule(def, {plan.scheduleGames, 0, plan.seed});
-    writeScheduleGrid(folder, plan.leagueName, season.grid, true);
-    replaceFile(statisticsFilePath(folder, plan.leagueName), std::string(kStatisticsFileSize, '\0'));
+    writeScheduleGrid(tx, season.grid, true);
+    tx.replace(tx.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
+    tx.commit();
 }
 
 }  // namespace brellion

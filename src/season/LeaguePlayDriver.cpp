@@ -1,9 +1,11 @@
 #include "season/LeaguePlayDriver.h"
 
-#include "engine/GameContext.h"
+#include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
+#include "engine/GameContext.h"
 #include "engine/GameUi.h"
+#include "season/GameRecord.h"
 
 namespace brellion {
 
@@ -68,8 +70,9 @@ std::optional<CPlayoffNextGame> nextPlayoffGame(const std::string& folder, const
 }
 
 bool CLeaguePlayDriver::findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) {
+    recoverLeague(doc.dataFolder, doc.leagueName);
     if (!leagueFilesExist(doc)) return false;
-    const std::string image = readAll(scheduleFilePath(doc.dataFolder, doc.leagueName));
+    const std::string image = readAll(scheduleFilePath(doc.dataFolder, doc.leagueName), kScheduleFileEnd);
     const bool playoffArea = image.size() > kPlayoffAreaOffset;
     const bool playoffMarker = playoffArea && image[kPlayoffAreaOffset] == 'Y';
     if (playoffArea && doc.playType != EPlayType::Exhibition) {
@@ -146,17 +149,8 @@ void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, i
     }
 }
 
-// The game just played is found again as the playoffs' next game, which gives
-// its place and the series wins before it. Nothing is written when the next
-// game is no longer between these two teams.
-void CLeaguePlayDriver::recordPlayoffGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) {
-    CLeagueDef league;
-    if (!readLeagueFile(doc.dataFolder, doc.leagueName, league)) return;
-    const int visitor = league.teamNumber(doc.visitorName);
-    const int home = league.teamNumber(doc.homeName);
-    const std::optional<CPlayoffNextGame> game =
-        writePlayoffResult(doc.dataFolder, doc.leagueName, visitor, home, visitorScore, homeScore);
-    if (game) cell = CGridPosition{kPostMonth, game->gameDay, game->slot};
+void CLeaguePlayDriver::recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) {
+    recordFinishedGame(doc, cell, visitorScore, homeScore);
 }
 
 }  // namespace brellion

@@ -24,7 +24,7 @@ public:
     std::function<void(CGameContext&)> showPlayoffResults;
 
     bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) override;
-    void recordPlayoffGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) override;
+    void recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) override;
 
 private:
     bool setUpSeasonGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const;

@@ -1,6 +1,7 @@
 #include "season/playoffs.h"
 
 #include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
 #include "season/TeamStanding.h"
 #include "season/playoff_bracket.h"
 
@@ -26,8 +27,13 @@ struct CRoundScan {
     std::vector<CSeries> series;
     std::array<bool, kTeamNumberLimit> wonSeries{};
 
-    int winnerCount() const { return static_cast<int>(std::count(wonSeries.begin(), wonSeries.end(), true)); }
-    bool roundDecided() const { return winnerCount() == static_cast<int>(series.size()); }
+    bool wonASeries(int team) const { return team >= 1 && team < kTeamNumberLimit && wonSeries[team]; }
+    // Every series has a winner. A damaged area may name winners that are in
+    // no series of the round: they do not count.
+    bool roundDecided() const {
+        return std::all_of(series.begin(), series.end(),
+                           [this](const CSeries& pair) { return wonASeries(pair.visitor) || wonASeries(pair.home); });
+    }
 
     void markWinner(int team) {
         if (team >= 1 && team < kTeamNumberLimit) wonSeries[team] = true;
@@ -38,7 +44,7 @@ struct CRoundScan {
         std::vector<int> list;
         for (const CSeries& pair : series)
             for (int team : {pair.visitor, pair.home})
-                if (team >= 1 && team < kTeamNumberLimit && wonSeries[team]) list.push_back(team);
+                if (wonASeries(team)) list.push_back(team);
         return list;
     }
 };
@@ -209,10 +215,18 @@ std::optional<CPlayoffArea> firstPlayoffRound(const CLeagueDef& league, const CS
     return firstRound(league, format, table);
 }
 
+namespace {
+
+bool nextRoundDue(const CPlayoffArea& area, const CRoundScan& scan) {
+    const int round = area.currentRound;
+    return validRound(round) && round < scan.state.roundCount && scan.roundDecided();
+}
+
+}  // namespace
+
 CPlayoffState advancePlayoffs(CPlayoffArea& area, const CLeagueDef& league, const CScheduleGrid& grid) {
     CRoundScan scan = scanPlayoffArea(area);
-    const int round = area.currentRound;
-    if (validRound(round) && round < scan.state.roundCount && scan.roundDecided()) {
+    if (nextRoundDue(area, scan)) {
         openNextRound(area, scan.winners(), computeTeamStandings(league, grid));
         scan.state.openedNextRound = true;
     }
@@ -231,42 +245,81 @@ bool recordPlayoffGame(CPlayoffArea& area, const CPlayoffNextGame& game, int vis
 }
 
 bool startPlayoffs(const std::string& folder, const std::string& leagueName) {
-    CLeagueDef league;
-    if (!readLeagueFile(folder, leagueName, league)) return false;
-    const std::optional<CPlayoffArea> area = firstPlayoffRound(league, readScheduleGrid(folder, leagueName));
-    if (!area) return false;
-    writePlayoffArea(folder, leagueName, *area);
+    CLeagueTransaction tx(folder, leagueName);
+    if (!startPlayoffs(tx)) return false;
+    tx.commit();
     return true;
 }
 
+bool startPlayoffs(CLeagueTransaction& tx) {
+    const std::string& folder = tx.dataFolder();
+    const std::string& leagueName = tx.leagueName();
+    CLeagueDef league;
+    if (!readLeagueFile(folder, leagueName, league)) return false;
+    const std::optional<CPlayoffArea> area =
+        firstPlayoffRound(league, decodeScheduleGrid(tx.image(tx.filePath(".sch"))));
+    if (!area) return false;
+    writePlayoffArea(tx, *area);
+    return true;
+}
+
+// Readers pass here too: the league is only locked when a round is to be opened.
 std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::string& leagueName) {
-    std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    const std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    if (!area) return std::nullopt;
+    const CRoundScan scan = scanPlayoffArea(*area);
+    if (!nextRoundDue(*area, scan)) return scan.state;
+    CLeagueTransaction tx(folder, leagueName);
+    std::optional<CPlayoffState> state = loadPlayoffs(tx);
+    tx.commit();
+    return state;
+}
+
+std::optional<CPlayoffState> loadPlayoffs(CLeagueTransaction& tx) {
+    std::optional<CPlayoffArea> area = readPlayoffArea(tx);
     if (!area) return std::nullopt;
     CLeagueDef league;
-    readLeagueFile(folder, leagueName, league);
-    const CPlayoffState state = advancePlayoffs(*area, league, readScheduleGrid(folder, leagueName));
-    if (state.openedNextRound) writePlayoffArea(folder, leagueName, *area);
+    readLeagueFile(tx.dataFolder(), tx.leagueName(), league);
+    const CPlayoffState state = advancePlayoffs(*area, league, decodeScheduleGrid(tx.image(tx.filePath(".sch"))));
+    if (state.openedNextRound) writePlayoffArea(tx, *area);
     return state;
 }
 
 bool recordPlayoffResult(const std::string& folder, const std::string& leagueName, int gameDay, int slot,
                          int visitor, int visitorScore, int visitorWins, int home, int homeScore, int homeWins) {
+    CLeagueTransaction tx(folder, leagueName);
+    if (!recordPlayoffResult(tx, gameDay, slot, visitor, visitorScore, visitorWins, home, homeScore, homeWins))
+        return false;
+    tx.commit();
+    return true;
+}
+
+bool recordPlayoffResult(CLeagueTransaction& tx, int gameDay, int slot, int visitor, int visitorScore,
+                         int visitorWins, int home, int homeScore, int homeWins) {
     if (gameDay < 0 || gameDay >= kPlayoffGameDays || slot < 0 || slot >= kSeriesSlots) return false;
-    std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    std::optional<CPlayoffArea> area = readPlayoffArea(tx);
     if (!area) return false;
     recordPlayoffGame(*area, CPlayoffNextGame{gameDay, slot, visitor, home, visitorWins, homeWins}, visitorScore,
                       homeScore);
-    writePlayoffArea(folder, leagueName, *area);
+    writePlayoffArea(tx, *area);
     return true;
 }
 
 std::optional<CPlayoffNextGame> writePlayoffResult(const std::string& folder, const std::string& leagueName,
                                                    int visitor, int home, int visitorScore, int homeScore) {
-    const std::optional<CPlayoffState> state = loadPlayoffs(folder, leagueName);
+    CLeagueTransaction tx(folder, leagueName);
+    const std::optional<CPlayoffNextGame> game = writePlayoffResult(tx, visitor, home, visitorScore, homeScore);
+    tx.commit();
+    return game;
+}
+
+std::optional<CPlayoffNextGame> writePlayoffResult(CLeagueTransaction& tx, int visitor, int home,
+                                                   int visitorScore, int homeScore) {
+    const std::optional<CPlayoffState> state = loadPlayoffs(tx);
     if (!state || !state->next || state->next->visitor != visitor || state->next->home != home) return std::nullopt;
     const CPlayoffNextGame game = *state->next;
-    recordPlayoffResult(folder, leagueName, game.gameDay, game.slot, visitor, visitorScore, game.visitorWins, home,
-                        homeScore, game.homeWins);
+    recordPlayoffResult(tx, game.gameDay, game.slot, visitor, visitorScore, game.visitorWins, home, homeScore,
+                        game.homeWins);
     return game;
 }
 

@@ -12,6 +12,8 @@
 // Every call reads what it needs from the files again.
 namespace brellion {
 
+class CLeagueTransaction;
+
 // Game-day g is game g % 7 + 1 of round g / 7 + 1.
 constexpr int kPlayoffDaysPerRound = 7;
 
@@ -72,16 +74,20 @@ std::optional<std::string> startPlayoffsProblem(const std::string& folder, const
 // playoff area with round 1's series. Does nothing and returns false when the
 // league has no playoff format (or no league file).
 bool startPlayoffs(const std::string& folder, const std::string& leagueName);
+bool startPlayoffs(CLeagueTransaction& tx);
 
 // Empty when the playoffs have not started. When every series of the current
 // round is decided and a further round exists, the next round is written.
 std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::string& leagueName);
+std::optional<CPlayoffState> loadPlayoffs(CLeagueTransaction& tx);
 
 // Writes one game record; the wins passed are those before the game, and the
 // winner's goes up by one (the home team wins a tie of scores). False, writing
 // nothing, when there is no playoff area or the place is outside the area.
 bool recordPlayoffResult(const std::string& folder, const std::string& leagueName, int gameDay, int slot,
                          int visitor, int visitorScore, int visitorWins, int home, int homeScore, int homeWins);
+bool recordPlayoffResult(CLeagueTransaction& tx, int gameDay, int slot, int visitor, int visitorScore,
+                         int visitorWins, int home, int homeScore, int homeWins);
 
 // The end of a playoff game: finds the game again as the next game of the
 // playoffs and records its score there. Gives the game's place and the series
@@ -89,5 +95,7 @@ bool recordPlayoffResult(const std::string& folder, const std::string& leagueNam
 // between these two teams.
 std::optional<CPlayoffNextGame> writePlayoffResult(const std::string& folder, const std::string& leagueName,
                                                    int visitor, int home, int visitorScore, int homeScore);
+std::optional<CPlayoffNextGame> writePlayoffResult(CLeagueTransaction& tx, int visitor, int home,
+                                                   int visitorScore, int homeScore);
 
 }  // namespace brellion

@@ -1,8 +1,9 @@
 #include "season/schedule_command.h"
 
+#include "data/LeagueTransaction.h"
 #include "data/StatisticsFile.h"
-#include "data/file_io.h"
 
+#include <optional>
 #include <string>
 
 namespace brellion {
@@ -14,18 +15,22 @@ std::optional<CLeagueScheduleModel> openScheduleDialog(CGameContext& doc) {
     return CLeagueScheduleModel(doc.dataFolder, doc.leagueName);
 }
 
+// OK is one change of the league: a reset's empty statistics file and the
+// schedule saved with it are written together.
 void applyScheduleDialog(CGameContext& doc, const CLeagueScheduleModel& dialog) {
+    std::optional<CLeagueTransaction> tx;
     if (dialog.accepted()) {
+        tx.emplace(doc.dataFolder, doc.leagueName);
         doc.playoffsStarted = dialog.playoffsStarted() ? 1 : 0;
         if (doc.playoffsStarted == 1) doc.playType = EPlayType::Playoff;
         if (dialog.resetDone()) {
-            replaceFile(doc.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
+            tx->replace(doc.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
             doc.playType = EPlayType::Exhibition;
         }
     }
     doc.schedule = dialog.grid();
-    if (dialog.accepted() && doc.playType != EPlayType::Playoff)
-        writeScheduleGrid(doc.dataFolder, doc.leagueName, doc.schedule, true);
+    if (dialog.accepted() && doc.playType != EPlayType::Playoff) writeScheduleGrid(*tx, doc.schedule, true);
+    if (tx) tx->commit();
     if (dialog.startedNow()) doc.playType = EPlayType::Exhibition;
 }
 

@@ -75,3 +75,16 @@ TEST(FileIo, KilledWriterLeavesAWholeFile) {
 
 }  // namespace
 }  // namespace brellion
+
+namespace brellion {
+namespace {
+
+TEST(FileIo, AReadWithALimitStopsThere) {
+    test::CTempDir dir;
+    replaceFile(dir.file("padded.sch"), std::string(200000, 'p'));
+    EXPECT_EQ(readAll(dir.file("padded.sch"), 74734), std::string(74734, 'p'));
+    EXPECT_EQ(readAll(dir.file("padded.sch")).size(), 200000u);
+}
+
+}  // namespace
+}  // namespace brellion

@@ -1,12 +1,14 @@
 #include "EngineScenario.h"
 
 #include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "engine/LeagueDriver.h"
 #include "fixtures/FixtureLeague.h"
+#include "season/GameRecord.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -48,9 +50,17 @@ public:
         return true;
     }
 
-    void recordPlayoffGame(CGameContext&, CGridPosition&, int visitorScore, int) override {
+    // A "playoff game" keeps only its lines: the fixture has no playoff area.
+    void recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) override {
+        if (doc.playType != EPlayType::Playoff) {
+            recordFinishedGame(doc, cell, visitorScore, homeScore);
+            return;
+        }
         ++playoffGames;
         lastVisitorScore = visitorScore;
+        CLeagueTransaction tx(doc.dataFolder, doc.leagueName);
+        recordStatistics(tx, doc);
+        tx.commit();
     }
 };
 

@@ -234,7 +234,7 @@ TEST_F(LeagueDriverTest, APlayoffGameIsRecordedWithTheSeriesAdvanced) {
     const CGridPosition first = cell;
     cell = {};
 
-    driver.recordPlayoffGame(*doc, cell, 88, 97);
+    driver.recordGame(*doc, cell, 88, 97);
     EXPECT_TRUE(sameCell(cell, first));
     const CPlayoffGame game = readPlayoffArea(folder.path(), "fix")->games[first.day][first.slot];
     EXPECT_EQ(name(game.visitor), doc->visitorName);
@@ -255,7 +255,7 @@ TEST_F(LeagueDriverTest, AGameOfOtherTeamsThanThePlayoffsNextIsNotRecorded) {
     const std::string before = readAll(folder.file("fix.sch"));
     std::swap(doc->visitorName, doc->homeName);
 
-    driver.recordPlayoffGame(*doc, cell, 88, 97);
+    driver.recordGame(*doc, cell, 88, 97);
     EXPECT_EQ(readAll(folder.file("fix.sch")), before);
 }
 
@@ -263,7 +263,7 @@ TEST_F(LeagueDriverTest, OverPlayoffsFallBackToAnExhibitionOfTeamsOneAndTwo) {
     playWholeSeason();
     ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
     int games = 0;
-    while (find() && games++ < 100) driver.recordPlayoffGame(*doc, cell, 90, 100 + games % 3);
+    while (find() && games++ < 100) driver.recordGame(*doc, cell, 90, 100 + games % 3);
 
     ASSERT_TRUE(loadPlayoffs(folder.path(), "fix")->champion.has_value());
     EXPECT_EQ(doc->playType, EPlayType::Exhibition);

@@ -352,3 +352,24 @@ TEST_F(PlayoffSeries, GamesGoIntoThePostMonth) {
 
 }  // namespace
 }  // namespace brellion
+
+namespace brellion {
+namespace {
+
+// A damaged area: the final's one series is undecided, and a record of no
+// series names a team with the wins that decide one.
+TEST(DamagedPlayoffArea, AWinnerOfNoSeriesDecidesNothing) {
+    CPlayoffArea area;
+    area.seriesPattern[0] = "23011";
+    area.roundCount = 1;
+    area.games[0][0] = CPlayoffGame{1, 0, 0, 2, 0, 0};
+    area.games[1][1] = CPlayoffGame{5, 100, 2, 6, 90, 0};
+    const CPlayoffState state = playoffStateOf(area);
+    EXPECT_FALSE(state.champion.has_value());
+    ASSERT_TRUE(state.next.has_value());
+    EXPECT_EQ(state.next->visitor, 1);
+    EXPECT_EQ(state.next->home, 2);
+}
+
+}  // namespace
+}  // namespace brellion

@@ -1,0 +1,153 @@
+#include "data/LeagueLock.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <unistd.h>
+
+namespace brellion {
+
+namespace {
+
+constexpr off_t kWriterByte = 0;
+constexpr off_t kApplyByte = 1;
+
+// The holds of this process on one league: one open file description carries
+// all of them, since two descriptions of one process would lock each other out.
+struct CHolds {
+    int fd = -1;
+    bool writable = false;
+    std::string folder;
+    std::string league;
+    int writers = 0;
+    int batches = 0;
+    int readers = 0;
+    int appliers = 0;
+
+    bool idle() const { return writers == 0 && readers == 0 && appliers == 0; }
+};
+
+// Process-wide by nature: the kernel keeps these locks per process.
+std::map<std::string, CHolds>& holdsByPath() {
+    static std::map<std::string, CHolds> holds;
+    return holds;
+}
+
+bool setLock(int fd, off_t byte, short type, bool wait) {
+    struct flock request {};
+    request.l_type = type;
+    request.l_whence = SEEK_SET;
+    request.l_start = byte;
+    request.l_len = 1;
+    for (;;) {
+        if (::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &request) == 0) return true;
+        if (errno == EINTR) continue;
+        return false;
+    }
+}
+
+// A read-only folder without a lock file has no writer either: readers then go
+// without a hold (fd -1), writers are refused with the file named.
+CHolds& holdsFor(const std::string& path, const std::string& folder, const std::string& league, bool forWriting) {
+    CHolds& holds = holdsByPath()[path];
+    if (holds.fd >= 0 && (holds.writable || !forWriting)) return holds;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const bool writable = fd >= 0;
+    if (fd < 0 && !forWriting) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int saved = errno;
+        if (holds.idle()) holdsByPath().erase(path);
+        if (!forWriting) return holdsByPath()[path];
+        throw CFileError("Cannot write " + path + ": " + std::strerror(saved));
+    }
+    // A read-only description held only a reader's byte: it moves to the new one.
+    if (holds.fd >= 0) ::close(holds.fd);
+    holds.fd = fd;
+    holds.writable = writable;
+    holds.folder = folder;
+    holds.league = league;
+    if (holds.readers > 0) setLock(fd, kApplyByte, F_RDLCK, true);
+    return holds;
+}
+
+void closeWhenIdle(const std::string& path) {
+    auto found = holdsByPath().find(path);
+    if (found == holdsByPath().end() || !found->second.idle()) return;
+    if (found->second.fd >= 0) ::close(found->second.fd);
+    holdsByPath().erase(found);
+}
+
+void flushLeagueFiles(const CHolds& holds) {
+    for (const char* extension : {".dta", ".lge", ".sch", ".sta"}) {
+        const int fd = ::open((holds.folder + holds.league + extension).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The shared reader byte of this process, or none, once the last applier is done.
+void settleApplyByte(CHolds& holds) {
+    if (holds.fd < 0 || holds.appliers > 0) return;
+    setLock(holds.fd, kApplyByte, holds.readers > 0 ? F_RDLCK : F_UNLCK, true);
+}
+
+}  // namespace
+
+std::string leagueLockPath(const std::string& folder, const std::string& league) {
+    return folder + league + ".lock";
+}
+
+CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string& league, ELockWait wait, bool batch)
+    : path(leagueLockPath(folder, league)), batch(batch) {
+    CHolds& holds = holdsFor(path, folder, league, true);
+    if (holds.writers == 0 && !setLock(holds.fd, kWriterByte, F_WRLCK, wait == ELockWait::Wait)) {
+        closeWhenIdle(path);
+        throw CLeagueInUse("The league \"" + league + "\" is in use by another program");
+    }
+    ++holds.writers;
+    if (batch) ++holds.batches;
+}
+
+CLeagueWriteLock::~CLeagueWriteLock() {
+    CHolds& holds = holdsByPath()[path];
+    if (batch && --holds.batches == 0) flushLeagueFiles(holds);
+    if (--holds.writers == 0) setLock(holds.fd, kWriterByte, F_UNLCK, false);
+    closeWhenIdle(path);
+}
+
+CLeagueReadLock::CLeagueReadLock(const std::string& folder, const std::string& league)
+    : path(leagueLockPath(folder, league)) {
+    CHolds& holds = holdsFor(path, folder, league, false);
+    ++holds.readers;
+    if (holds.fd >= 0 && holds.appliers == 0) setLock(holds.fd, kApplyByte, F_RDLCK, true);
+}
+
+CLeagueReadLock::~CLeagueReadLock() {
+    CHolds& holds = holdsByPath()[path];
+    --holds.readers;
+    settleApplyByte(holds);
+    closeWhenIdle(path);
+}
+
+CLeagueApplyLock::CLeagueApplyLock(const std::string& folder, const std::string& league)
+    : path(leagueLockPath(folder, league)) {
+    CHolds& holds = holdsFor(path, folder, league, true);
+    if (holds.appliers == 0) setLock(holds.fd, kApplyByte, F_WRLCK, true);
+    ++holds.appliers;
+}
+
+CLeagueApplyLock::~CLeagueApplyLock() {
+    CHolds& holds = holdsByPath()[path];
+    --holds.appliers;
+    settleApplyByte(holds);
+    closeWhenIdle(path);
+}
+
+bool leagueWritesBatched(const std::string& folder, const std::string& league) {
+    const auto found = holdsByPath().find(leagueLockPath(folder, league));
+    return found != holdsByPath().end() && found->second.batches > 0;
+}
+
+}  // namespace brellion

@@ -1,0 +1,59 @@
+#include "season/GameRecord.h"
+
+#include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
+#include "data/StatisticsFile.h"
+#include "engine/Game.h"
+#include "engine/GameContext.h"
+#include "season/playoffs.h"
+
+namespace brellion {
+
+// The schedule in memory goes back to the file, with this game's result.
+bool placeSeasonResult(CLeagueTransaction& tx, CGameContext& doc, const CGridPosition& cell, int visitorScore,
+                        int homeScore) {
+    if (cell.month < 0 || cell.month >= kSeasonMonths || cell.day < 0 || cell.day >= kDays || cell.slot < 0 ||
+        cell.slot >= kDaySlots)
+        return false;
+    doc.schedule.at(cell.month, cell.day, cell.slot).result = visitorScore * 1000 + homeScore;
+    writeScheduleGrid(tx, doc.schedule, false);
+    return true;
+}
+
+// The game just played is found again as the playoffs' next game, which gives
+// its place and the series wins before it; it has none when the next game is
+// no longer between these two teams.
+bool placePlayoffResult(CLeagueTransaction& tx, const CGameContext& doc, CGridPosition& cell, int visitorScore,
+                         int homeScore) {
+    CLeagueDef league;
+    if (!readLeagueFile(doc.dataFolder, doc.leagueName, league)) return false;
+    const int visitor = league.teamNumber(doc.visitorName);
+    const int home = league.teamNumber(doc.homeName);
+    const std::optional<CPlayoffNextGame> game = writePlayoffResult(tx, visitor, home, visitorScore, homeScore);
+    if (!game) return false;
+    cell = CGridPosition{kPostMonth, game->gameDay, game->slot};
+    return true;
+}
+
+// Both team lines gain 48 seconds before each side's lines are added, as the
+// totals records have always been kept.
+void recordStatistics(CLeagueTransaction& tx, CGameContext& doc) {
+    const EStatHalf half = statHalfForPlayType(doc.playType);
+    for (int side = 1; side <= 2; ++side) {
+        doc.game.box[teamLineSlot(1)].secondsPlayed += 48;
+        doc.game.box[teamLineSlot(2)].secondsPlayed += 48;
+        addGameToStatistics(tx, doc.filePath(".sta"), side, doc.game.leagueTeamNames,
+                            side == 1 ? doc.visitorName : doc.homeName, half, doc.simList, doc.game.box);
+    }
+}
+
+void recordFinishedGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) {
+    CLeagueTransaction tx(doc.dataFolder, doc.leagueName);
+    const bool placed = doc.playType == EPlayType::Playoff ? placePlayoffResult(tx, doc, cell, visitorScore, homeScore)
+                                                           : placeSeasonResult(tx, doc, cell, visitorScore, homeScore);
+    if (!placed) return;
+    recordStatistics(tx, doc);
+    tx.commit();
+}
+
+}  // namespace brellion

@@ -1,0 +1,32 @@
+#include "data/file_io.h"
+#include "support/RunCli.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace brellion {
+namespace {
+
+struct CRefusal {
+    const char* arguments;
+    const char* message;
+};
+
+// Wrong words on the command line are named; nothing is written.
+TEST(CliErrors, MistakesAreNamedWithExitTwo) {
+    const CRefusal refusals[] = {
+        {"foo", "brellion-cli: Unknown command \"foo\"; brellion-cli --help lists the commands\n"},
+        {"--league '' standings", "brellion-cli: The league name is empty.\n"},
+        {"season --games 0", "--games: Value 0 not in range 1 to 2147483647\nRun with --help for more information.\n"},
+    };
+    for (const CRefusal& refusal : refusals) {
+        test::CTempDir home;
+        const test::CCliRun run = test::runCli("--home " + test::shellQuote(home.path()) + " " + refusal.arguments);
+        EXPECT_EQ(run.exitCode, 2) << refusal.arguments;
+        EXPECT_EQ(run.err, refusal.message) << refusal.arguments;
+        EXPECT_FALSE(fileExists(home.file("demo.lge"))) << refusal.arguments;
+    }
+}
+
+}  // namespace
+}  // namespace brellion

@@ -1,0 +1,201 @@
+#include "data/LeagueFile.h"
+#include "data/LeagueLock.h"
+#include "data/ScheduleFile.h"
+#include "data/StatisticsFile.h"
+#include "data/file_io.h"
+#include "support/RunCli.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// A change of the league killed or failing at any write step leaves the league
+// exactly as before or exactly as after, and the files always agree.
+namespace brellion {
+namespace {
+
+const char* const kExtensions[] = {".dta", ".lge", ".sch", ".sta"};
+
+using CLeagueFiles = std::map<std::string, std::string>;
+
+CLeagueFiles snapshot(const std::string& folder) {
+    CLeagueFiles files;
+    for (const char* extension : kExtensions) files[extension] = readAll(folder + "demo" + extension);
+    return files;
+}
+
+void restore(const std::string& folder, const CLeagueFiles& files) {
+    for (const auto& [extension, bytes] : files) replaceFile(folder + "demo" + extension, bytes);
+}
+
+int points(const CSimPlayer& line) { return 2 * line.fgMade + line.ftMade + 3 * line.threeMade; }
+
+// Each team's totals and opponents' records against its played games and
+// points in the season grid.
+void expectFilesAgree(const std::string& folder) {
+    CLeagueDef def;
+    ASSERT_TRUE(readLeagueFile(folder, "demo", def));
+    const CScheduleGrid grid = readScheduleGrid(folder, "demo");
+    std::array<std::string, 32> names;
+    for (int t = 0; t < 32; ++t) names[t] = def.teams[t].name;
+    for (int team = 1; team <= def.teamCount; ++team) {
+        int games = 0, scored = 0, allowed = 0;
+        for (int m = 0; m < kSeasonMonths; ++m)
+            for (int d = 0; d < kDays; ++d)
+                for (const CScheduleSlot& slot : grid.slots[m][d]) {
+                    if (!slot.played() || (slot.visitor() != team && slot.home() != team)) continue;
+                    const bool visitor = slot.visitor() == team;
+                    ++games;
+                    scored += visitor ? slot.visitorScore() : slot.homeScore();
+                    allowed += visitor ? slot.homeScore() : slot.visitorScore();
+                }
+        const CTeamStatistics stats = readTeamStatistics(folder + "demo.sta", team - 1, EStatHalf::Season);
+        EXPECT_EQ(stats[31].games, games) << names[team - 1];
+        EXPECT_EQ(points(stats[31]), scored) << names[team - 1];
+        EXPECT_EQ(points(stats[32]), allowed) << names[team - 1];
+    }
+}
+
+class LeagueTransactionsTest : public ::testing::Test {
+protected:
+    test::CTempDir folder;
+    CLeagueFiles before;
+
+    void SetUp() override {
+        ASSERT_EQ(run("make-demo").exitCode, 0);
+        ASSERT_EQ(run("--seed 5 season --games 3").exitCode, 0);
+        before = snapshot(folder.path());
+    }
+
+    test::CCliRun run(const std::string& arguments) {
+        return test::runCli("--home " + test::shellQuote(folder.path()) + " --data " +
+                            test::shellQuote(folder.path()) + " --league demo " + arguments);
+    }
+
+    // The command with a test hook of the journal code set for it alone.
+    test::CCliRun runWith(const char* hook, int step, const std::string& arguments) {
+        ::setenv(hook, std::to_string(step).c_str(), 1);
+        test::CCliRun result = run(arguments);
+        ::unsetenv(hook);
+        return result;
+    }
+
+    CLeagueFiles afterClean(const std::string& change) {
+        EXPECT_EQ(run(change).exitCode, 0);
+        CLeagueFiles after = snapshot(folder.path());
+        restore(folder.path(), before);
+        return after;
+    }
+
+    // Kills the change before each of its write steps in turn, then runs a
+    // reading command; the league must be the one before or the one after.
+    void killAtEveryStep(const std::string& change) {
+        const CLeagueFiles after = afterClean(change);
+        ASSERT_NE(after, before);
+        int asBefore = 0, asAfter = 0;
+        for (int step = 1; step < 200; ++step) {
+            restore(folder.path(), before);
+            const test::CCliRun killed = runWith("BRELLION_KILL_AT_WRITE", step, change);
+            if (killed.exitCode == 0) break;
+            ASSERT_EQ(run("standings").exitCode, 0);
+            const CLeagueFiles now = snapshot(folder.path());
+            ASSERT_TRUE(now == before || now == after) << "killed before write step " << step;
+            ++(now == before ? asBefore : asAfter);
+            expectFilesAgree(folder.path());
+        }
+        EXPECT_GE(asBefore, 2);  // within the journal
+        EXPECT_GE(asAfter, 2);   // once it was complete
+        EXPECT_FALSE(fileExists(folder.file("demo.jnl")));
+    }
+};
+
+TEST_F(LeagueTransactionsTest, AGameEndKilledAtAnyWriteIsWholeOrAbsent) {
+    expectFilesAgree(folder.path());
+    killAtEveryStep("--seed 9 season --games 1");
+}
+
+TEST_F(LeagueTransactionsTest, AResetKilledAtAnyWriteIsWholeOrAbsent) { killAtEveryStep("reset --yes"); }
+
+TEST_F(LeagueTransactionsTest, StartingThePlayoffsKilledAtAnyWriteIsWholeOrAbsent) {
+    killAtEveryStep("start-playoffs --yes");
+}
+
+TEST_F(LeagueTransactionsTest, APlayoffGameEndKilledAtAnyWriteIsWholeOrAbsent) {
+    ASSERT_EQ(run("start-playoffs --yes").exitCode, 0);
+    before = snapshot(folder.path());
+    killAtEveryStep("--seed 9 season --games 1");
+}
+
+TEST_F(LeagueTransactionsTest, AFullDiskRefusesTheChangeAndARetryFinishesIt) {
+    const CLeagueFiles after = afterClean("--seed 9 season --games 1");
+
+    const test::CCliRun journalFull = runWith("BRELLION_FAIL_AT_WRITE", 1, "--seed 9 season --games 1");
+    EXPECT_EQ(journalFull.exitCode, 2);
+    EXPECT_EQ(journalFull.err,
+              "brellion-cli: Cannot write " + folder.file("demo.jnl") + ": No space left on device\n");
+    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_FALSE(fileExists(folder.file("demo.jnl")));
+
+    // Past the journal, the change is finished by the next command.
+    const test::CCliRun applyFailed = runWith("BRELLION_FAIL_AT_WRITE", 3, "--seed 9 season --games 1");
+    EXPECT_EQ(applyFailed.exitCode, 2);
+    EXPECT_NE(applyFailed.err.find(": No space left on device\n"), std::string::npos);
+    ASSERT_EQ(run("standings").exitCode, 0);
+    EXPECT_EQ(snapshot(folder.path()), after);
+}
+
+TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
+    {
+        CLeagueWriteLock otherProgram(folder.path(), "demo");
+        const test::CCliRun refused = run("--seed 9 season --games 1");
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_EQ(refused.err, "brellion-cli: The league \"demo\" is in use by another program\n");
+        EXPECT_EQ(run("reset --yes").exitCode, 2);
+        EXPECT_EQ(run("standings").exitCode, 0);
+        EXPECT_EQ(snapshot(folder.path()), before);
+    }
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        CLeagueWriteLock otherProgram(folder.path(), "demo");
+        ::write(ready[1], "r", 1);
+        ::usleep(300000);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    const test::CCliRun waited = run("--wait --seed 9 season --games 1");
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(waited.exitCode, 0) << waited.err;
+    EXPECT_NE(snapshot(folder.path()), before);
+    expectFilesAgree(folder.path());
+}
+
+TEST_F(LeagueTransactionsTest, AKilledWriterReleasesTheLeague) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        CLeagueWriteLock lock(folder.path(), "demo");
+        ::write(ready[1], "r", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(run("--seed 9 season --games 1").exitCode, 2);
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    EXPECT_EQ(run("--seed 9 season --games 1").exitCode, 0);
+}
+
+}  // namespace
+}  // namespace brellion
