@@ -71,6 +71,8 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     context.err = &err;
     CLI::App app{"Brellion Basketball on the command line", "brellion-cli"};
     app.require_subcommand(1);
+    // Global options may also follow the command: `import-season FILE --league NAME`.
+    app.fallthrough();
     app.add_option("--home", context.homeOption, "Brellion home folder (season.txt lives there)");
     app.add_option("--data", context.dataOption, "Data folder of the league files");
     const CLI::Option* league = app.add_option("--league", context.leagueOption, "League name");

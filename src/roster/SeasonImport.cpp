@@ -8,7 +8,7 @@
 #include "roster/LeagueGenerator.h"
 #include "roster/player_names.h"
 #include "season/ScheduleMaker.h"
-#include "season/playoff_offers.h"
+#include "season/LeagueSetupModel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -239,8 +239,8 @@ private:
     CFrame& frame;
 };
 
-CDivisionSizes divisionSizes(const std::vector<CTeamPlan>& plans) {
-    CDivisionSizes sizes{};
+std::array<int, 4> divisionSizes(const std::vector<CTeamPlan>& plans) {
+    std::array<int, 4> sizes{};
     for (const CTeamPlan& plan : plans) ++sizes[plan.division];
     return sizes;
 }
@@ -264,12 +264,13 @@ std::string mostRealFormat(const std::vector<std::string>& offered) {
 // The longest series every round offers; "None" for rounds without teams.
 std::array<std::string, 4> longestSeries(const std::array<std::vector<std::string>, 4>& offered) {
     std::array<std::string, 4> series;
-    for (int round = 0; round < 4; ++round) series[round] = offered[round].back();
+    // A round whose list offers nothing stays empty, as the setup dialog leaves it.
+    for (int round = 0; round < 4; ++round) series[round] = offered[round].empty() ? "" : offered[round].back();
     return series;
 }
 
 void settlePlayoffs(CFrame& frame, const std::vector<CTeamPlan>& plans, const std::string& alignmentName) {
-    const CDivisionSizes sizes = divisionSizes(plans);
+    const std::array<int, 4> sizes = divisionSizes(plans);
     for (int d = 0; d < 4; ++d)
         if (sizes[d] > kDivisionTeams)
             throw CImportError(alignmentName + ": division \"" + frame.divisions[d] + "\" has " +
@@ -280,11 +281,15 @@ void settlePlayoffs(CFrame& frame, const std::vector<CTeamPlan>& plans, const st
         std::find(offered.begin(), offered.end(), *frame.playoffFormat) == offered.end())
         throw CImportError(alignmentName + ": playoff format \"" + *frame.playoffFormat +
                            "\" is not offered for these divisions (offered: " + joinedTexts(offered) + ")");
-    const auto series = offeredRoundSeries(*frame.playoffFormat, sizes);
+    std::array<std::vector<std::string>, 4> series;
+    for (int round = 0; round < 4; ++round) series[round] = offeredRoundSeries(*frame.playoffFormat, sizes, round);
     if (!frame.roundSeries) frame.roundSeries = longestSeries(series);
     for (int round = 0; round < 4; ++round) {
         const std::string& text = (*frame.roundSeries)[round];
-        if (std::find(series[round].begin(), series[round].end(), text) == series[round].end())
+        const bool offered = series[round].empty()
+                                 ? text.empty()
+                                 : std::find(series[round].begin(), series[round].end(), text) != series[round].end();
+        if (!offered)
             throw CImportError(alignmentName + ": round " + std::to_string(round + 1) + " series \"" + text +
                                "\" is not offered (offered: " + joinedTexts(series[round]) + ")");
     }

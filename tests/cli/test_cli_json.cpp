@@ -1,4 +1,5 @@
 #include "data/file_io.h"
+#include "fixtures/SeasonCsv.h"
 #include "reports/ActualStatsModel.h"
 #include "reports/SimulatedStatsModel.h"
 #include "support/RunCli.h"
@@ -20,11 +21,26 @@ using CJson = nlohmann::ordered_json;
 
 // A command run with --json on the demo league of a fresh home, and values its
 // output must hold, each at a JSON pointer.
+// "HOME/" in the arguments stands for the home folder; `season.csv` is written
+// there first. Export writes a file format of its own: indented, many lines.
 struct CJsonCase {
     std::string arguments;
     std::string before;  // run first, without --json, for a command that needs a played game
     std::vector<std::pair<std::string, CJson>> expected;
+    bool oneLine = true;
 };
+
+std::string seasonCsv() {
+    std::vector<test::CCsvPlayer> players = test::teamOf("BOS", 8);
+    const std::vector<test::CCsvPlayer> lakers = test::teamOf("LAL", 8);
+    players.insert(players.end(), lakers.begin(), lakers.end());
+    return test::nbaComFile(players);
+}
+
+std::string withHome(std::string arguments, const std::string& home) {
+    for (std::size_t at; (at = arguments.find("HOME/")) != std::string::npos;) arguments.replace(at, 5, home);
+    return arguments;
+}
 
 std::string goldenChecksum() {
     std::string stored = readAll(std::string(BRELLION_SOURCE_DIR) + "/tests/golden/bench_checksum.txt");
@@ -60,6 +76,20 @@ std::vector<CJsonCase> jsonCases() {
          {{"/lists/0/header", CSimulatedStatsModel::kShootingHeader}, {"/lists/1/lines", CJson::array()}}},
         {"stats actual Lakers", "", {{"/team", "Lakers"}, {"/lists/1/header", CActualStatsModel::kOtherHeader}}},
         {"team-schedule Celtics", "", {{"/team", "Celtics"}, {"/lines/0", "Oct2 Hawks  "}}},
+        {"--seed 2 draft", "", {{"/league", "demo"}, {"/picks/0/team", "76ers"}}},
+        {"edit-player Celtics 1 --games 50", "", {{"/team", "Celtics"}, {"/games", 50}}},
+        {"export standings --format json", "", {{"/0/team", "76ers"}, {"/0/w", 0}}, false},
+        {"import-season HOME/season.csv --league real", "", {{"/league", "real"}}},
+        {"league-setup " + std::string(BRELLION_SOURCE_DIR) + "/tests/fixtures/league_eight.json",
+         "",
+         {{"/league", "mine"}, {"/teamCount", 8}}},
+        {"--seed 1 odds --runs 2 --threads 1", "", {{"/league", "demo"}, {"/runs", 2}}},
+        {"release Celtics 'Perry Fennine' --control Celtics=Play", "", {{"/released", true}}},
+        {"reset-rosters --yes", "", {{"/reset", true}}},
+        {"sign Celtics 'Grady Tarbard' --control Celtics=Play", "", {{"/signed", true}}},
+        {"trade Celtics --give 'Otis Jarvover' Heat --get 'Arlen Kelvock' --control Celtics=Play",
+         "",
+         {{"/message", "Heat rejects the trade."}, {"/accepted", false}}},
     };
 }
 
@@ -84,13 +114,14 @@ TEST(CliJson, EveryCommandPrintsOneLineOfJson) {
         SCOPED_TRACE(c.arguments);
         test::CTempDir home;
         const std::string base = "--home " + test::shellQuote(home.path()) + " ";
+        replaceFile(home.file("season.csv"), seasonCsv());
         if (!c.before.empty()) {
             ASSERT_EQ(test::runCli(base + c.before).exitCode, 0);
         }
-        const test::CCliRun result = test::runCli(base + "--json " + c.arguments);
+        const test::CCliRun result = test::runCli(base + "--json " + withHome(c.arguments, home.path()));
         ASSERT_EQ(result.exitCode, 0) << result.err;
         ASSERT_TRUE(CJson::accept(result.out)) << result.out.substr(0, 300);
-        EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+        if (c.oneLine) EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
         EXPECT_EQ(result.out.back(), '\n');
         const CJson json = CJson::parse(result.out);
         for (const auto& [pointer, expected] : c.expected) {
