@@ -1,6 +1,7 @@
 #include "roster/RosterWorkingSet.h"
 
 #include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
 #include "data/StatisticsFile.h"
 #include "data/ratings.h"
 
@@ -53,13 +54,13 @@ CRosterData rostersToWrite(const CRosterWorkingSet& set, const CLeagueMinutes& m
     return data;
 }
 
-void rekeyToRosters(const std::string& path, const CRosterData& data) {
+void rekeyToRosters(CLeagueTransaction& tx, const CRosterData& data) {
     std::array<std::array<std::string, 16>, 32> teamPlayers;
     for (int t = 1; t <= kMaxTeams; ++t)
         for (int s = 1; s <= kTeamSlots; ++s) teamPlayers[t - 1][s] = data.teams[t][s].name;
     std::array<std::string, 97> freeAgents;
     for (int n = 1; n <= kFreeAgentSlots; ++n) freeAgents[n] = data.freeAgents[n].name;
-    rekeyStatistics(path, teamPlayers, freeAgents);
+    rekeyStatistics(tx, tx.filePath(".sta"), teamPlayers, freeAgents);
 }
 
 }  // namespace
@@ -67,11 +68,16 @@ void rekeyToRosters(const std::string& path, const CRosterData& data) {
 void saveRosters(const std::string& folder, const std::string& league, const CRosterWorkingSet& set,
                  const CLeagueMinutes& minutesAtOpen, const CLeagueAverages& averages, bool resetDone) {
     const CRosterData data = rostersToWrite(set, minutesAtOpen, averages);
-    const std::string rosterPath = folder + league + ".dta";
-    writeHalf(rosterPath, ERosterHalf::A, data);
-    writeHalf(rosterPath, ERosterHalf::B, data);
-    if (resetDone) writeTeamsAndFreeAgents(rosterPath, readAllTeams(rosterPath, ERosterHalf::B, false));
-    rekeyToRosters(statisticsFilePath(folder, league), data);
+    // Both halves and the statistics re-keyed by name are one change of the league.
+    CLeagueTransaction tx(folder, league);
+    const std::string rosterPath = tx.filePath(".dta");
+    writeHalf(tx, rosterPath, ERosterHalf::A, data);
+    writeHalf(tx, rosterPath, ERosterHalf::B, data);
+    if (resetDone)
+        writeTeamsAndFreeAgents(tx, rosterPath,
+                                decodeRosterData(tx.image(rosterPath, kRosterFileSize), ERosterHalf::B, false));
+    rekeyToRosters(tx, data);
+    tx.commit();
 }
 
 }  // namespace brellion

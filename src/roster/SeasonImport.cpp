@@ -1,6 +1,7 @@
 #include "roster/SeasonImport.h"
 
 #include "data/LeagueAverages.h"
+#include "data/LeagueTransaction.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "data/ratings.h"
@@ -459,12 +460,15 @@ CScheduleGrid importSchedule(const CLeagueDef& league, int games) {
 
 // The one place where an imported league reaches the disk. The league file goes
 // last: until it is there, no command takes the league for an existing one.
+// The four files of the new league as one change: all of them, or none.
 void writeLeagueFiles(const std::string& folder, const std::string& leagueName, const std::string& roster,
                       const std::string& league, const std::string& schedule, const std::string& statistics) {
-    replaceFile(statisticsFilePath(folder, leagueName), statistics);
-    replaceFile(scheduleFilePath(folder, leagueName), schedule);
-    replaceFile(folder + leagueName + ".dta", roster);
-    replaceFile(leagueFilePath(folder, leagueName), league);
+    CLeagueTransaction tx(folder, leagueName);
+    tx.replace(tx.filePath(".sta"), statistics);
+    tx.replace(tx.filePath(".sch"), schedule);
+    tx.replace(tx.filePath(".dta"), roster);
+    tx.replace(tx.filePath(".lge"), league);
+    tx.commit();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "season/LeagueSetupModel.h"
 
 #include "data/LeagueName.h"
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "data/message_text.h"
 #include "data/sorted_list.h"
@@ -74,17 +75,19 @@ std::string tooLong(const char* what, const std::string& text) {
 
 }  // namespace
 
+// The league, schedule and roster files of one OK are one change of the league.
 void writeLeagueSetup(const CLeagueSetupWrite& write) {
     using ESchedule = CLeagueSetupWrite::ESchedule;
+    CLeagueTransaction tx(write.folder, write.league);
     if (write.schedule == ESchedule::Reuse)
-        writeScheduleGrid(write.folder, write.league, write.reusedMatchups, true);
+        writeScheduleGrid(tx, write.reusedMatchups, true);
     else if (write.schedule == ESchedule::Blank)
-        replaceFile(scheduleFilePath(write.folder, write.league), std::string(kBlankScheduleSize, '\0'));
-    writeLeagueFile(write.folder, write.league, write.def);
-    const std::string rosterPath = write.folder + write.league + ".dta";
-    ensureRosterFile(rosterPath);
-    writeHalf(rosterPath, ERosterHalf::A, write.roster);
-    writeHalf(rosterPath, ERosterHalf::B, write.roster);
+        tx.replace(tx.filePath(".sch"), std::string(kBlankScheduleSize, '\0'));
+    writeLeagueFile(tx, write.def);
+    const std::string rosterPath = tx.filePath(".dta");
+    writeHalf(tx, rosterPath, ERosterHalf::A, write.roster);
+    writeHalf(tx, rosterPath, ERosterHalf::B, write.roster);
+    tx.commit();
 }
 
 std::vector<std::string> offeredPlayoffFormats(const std::array<int, 4>& sizes) {
