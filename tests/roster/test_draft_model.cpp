@@ -3,6 +3,7 @@
 #include "data/file_io.h"
 #include "roster/DraftModel.h"
 #include "support/RunCli.h"
+#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class CRecordingPrompt : public CPrompt {
-public:
-    std::deque<bool> answers;
-    Lines texts;
-    void message(const std::string& text) override { texts.push_back(text); }
-    bool askYesNo(const std::string& text) override { return answer(text); }
-    bool askOkCancel(const std::string& text) override { return answer(text); }
-
-private:
-    bool answer(const std::string& text) {
-        texts.push_back(text);
-        if (answers.empty()) return true;
-        const bool next = answers.front();
-        answers.pop_front();
-        return next;
-    }
-};
+using CRecordingPrompt = test::CScriptedPrompt;
 
 // A player whose trueRating is about `value`: production = field goals made, one game, one minute.
 CPlayer player(const std::string& name, const std::string& position, int value) {
