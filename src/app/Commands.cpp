@@ -30,6 +30,9 @@ const std::vector<CCommandInfo>& commandTable() {
          kHelpSimulatedStats},
         {kCmdActualStats, "&Actual\tF8", "Checked: real life stats displayed\nActual Stats", "F8", false,
          kHelpActualStats},
+        {kCmdFidelity, "&Fidelity...",
+         "Compare the league's real statistics with its simulated ones, for the league and each player\nFidelity",
+         "", false, kHelpFidelity},
         {kCmdEditLeague, "E&dit/Draft",
          "Edit or create league data; teams, divisions, playoff format etc. Draft an entire new league.\nEdit League "
          "Data",
@@ -81,7 +84,7 @@ const std::vector<CMenuInfo>& menuTable() {
     static const std::vector<CMenuInfo> menus = {
         {"Pl&ay", {kCmdPlayType, kCmdSimulate, kCmdAutoSpeed, kCmdStatsAfterGame, kCmdExitGame, kCmdAppExit}},
         {"&Players", {kCmdSubstitute, kCmdEditPlayers}},
-        {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats}},
+        {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats, kCmdFidelity}},
         {"&League",
          {kCmdEditLeague, kCmdOpenLeague, kCmdImportSeason, kCmdSchedule, kCmdPlayoffs, kCmdStandings, kCmdLeaders,
           kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs, kCmdPlayoffOdds}},

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "app/EditPlayersDlg.h"
+#include "app/FidelityDlg.h"
 #include "app/Commands.h"
 #include "app/DraftDlg.h"
 #include "app/KovView.h"
@@ -19,6 +20,7 @@
 #include "document/player_commands.h"
 #include "document/league_command.h"
 #include "engine/GameUi.h"
+#include "reports/FidelityModel.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
 #include "season/TeamScheduleModel.h"
@@ -67,6 +69,7 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdStandings, [this] { showStandings(); });
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
     addLeagueCommand(kCmdPlayoffOdds, [this] { showPlayoffOdds(); });
+    frame.setHandler(kCmdFidelity, {[this] { showFidelity(); }});
 }
 
 // Their only enable rule is that no game is in progress.
@@ -155,6 +158,18 @@ void CDocumentCommands::showPlayoffOdds() {
         return;
     }
     CPlayoffOddsDlg(&frame, doc.dataFolder, doc.leagueName).exec();
+}
+
+// A statistics view: it opens during a game too, but not while the computer
+// plays by itself; it writes nothing.
+void CDocumentCommands::showFidelity() {
+    if (doc.autoPlay == 1) return;
+    if (!fileExists(doc.filePath(".lge"))) {
+        ui.message("Current league not created");
+        return;
+    }
+    CFidelityModel model(doc.dataFolder, doc.leagueName);
+    CFidelityDlg(&frame, model).exec();
 }
 
 }  // namespace brellion

@@ -35,6 +35,7 @@ private:
     void showStandings();
     void showTeamResults();
     void showPlayoffOdds();
+    void showFidelity();
 
     CMainFrame& frame;
     CKovDoc& doc;

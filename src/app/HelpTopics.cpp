@@ -93,6 +93,15 @@ const std::vector<CHelpTopic>& helpTopics() {
          "The playoffs of the current league told game by game, with the state of every series, the rounds that "
          "are complete and, in the end, the champion. The list is read from the league's schedule when the window "
          "opens."},
+        {kHelpFidelity, "Fidelity",
+         "How closely the simulated games reproduce the league's real statistics. The first table gives the "
+         "league's figures per team game: real (the players' real statistics, per 240 real minutes of a team) "
+         "against simulated (the teams' season totals in simulated games), with the differences; differences of "
+         "percentages are in points. The players' table lists each player with at least the chosen real minutes: "
+         "minutes per game, field-goal percentage and figures per 48 minutes, real, simulated and the difference. "
+         "Click a column title to sort by it. The chart puts each player's real figure of the chosen statistic "
+         "against his simulated one; the closer the points lie to the line, the truer the simulation. Below the "
+         "table, the median errors of the players shown."},
     };
     return topics;
 }

@@ -23,6 +23,7 @@ enum EHelpTopic : int {
     kHelpTrade = 14,
     kHelpPlaySpeed = 15,
     kHelpPlayoffResults = 16,
+    kHelpFidelity = 17,
 };
 
 struct CHelpTopic {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
-#include <optional>
 
 namespace brellion {
 
@@ -62,27 +61,41 @@ int headerColumnAt(const std::string& header, int position) {
     return -1;
 }
 
-std::vector<std::size_t> orderByColumn(const std::vector<std::string>& lines, std::size_t count,
-                                       const std::string& header, int column) {
-    count = std::min(count, lines.size());
-    std::vector<std::size_t> order(count);
+std::vector<std::size_t> orderByTexts(const std::vector<std::string>& texts) {
+    std::vector<std::size_t> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
-    const std::vector<CSpan> words = titleWords(header);
-    if (column < 0 || column >= static_cast<int>(words.size())) return order;
-    if (column == 0) {
-        const std::size_t nameEnd = words.size() > 1 ? words[1].begin : std::string::npos;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return trimmed(lines[a].substr(0, nameEnd)) < trimmed(lines[b].substr(0, nameEnd));
-        });
-        return order;
-    }
-    std::vector<std::optional<double>> values(count);
-    for (std::size_t i = 0; i < count; ++i) values[i] = numberIn(wordUnder(lines[i], words[column]));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+    return order;
+}
+
+std::vector<std::size_t> orderByNumbers(const std::vector<std::optional<double>>& values) {
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (!values[b]) return values[a].has_value();
         return values[a] && *values[a] > *values[b];
     });
     return order;
+}
+
+std::vector<std::size_t> orderByColumn(const std::vector<std::string>& lines, std::size_t count,
+                                       const std::string& header, int column) {
+    count = std::min(count, lines.size());
+    const std::vector<CSpan> words = titleWords(header);
+    if (column < 0 || column >= static_cast<int>(words.size())) {
+        std::vector<std::size_t> order(count);
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
+    if (column == 0) {
+        const std::size_t nameEnd = words.size() > 1 ? words[1].begin : std::string::npos;
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < count; ++i) names.push_back(trimmed(lines[i].substr(0, nameEnd)));
+        return orderByTexts(names);
+    }
+    std::vector<std::optional<double>> values(count);
+    for (std::size_t i = 0; i < count; ++i) values[i] = numberIn(wordUnder(lines[i], words[column]));
+    return orderByNumbers(values);
 }
 
 void applyOrder(std::vector<std::string>& lines, const std::vector<std::size_t>& order) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ int headerColumnAt(const std::string& header, int position);
 // order.
 std::vector<std::size_t> orderByColumn(const std::vector<std::string>& lines, std::size_t count,
                                        const std::string& header, int column);
+
+// The two orders behind every sortable report: texts alphabetically; numbers
+// from the highest down, a missing number last. Ties keep their order.
+std::vector<std::size_t> orderByTexts(const std::vector<std::string>& texts);
+std::vector<std::size_t> orderByNumbers(const std::vector<std::optional<double>>& values);
 
 // Puts lines [0, count) in the given order; the lines after them stay.
 void applyOrder(std::vector<std::string>& lines, const std::vector<std::size_t>& order);

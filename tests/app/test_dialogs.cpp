@@ -281,6 +281,14 @@ private Q_SLOTS:
         });
     }
 
+    void fidelityOpensFromTheStatsMenu() {
+        openDialog(*app->frame, kCmdFidelity, [](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Fidelity"));
+            QCOMPARE(listLines(dialog, 107).size(), 15);
+            QVERIFY(dialog->findChild<QChartView*>("fidelityChart"));
+        });
+    }
+
     void teamResultsListTheFirstTeamsGames() {
         openDialog(*app->frame, kCmdTeamResults, [&](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QString("Team Schedule"));

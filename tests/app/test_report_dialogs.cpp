@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/ActualStatsDlg.h"
+#include "app/FidelityDlg.h"
 #include "app/LeadersDlg.h"
 #include "app/SimulatedStatsDlg.h"
 #include "document/KovDoc.h"
@@ -8,6 +9,7 @@
 #include "data/StatisticsFile.h"
 #include "fixtures/FixtureLeague.h"
 #include "reports/ActualStatsModel.h"
+#include "reports/FidelityModel.h"
 #include "reports/LeadersModel.h"
 #include "reports/SimulatedStatsModel.h"
 #include "document/report_commands.h"
@@ -15,6 +17,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,6 +316,47 @@ private Q_SLOTS:
             QCOMPARE(listLines(&dialog, 1215), qtLines(expected.otherLines()));
             QCOMPARE(int(listLines(&dialog, 108).size()), 13);
         }
+    }
+
+    // The one season game gives the Celtics' and Knicks' players simulated figures.
+    void fidelityShowsTheTablesSortsAndCharts() {
+        CFidelityModel model(doc->dataFolder, doc->leagueName);
+        CFidelityModel expected(doc->dataFolder, doc->leagueName, 0);
+        CFidelityDlg dialog(nullptr, model);
+        showDialog(&dialog);
+        QCOMPARE(dialog.windowTitle(), QString("Fidelity"));
+        QCOMPARE(listLines(&dialog, 107), qtLines(expected.leagueLines()));
+        QVERIFY(childTexts<QLabel>(&dialog).contains(QString::fromStdString(CFidelityModel::leagueHeader())));
+        dialog.findChild<QSpinBox*>("minMinutes")->setValue(0);
+        auto* players = dialog.findChild<QTableWidget*>("players");
+        QCOMPARE(players->rowCount(), int(expected.players().size()));
+        QCOMPARE(players->columnCount(), CFidelityModel::kPlayerColumns);
+        QCOMPARE(players->horizontalHeaderItem(11)->text(), QString("Reb/48\nReal"));
+
+        const int column = 2 + 3 * kFidelityRebounds;
+        QHeaderView* header = players->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                 header->height() / 2));
+        expected.sortByColumn(column);
+        QCOMPARE(model.sortColumn(), column);
+        for (int row = 0; row < players->rowCount(); ++row)
+            QCOMPARE(players->item(row, 1)->text(), QString::fromStdString(expected.players()[row].name));
+
+        auto* chooser = dialog.findChild<QComboBox*>("statistic");
+        chooser->setCurrentIndex(kFidelitySteals);
+        const QList<QAbstractSeries*> series = dialog.findChild<QChartView*>("fidelityChart")->chart()->series();
+        QCOMPARE(series.size(), 2);
+        auto* diagonal = qobject_cast<QLineSeries*>(series[0]);
+        QVERIFY(diagonal && diagonal->count() == 2);
+        QCOMPARE(diagonal->at(0).x(), diagonal->at(0).y());
+        QCOMPARE(diagonal->at(1).x(), diagonal->at(1).y());
+        auto* points = qobject_cast<QScatterSeries*>(series[1]);
+        QVERIFY(points);
+        const CChartLine steals = expected.scatter(kFidelitySteals);
+        QCOMPARE(points->count(), int(steals.points.size()));
+        QCOMPARE(points->count(), 24);  // the twelve players of each side
+        QCOMPARE(points->at(0), QPointF(steals.points[0].x, steals.points[0].y));
     }
 
     void commandsOpenTheirDialogOnTheDocumentsLeague_data() {

@@ -1,0 +1,294 @@
+#include "fixtures/ReportLeague.h"
+#include "reports/FidelityModel.h"
+#include "support/RunCli.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace brellion {
+namespace {
+
+using test::CReportLeague;
+
+// The column of a statistic's real, simulated or difference figure.
+int realColumn(int stat) { return 2 + 3 * stat; }
+int simulatedColumn(int stat) { return 3 + 3 * stat; }
+
+struct CRealCounts {
+    int fgm, fga, threeMade, threeAttempted, ftm, fta, orb, reb, ast, stl, tov, blk, pf;
+};
+
+CPlayer realPlayer(const std::string& name, int games, int minutes, const CRealCounts& c) {
+    CPlayer p = test::rosterPlayer(name, "PG", games, minutes);
+    p.fgMade = c.fgm;
+    p.fgAttempted = c.fga;
+    p.threeMade = c.threeMade;
+    p.threeAttempted = c.threeAttempted;
+    p.ftMade = c.ftm;
+    p.ftAttempted = c.fta;
+    p.offRebounds = c.orb;
+    p.rebounds = c.reb;
+    p.assists = c.ast;
+    p.steals = c.stl;
+    p.turnovers = c.tov;
+    p.blocks = c.blk;
+    p.fouls = c.pf;
+    return p;
+}
+
+// Split form: two-point goals, three-pointers, offensive and defensive rebounds apart.
+struct CSimCounts {
+    int fgm2, fga2, fgm3, fga3, ftm, fta, orb, drb, ast, stl, tov, blk, pf;
+};
+
+CSimPlayer simRecord(const std::string& name, int games, int minutes, const CSimCounts& c) {
+    CSimPlayer r = test::statRecord(name, games, minutes);
+    r.fgMade = c.fgm2;
+    r.fgAttempted = c.fga2;
+    r.threeMade = c.fgm3;
+    r.threeAttempted = c.fga3;
+    r.ftMade = c.ftm;
+    r.ftAttempted = c.fta;
+    r.offRebounds = c.orb;
+    r.rebounds = c.drb;
+    r.assists = c.ast;
+    r.steals = c.stl;
+    r.turnovers = c.tov;
+    r.blocks = c.blk;
+    r.fouls = c.pf;
+    return r;
+}
+
+// Two teams of 2,880 real minutes each (24 real team games in all) and ten
+// simulated games each. Al and Cy have more than 1,000 real minutes, Bo and Di
+// fewer; Di has no simulated record; Cy's record is not the first of his block.
+class FidelityTest : public ::testing::Test {
+protected:
+    CReportLeague league{{"Hawks", "Owls"}};
+    test::CTempDir home;
+
+    void SetUp() override {
+        league.player(1, 1) = realPlayer("Al Hawk", 80, 2400, {480, 1000, 100, 250, 200, 250, 50, 300, 400, 100, 150, 20, 160});
+        league.player(1, 2) = realPlayer("Bo Hawk", 40, 480, {});
+        league.player(2, 1) = realPlayer("Cy Owl", 64, 1920, {240, 440, 0, 0, 100, 230, 190, 600, 80, 44, 90, 100, 200});
+        league.player(2, 2) = realPlayer("Di Owl", 48, 960, {});
+        league.write();
+    }
+
+    void playTenGames() {
+        league.setRecord(EStatHalf::Season, 1, 1, simRecord("Al Hawk", 10, 360, {60, 110, 15, 40, 30, 40, 6, 42, 45, 15, 30, 3, 20}));
+        league.setRecord(EStatHalf::Season, 1, 31,
+                         simRecord("Hawks", 10, 2400, {250, 500, 50, 100, 150, 200, 80, 300, 200, 60, 110, 30, 190}));
+        league.setRecord(EStatHalf::Season, 2, 1, simRecord("Someone Else", 10, 300, {}));
+        league.setRecord(EStatHalf::Season, 2, 2, simRecord("Cy Owl", 10, 240, {40, 80, 0, 0, 10, 20, 20, 40, 10, 5, 10, 15, 30}));
+        league.setRecord(EStatHalf::Season, 2, 31,
+                         simRecord("Owls", 10, 2400, {200, 420, 30, 80, 130, 200, 120, 360, 160, 40, 90, 50, 210}));
+        league.write();
+    }
+
+    CFidelityModel model(int minMinutes = CFidelityModel::kDefaultMinMinutes) const {
+        return CFidelityModel(league.folder(), CReportLeague::kName, minMinutes);
+    }
+
+    test::CCliRun run(const std::string& arguments) const {
+        return test::runCli("--home " + test::shellQuote(home.path()) + " --data " + test::shellQuote(league.folder()) +
+                            " " + arguments);
+    }
+};
+
+std::vector<std::string> names(const CFidelityModel& model) {
+    std::vector<std::string> result;
+    for (const CFidelityPlayer& p : model.players()) result.push_back(p.name);
+    return result;
+}
+
+struct CLeagueCase {
+    const char* statistic;
+    double real;
+    double simulated;
+    std::optional<double> relative;
+};
+
+TEST_F(FidelityTest, LeagueTableIsPerTeamGameRealAgainstSimulated) {
+    playTenGames();
+    const CFidelityModel m = model();
+    EXPECT_DOUBLE_EQ(m.realTeamGames(), 24.0);
+    EXPECT_EQ(m.simulatedTeamGames(), 20);
+    const std::vector<CLeagueCase> cases = {
+        {"FGA", 60.0, 55.0, -100.0 / 12},     {"FGM", 30.0, 26.5, -11.666667},
+        {"FG%", 50.0, 48.181818, {}},         {"3PA", 10.416667, 9.0, -13.6},
+        {"3P%", 40.0, 44.444444, {}},         {"FTA", 20.0, 20.0, 0.0},
+        {"FT%", 62.5, 70.0, {}},              {"ORB", 10.0, 10.0, 0.0},
+        {"DRB", 27.5, 33.0, 20.0},            {"AST", 20.0, 18.0, -10.0},
+        {"STL", 6.0, 5.0, -16.666667},        {"TOV", 10.0, 10.0, 0.0},
+        {"BLK", 5.0, 4.0, -20.0},             {"PF", 15.0, 20.0, 100.0 / 3},
+        {"PTS", 76.666667, 71.0, -7.391304},
+    };
+    ASSERT_EQ(m.leagueRows().size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const CFidelityLeagueRow& row = m.leagueRows()[i];
+        SCOPED_TRACE(cases[i].statistic);
+        EXPECT_EQ(row.statistic, cases[i].statistic);
+        EXPECT_NEAR(row.real, cases[i].real, 1e-5);
+        ASSERT_TRUE(row.simulated);
+        EXPECT_NEAR(*row.simulated, cases[i].simulated, 1e-5);
+        EXPECT_NEAR(*row.difference(), cases[i].simulated - cases[i].real, 1e-5);
+        ASSERT_EQ(row.relativeDifference().has_value(), cases[i].relative.has_value());
+        if (cases[i].relative) {
+            EXPECT_NEAR(*row.relativeDifference(), *cases[i].relative, 1e-5);
+        }
+    }
+    EXPECT_EQ(m.leagueLines()[0], "FGA             60.0   55.0   -5.0  -8.3%");
+    EXPECT_EQ(m.leagueLines()[2], "FG%             50.0   48.2   -1.8");
+}
+
+TEST_F(FidelityTest, PlayersAreMatchedToTheirRecordsByName) {
+    playTenGames();
+    const CFidelityModel m = model();
+    ASSERT_EQ(names(m), (std::vector<std::string>{"Al Hawk", "Cy Owl"}));
+    const CFidelityPlayer& al = m.players()[0];
+    EXPECT_EQ(al.team, "Hawks");
+    EXPECT_EQ(al.realMinutes, 2400);
+    const std::array<double, kFidelityStatCount> alReal = {30.0, 48.0, 25.2, 6.0, 8.0, 2.0, 0.4, 3.0};
+    const std::array<double, kFidelityStatCount> alSimulated = {36.0, 50.0, 26.0, 6.4, 6.0, 2.0, 0.4, 4.0};
+    const std::array<double, kFidelityStatCount> cySimulated = {24.0, 50.0, 18.0, 12.0, 2.0, 1.0, 3.0, 2.0};
+    for (int stat = 0; stat < kFidelityStatCount; ++stat) {
+        SCOPED_TRACE(fidelityStatTitle(stat));
+        EXPECT_NEAR(al.real[stat], alReal[stat], 1e-9);
+        EXPECT_NEAR(*al.simulatedValue(stat), alSimulated[stat], 1e-9);
+        EXPECT_NEAR(*al.difference(stat), alSimulated[stat] - alReal[stat], 1e-9);
+        EXPECT_NEAR(*m.players()[1].simulatedValue(stat), cySimulated[stat], 1e-9);
+    }
+    EXPECT_EQ(m.playerLines()[0],
+              "Hawks Al Hawk   30.0  36.0  +6.0   48.0  50.0  +2.0   25.2  26.0  +0.8    6.0   6.4  +0.4"
+              "    8.0   6.0  -2.0    2.0   2.0  +0.0    0.4   0.4  +0.0    3.0   4.0  +1.0");
+}
+
+TEST_F(FidelityTest, MedianErrorsOfTheShownPlayers) {
+    playTenGames();
+    const CFidelityModel m = model();
+    ASSERT_EQ(m.errors().size(), static_cast<std::size_t>(kFidelityStatCount));
+    const CFidelityError& fg = m.errors()[kFidelityFgPct];
+    EXPECT_TRUE(fg.points);
+    EXPECT_EQ(fg.players, 2);
+    EXPECT_NEAR(fg.median, (2.0 + (50.0 - 240.0 / 4.4)) / 2, 1e-9);
+    EXPECT_NEAR(fg.medianAbsolute, (2.0 + (240.0 / 4.4 - 50.0)) / 2, 1e-9);
+    const CFidelityError& steals = m.errors()[kFidelitySteals];
+    EXPECT_FALSE(steals.points);
+    EXPECT_NEAR(steals.median, (0.0 + (1.0 - 1.1) / 1.1 * 100) / 2, 1e-9);
+    // Minutes against the real share of 240: Al 200 (36 played), Cy 160 (24 played).
+    EXPECT_NEAR(m.errors()[kFidelityMinutes].median, (-82.0 - 85.0) / 2, 1e-9);
+    EXPECT_EQ(m.summaryLines()[1], "Median errors of the 2 players with at least 1000 real minutes:");
+}
+
+TEST_F(FidelityTest, ThresholdChoosesThePlayersAndTheirErrors) {
+    playTenGames();
+    CFidelityModel m = model(960);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Al Hawk", "Cy Owl", "Di Owl"}));
+    EXPECT_FALSE(m.players()[2].played);
+    EXPECT_EQ(m.errors()[kFidelityFgPct].players, 2);  // Di has no simulated figures
+    m.setMinMinutes(2000);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Al Hawk"}));
+    EXPECT_NEAR(m.errors()[kFidelitySteals].median, 0.0, 1e-9);
+    m.setMinMinutes(0);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Al Hawk", "Bo Hawk", "Cy Owl", "Di Owl"}));
+}
+
+TEST_F(FidelityTest, SortingByAColumnKeepsThroughThresholdChanges) {
+    playTenGames();
+    CFidelityModel m = model(0);
+    m.sortByColumn(realColumn(kFidelityRebounds));
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Cy Owl", "Al Hawk", "Bo Hawk", "Di Owl"}));
+    m.sortByColumn(simulatedColumn(kFidelityMinutes));  // no simulated figures: last
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Al Hawk", "Cy Owl", "Bo Hawk", "Di Owl"}));
+    m.sortByColumn(0);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Al Hawk", "Bo Hawk", "Cy Owl", "Di Owl"}));
+    m.sortByColumn(1);
+    m.setMinMinutes(900);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Al Hawk", "Cy Owl", "Di Owl"}));
+    EXPECT_EQ(m.sortColumn(), 1);
+    m.sortByColumn(-1);
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Al Hawk", "Cy Owl", "Di Owl"}));
+}
+
+TEST_F(FidelityTest, AClickOnTheHeaderSortsByTheTitleUnderIt) {
+    playTenGames();
+    CFidelityModel m = model();
+    const std::string header = m.playerHeader();
+    const std::size_t rebounds = m.playerGroupHeader().find("Reb/48");
+    ASSERT_EQ(header.compare(rebounds, 4, "Real"), 0) << header;
+    m.clickPlayerHeader(static_cast<int>(rebounds));
+    EXPECT_EQ(m.sortColumn(), realColumn(kFidelityRebounds));
+    EXPECT_EQ(names(m), (std::vector<std::string>{"Cy Owl", "Al Hawk"}));
+    m.clickPlayerHeader(static_cast<int>(header.size()) + 5);
+    EXPECT_EQ(m.sortColumn(), -1);
+}
+
+TEST_F(FidelityTest, BeforeAnyGameOnlyTheRealSideIsShown) {
+    const CFidelityModel m = model();
+    EXPECT_FALSE(m.anyGamePlayed());
+    EXPECT_FALSE(m.leagueRows()[0].simulated);
+    EXPECT_EQ(m.leagueLines()[0], "FGA             60.0      -      -");
+    EXPECT_FALSE(m.players()[0].played);
+    EXPECT_TRUE(m.errors().empty());
+    EXPECT_EQ(m.summaryLines().back(), "No games have been played: there are no simulated figures yet.");
+}
+
+TEST_F(FidelityTest, MissingFilesReadAsEmpty) {
+    const CFidelityModel m(league.folder(), "nothing");
+    EXPECT_TRUE(m.players().empty());
+    EXPECT_EQ(m.leagueRows()[0].real, 0.0);
+    EXPECT_FALSE(m.anyGamePlayed());
+}
+
+TEST_F(FidelityTest, CliPrintsTheModelsTables) {
+    playTenGames();
+    const test::CCliRun result = run("--league reports fidelity --min-minutes 900");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const CFidelityModel m = model(900);
+    std::vector<std::string> lines = {CFidelityModel::leagueHeader()};
+    for (const std::string& line : m.leagueLines()) lines.push_back(line);
+    lines.insert(lines.end(), {"", m.playerGroupHeader(), m.playerHeader()});
+    for (const std::string& line : m.playerLines()) lines.push_back(line);
+    lines.push_back("");
+    for (const std::string& line : m.summaryLines()) lines.push_back(line);
+    std::string expected;
+    for (const std::string& line : lines) expected += line + "\n";
+    EXPECT_EQ(result.out, expected);
+}
+
+TEST_F(FidelityTest, CliJsonHoldsTheFigures) {
+    playTenGames();
+    const test::CCliRun result = run("--league reports --json fidelity");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json["minMinutes"], 1000);
+    EXPECT_EQ(json["realTeamGames"], 24.0);
+    EXPECT_EQ(json["simulatedTeamGames"], 20);
+    EXPECT_EQ(json["table"][0],
+              nlohmann::json::parse(R"({"statistic":"FGA","real":60.0,"simulated":55.0,"difference":-5.0,)"
+                                    R"("relativeDifference":-8.33,"unit":"per team game"})"));
+    EXPECT_EQ(json["table"][2]["relativeDifference"], nullptr);
+    EXPECT_EQ(json["players"][0]["name"], "Al Hawk");
+    EXPECT_EQ(json["players"][0]["figures"]["TO/48"],
+              nlohmann::json::parse(R"({"real":3.0,"simulated":4.0,"difference":1.0})"));
+    EXPECT_EQ(json["errors"][1]["unit"], "points");
+    EXPECT_EQ(json["errors"][1]["players"], 2);
+}
+
+TEST_F(FidelityTest, CliRefusesAnUnknownLeagueAndABadThreshold) {
+    const test::CCliRun unknown = run("--league nowhere fidelity");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err,
+              "brellion-cli: League \"nowhere\" not found: no file " + league.folder() + "nowhere.lge\n");
+    const test::CCliRun negative = run("--league reports fidelity --min-minutes -5");
+    EXPECT_EQ(negative.exitCode, 2);
+    EXPECT_NE(negative.err.find("--min-minutes"), std::string::npos) << negative.err;
+    EXPECT_TRUE(negative.out.empty());
+}
+
+}  // namespace
+}  // namespace brellion
