@@ -61,6 +61,7 @@ CFidelityDlg::CFidelityDlg(QWidget* parent, CFidelityModel& model)
     players->setHorizontalHeaderLabels(playerTitles());
     players->horizontalHeader()->setToolTip("Click a column title to sort the players by it");
     players->verticalHeader()->hide();
+    players->verticalHeader()->setDefaultSectionSize(players->fontMetrics().lineSpacing() + 4);
     players->setEditTriggers(QAbstractItemView::NoEditTriggers);
     players->setSelectionBehavior(QAbstractItemView::SelectRows);
     players->setMinimumSize(1100, 260);
@@ -69,7 +70,7 @@ CFidelityDlg::CFidelityDlg(QWidget* parent, CFidelityModel& model)
     statistic->setCurrentIndex(kFidelityPoints);
     chart->setObjectName("fidelityChart");
     chart->setRenderHint(QPainter::Antialiasing);
-    chart->setMinimumSize(520, 320);
+    chart->setMinimumSize(520, 360);
     summary->setObjectName("summary");
     layOut();
     connect(minMinutes, &QSpinBox::valueChanged, this, [this](int minutes) {
@@ -82,6 +83,7 @@ CFidelityDlg::CFidelityDlg(QWidget* parent, CFidelityModel& model)
     });
     connect(statistic, &QComboBox::currentIndexChanged, this, [this] { showChart(); });
     refresh();
+    players->resizeColumnsToContents();  // once: a later sort keeps the columns where they are
 }
 
 void CFidelityDlg::layOut() {
@@ -101,12 +103,12 @@ void CFidelityDlg::layOut() {
     grid->addLayout(threshold, 0, 0, 1, 2);
     grid->addWidget(makeListHeader(this, 0, CFidelityModel::leagueHeader().c_str(), league), 1, 0);
     grid->addWidget(league, 2, 0);
-    grid->addWidget(chart, 1, 1, 2, 1);
-    grid->addWidget(players, 3, 0, 1, 2);
-    grid->addWidget(summary, 4, 0, 1, 2);
+    grid->addWidget(summary, 3, 0, Qt::AlignTop);
+    grid->addWidget(chart, 1, 1, 3, 1);
+    grid->addWidget(players, 4, 0, 1, 2);
     grid->addWidget(ok, 5, 1, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(3, 1);
+    grid->setRowStretch(4, 1);
 }
 
 void CFidelityDlg::refresh() {
@@ -126,7 +128,6 @@ void CFidelityDlg::showPlayers() {
     players->horizontalHeader()->setSortIndicatorShown(model.sortColumn() >= 0);
     players->horizontalHeader()->setSortIndicator(model.sortColumn(), model.sortColumn() < 2 ? Qt::AscendingOrder
                                                                                              : Qt::DescendingOrder);
-    players->resizeColumnsToContents();
     QString lines;
     for (const std::string& line : model.summaryLines()) lines += QString::fromStdString(line) + "\n";
     summary->setText(lines.trimmed());
@@ -162,7 +163,10 @@ void CFidelityDlg::showChart() {
     x->setTitleText("Real");
     auto* y = new QValueAxis;
     y->setTitleText("Simulated");
-    for (QValueAxis* axis : {x, y}) axis->setRange(low, high);
+    for (QValueAxis* axis : {x, y}) {
+        axis->setRange(low, high);
+        axis->applyNiceNumbers();
+    }
     view->addAxis(x, Qt::AlignBottom);
     view->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : view->series()) {
