@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace brellion {
 
@@ -124,6 +123,14 @@ std::string optionalText(const std::optional<double>& value, const char* format)
     return formatText(format, shown == 0 ? 0.0 : shown);
 }
 
+// The roster block of a team: the last one carrying its name; none when no block does.
+const CTeamRoster* rosterOf(const CRosterData& rosters, const std::string& teamName) {
+    const CTeamRoster* roster = nullptr;
+    for (int i = 1; i <= kMaxTeams; ++i)
+        if (rosters.teamNames[i] == teamName) roster = &rosters.teams[i];
+    return roster;
+}
+
 std::string withoutTrailingBlanks(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
     return text;
@@ -178,42 +185,14 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
     CCounts simulated;
     for (const std::string& teamName : leagueTeamNames) {
         if (teamName.empty()) continue;
-        int block = 0;
-        for (int i = 1; i <= kMaxTeams; ++i)
-            if (rosters.teamNames[i] == teamName) block = i;
-        const int statBlock = statisticsBlockIndex(leagueTeamNames, teamName);
-        const CSimPlayer& teamRecord = records[kStatTeamRecords * statBlock + kTotalsRecord - 1];
+        const int block = statisticsBlockIndex(leagueTeamNames, teamName);
+        const CSimPlayer& teamRecord = records[kStatTeamRecords * block + kTotalsRecord - 1];
         simulated.add(teamRecord, 1);
         simulatedGames += teamRecord.games;
-
-        double teamMinutes = 0;
-        const std::size_t first = everyone.size();
-        for (int s = 1; block && s <= kTeamSlots; ++s) {
-            const CPlayer& player = rosters.teams[block][s];
-            if (player.isEmpty()) continue;
-            real.add(player, 2);
-            teamMinutes += player.minutes;
-            CFidelityPlayer row;
-            row.team = teamName;
-            row.name = player.name;
-            row.realMinutes = player.minutes;
-            row.real = playerFigures(player, 2);
-            const auto own = records.begin() + kStatTeamRecords * statBlock;
-            auto record = std::find_if(own, own + kStatPlayerRecords,
-                                       [&](const CSimPlayer& r) { return recordOf(r, player.name); });
-            if (record == own + kStatPlayerRecords)
-                record = std::find_if(records.begin(), records.end(),
-                                      [&](const CSimPlayer& r) { return recordOf(r, player.name); });
-            if (record != records.end() && record->minutes > 0 && record->games > 0) {
-                row.played = true;
-                row.simulated = playerFigures(*record, 1);
-                row.simulatedTeamMinutes = perGame(record->minutes, teamRecord.games);
-            }
-            everyone.push_back(row);
-        }
-        for (std::size_t i = first; i < everyone.size(); ++i)
-            everyone[i].realMinutesShare = teamMinutes > 0 ? everyone[i].realMinutes / teamMinutes * 240 : 0.0;
-        realMinutes += teamMinutes;
+        const CTeamRoster* roster = rosterOf(rosters, teamName);
+        for (int s = 1; roster && s <= kTeamSlots; ++s)
+            if (!(*roster)[s].isEmpty()) real.add((*roster)[s], 2);
+        if (roster) addPlayers(teamName, *roster, records, block);
     }
     for (const CLeagueStat& stat : kLeagueStats) {
         CFidelityLeagueRow row;
@@ -223,10 +202,40 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
         if (simulatedGames > 0) row.simulated = stat.value(simulated, simulatedGames);
         leagueTable.push_back(row);
     }
-    for (const CFidelityPlayer& p : everyone) {
-        teamWidth = std::max(teamWidth, p.team.size());
-        nameWidth = std::max(nameWidth, p.name.size());
+}
+
+// A player's season record is looked for in his team's block first: the record
+// of a traded player moves there only when the player editor saves.
+void CFidelityModel::addPlayers(const std::string& teamName, const CTeamRoster& roster,
+                                const std::vector<CSimPlayer>& records, int block) {
+    const auto own = records.begin() + kStatTeamRecords * block;
+    const int teamGames = own[kTotalsRecord - 1].games;
+    double teamMinutes = 0;
+    const std::size_t first = everyone.size();
+    for (int s = 1; s <= kTeamSlots; ++s) {
+        const CPlayer& player = roster[s];
+        if (player.isEmpty()) continue;
+        teamMinutes += player.minutes;
+        CFidelityPlayer row;
+        row.team = teamName;
+        row.name = player.name;
+        row.realMinutes = player.minutes;
+        row.real = playerFigures(player, 2);
+        const auto named = [&player](const CSimPlayer& r) { return recordOf(r, player.name); };
+        auto record = std::find_if(own, own + kStatPlayerRecords, named);
+        if (record == own + kStatPlayerRecords) record = std::find_if(records.begin(), records.end(), named);
+        if (record != records.end() && record->minutes > 0 && record->games > 0) {
+            row.played = true;
+            row.simulated = playerFigures(*record, 1);
+            row.simulatedTeamMinutes = perGame(record->minutes, teamGames);
+        }
+        everyone.push_back(row);
+        teamWidth = std::max(teamWidth, teamName.size());
+        nameWidth = std::max(nameWidth, player.name.size());
     }
+    for (std::size_t i = first; i < everyone.size(); ++i)
+        everyone[i].realMinutesShare = teamMinutes > 0 ? everyone[i].realMinutes / teamMinutes * 240 : 0.0;
+    realMinutes += teamMinutes;
 }
 
 void CFidelityModel::setMinMinutes(int minutes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/RosterFile.h"
 #include "data/chart_series.h"
 
 #include <array>
@@ -116,6 +117,9 @@ public:
 
 private:
     void readLeague(const std::string& dataFolder, const std::string& leagueName);
+    // The team's players, each with his season record if he has one.
+    void addPlayers(const std::string& teamName, const CTeamRoster& roster, const std::vector<CSimPlayer>& records,
+                    int block);
     void rebuildPlayers();
     std::optional<double> columnValue(const CFidelityPlayer& player, int column) const;
 
