@@ -6,12 +6,25 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 
 // brellion-cli fidelity: the league's real figures against its simulated ones,
 // per team game and for each player with enough real minutes.
 namespace brellion::cli {
 
 namespace {
+
+struct CFidelityOptions {
+    int minMinutes = CFidelityModel::kDefaultMinMinutes;
+    std::string sort;  // a column title of the players' table; empty: the league's order
+};
+
+int sortColumn(const std::string& title) {
+    for (int column = 0; column < CFidelityModel::kPlayerColumns; ++column)
+        if (CFidelityModel::playerColumnTitle(column) == title) return column;
+    throw CCliError("Unknown column \"" + title +
+                    "\": give Team, Player, or a statistic's title with Real, Sim or Diff, as \"Pts/48 Real\"");
+}
 
 // Hundredths are plenty for a figure per game or a difference.
 CJson rounded(const std::optional<double>& value) {
@@ -67,9 +80,11 @@ void printText(std::ostream& out, const CFidelityModel& model) {
     for (const std::string& line : model.summaryLines()) out << line << "\n";
 }
 
-void runFidelity(CCliContext& context, int minMinutes) {
+void runFidelity(CCliContext& context, const CFidelityOptions& options) {
     context.requireLeagueFile();
-    const CFidelityModel model(context.dataFolder, context.leagueName, minMinutes);
+    const int column = options.sort.empty() ? -1 : sortColumn(options.sort);
+    CFidelityModel model(context.dataFolder, context.leagueName, options.minMinutes);
+    model.sortByColumn(column);
     if (!context.json) {
         printText(*context.out, model);
         return;
@@ -85,12 +100,13 @@ void runFidelity(CCliContext& context, int minMinutes) {
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
-    auto minMinutes = std::make_shared<int>(CFidelityModel::kDefaultMinMinutes);
+    auto options = std::make_shared<CFidelityOptions>();
     CLI::App* command =
         root.add_subcommand("fidelity", "The league's real figures against its simulated ones, league and players");
-    command->add_option("--min-minutes", *minMinutes, "Players with at least this many real minutes")
+    command->add_option("--min-minutes", options->minMinutes, "Players with at least this many real minutes")
         ->check(CLI::NonNegativeNumber);
-    command->callback([&context, minMinutes] { runFidelity(context, *minMinutes); });
+    command->add_option("--sort", options->sort, "Players ordered by this column, as \"Reb/48 Real\" or \"Player\"");
+    command->callback([&context, options] { runFidelity(context, *options); });
 });
 
 }  // namespace

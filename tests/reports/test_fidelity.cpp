@@ -279,6 +279,24 @@ TEST_F(FidelityTest, CliJsonHoldsTheFigures) {
     EXPECT_EQ(json["errors"][1]["players"], 2);
 }
 
+TEST_F(FidelityTest, CliSortsThePlayersByAColumnTitle) {
+    playTenGames();
+    const test::CCliRun result = run("--league reports --json fidelity --min-minutes 0 --sort 'Reb/48 Real'");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    CFidelityModel m = model(0);
+    m.sortByColumn(realColumn(kFidelityRebounds));
+    const nlohmann::json players = nlohmann::json::parse(result.out)["players"];
+    ASSERT_EQ(players.size(), 4u);
+    for (std::size_t i = 0; i < players.size(); ++i) EXPECT_EQ(players[i]["name"], m.players()[i].name);
+    EXPECT_EQ(players[0]["name"], "Cy Owl");
+
+    const test::CCliRun unknown = run("--league reports fidelity --sort Rebounds");
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_EQ(unknown.err, "brellion-cli: Unknown column \"Rebounds\": give Team, Player, or a statistic's title with "
+                           "Real, Sim or Diff, as \"Pts/48 Real\"\n");
+    EXPECT_TRUE(unknown.out.empty());
+}
+
 TEST_F(FidelityTest, CliRefusesAnUnknownLeagueAndABadThreshold) {
     const test::CCliRun unknown = run("--league nowhere fidelity");
     EXPECT_EQ(unknown.exitCode, 2);
