@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 
+#include "data/LeagueName.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 #include "roster/SeasonImport.h"
@@ -20,7 +21,7 @@ struct CImportSeasonOptions {
 };
 
 bool leagueExists(const CCliContext& context) {
-    for (const char* extension : {".dta", ".lge", ".sch", ".sta"})
+    for (const char* extension : kLeagueFileExtensions)
         if (fileExists(context.filePath(extension))) return true;
     return false;
 }

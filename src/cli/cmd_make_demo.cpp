@@ -1,4 +1,5 @@
 #include "cli/cli_command.h"
+#include "data/LeagueName.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 #include "roster/DemoLeague.h"
@@ -12,8 +13,6 @@
 namespace brellion::cli {
 
 namespace {
-
-constexpr const char* kExtensions[] = {".dta", ".lge", ".sch", ".sta"};
 
 std::string demoPath(const std::string& folder, const char* extension) {
     return folder + kDemoLeagueName + extension;
@@ -39,7 +38,7 @@ public:
 };
 
 bool anyDemoFileExists(const std::string& folder) {
-    for (const char* extension : kExtensions)
+    for (const char* extension : kLeagueFileExtensions)
         if (fileExists(demoPath(folder, extension))) return true;
     return false;
 }
@@ -47,7 +46,7 @@ bool anyDemoFileExists(const std::string& folder) {
 // Exactly what make-demo would write: nothing played, edited or deleted since.
 bool demoIsPristine(const std::string& folder) {
     const CScratchDemo fresh;
-    for (const char* extension : kExtensions) {
+    for (const char* extension : kLeagueFileExtensions) {
         const std::string path = demoPath(folder, extension);
         if (!fileExists(path) || readAll(path) != readAll(demoPath(fresh.folder, extension))) return false;
     }

@@ -1,5 +1,7 @@
 #include "data/LeagueLock.h"
 
+#include "data/LeagueName.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -58,7 +60,12 @@ CHolds& holdsFor(const std::string& path, const std::string& folder, const std::
     if (fd < 0) {
         const int saved = errno;
         if (holds.idle()) holdsByPath().erase(path);
-        if (!forWriting) return holdsByPath()[path];
+        if (!forWriting) {
+            CHolds& bare = holdsByPath()[path];
+            bare.folder = folder;
+            bare.league = league;
+            return bare;
+        }
         throw CFileError("Cannot write " + path + ": " + std::strerror(saved));
     }
     // A read-only description held only a reader's byte: it moves to the new one.
@@ -78,8 +85,20 @@ void closeWhenIdle(const std::string& path) {
     holdsByPath().erase(found);
 }
 
+// While this process holds the league, as its writer or as a reader, no other
+// program changes its files: they need not be read again.
+void keepLeagueFiles(const CHolds& holds, bool keep) {
+    for (const char* extension : kLeagueFileExtensions) {
+        const std::string path = holds.folder + holds.league + extension;
+        if (keep)
+            keepFileImage(path);
+        else
+            releaseFileImage(path);
+    }
+}
+
 void flushLeagueFiles(const CHolds& holds) {
-    for (const char* extension : {".dta", ".lge", ".sch", ".sta"}) {
+    for (const char* extension : kLeagueFileExtensions) {
         const int fd = ::open((holds.folder + holds.league + extension).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         ::fsync(fd);
@@ -106,6 +125,7 @@ CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string&
         closeWhenIdle(path);
         throw CLeagueInUse("The league \"" + league + "\" is in use by another program");
     }
+    if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, true);
     ++holds.writers;
     if (batch) ++holds.batches;
 }
@@ -114,12 +134,14 @@ CLeagueWriteLock::~CLeagueWriteLock() {
     CHolds& holds = holdsByPath()[path];
     if (batch && --holds.batches == 0) flushLeagueFiles(holds);
     if (--holds.writers == 0) setLock(holds.fd, kWriterByte, F_UNLCK, false);
+    if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, false);
     closeWhenIdle(path);
 }
 
 CLeagueReadLock::CLeagueReadLock(const std::string& folder, const std::string& league)
     : path(leagueLockPath(folder, league)) {
     CHolds& holds = holdsFor(path, folder, league, false);
+    if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, true);
     ++holds.readers;
     if (holds.fd >= 0 && holds.appliers == 0) setLock(holds.fd, kApplyByte, F_RDLCK, true);
 }
@@ -127,6 +149,7 @@ CLeagueReadLock::CLeagueReadLock(const std::string& folder, const std::string& l
 CLeagueReadLock::~CLeagueReadLock() {
     CHolds& holds = holdsByPath()[path];
     --holds.readers;
+    if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, false);
     settleApplyByte(holds);
     closeWhenIdle(path);
 }

@@ -11,7 +11,9 @@
 // its journal and applies it, and shared by readers that want a settled league.
 // The kernel drops both when the process dies, so a killed program never leaves
 // the league locked. Holds taken again inside one process are counted, so the
-// season run's hold and the transactions inside it do not collide.
+// season run's hold and the transactions inside it do not collide. While this
+// process holds a league either way, its files' bytes stay in memory between
+// reads (see keepFileImage): a season or a bench does not read them per game.
 namespace brellion {
 
 // "the league NAME is in use by another program"

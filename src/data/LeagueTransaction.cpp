@@ -1,6 +1,7 @@
 #include "data/LeagueTransaction.h"
 
 #include "data/Checksum.h"
+#include "data/LeagueName.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,6 @@ namespace brellion {
 
 namespace {
 
-constexpr std::array<const char*, 4> kLeagueExtensions = {".dta", ".lge", ".sch", ".sta"};
 constexpr std::string_view kMagic = "BRELLION-JOURNAL-1\n";
 constexpr std::string_view kCompleteMark = "COMPLETE\n";
 // Unchanged runs shorter than this stay inside one region: fewer, larger writes.
@@ -111,14 +111,31 @@ private:
     }
 };
 
-// The changed stretches of `after` against the file as it is on disk (under the
-// writer's lock, what the transaction read), streamed through one small buffer
-// rather than kept as a second image; growth is one region at the end.
+// Compares one stretch of the file as it was with `after` from `offset` on.
+void compareStretch(CRegionCollector& collector, const char* before, std::size_t size, std::size_t offset,
+                    const std::string& after) {
+    constexpr std::size_t kBlock = 64;
+    for (std::size_t i = 0; i < size; i += kBlock) {
+        const std::size_t block = std::min(kBlock, size - i);
+        if (std::memcmp(before + i, after.data() + offset + i, block) == 0) continue;
+        for (std::size_t j = i; j < i + block; ++j)
+            if (before[j] != after[offset + j]) collector.changed(offset + j);
+    }
+}
+
+// The changed stretches of `after` against the file as it is (under the
+// writer's lock, what the transaction read): from memory when the file's bytes
+// are kept, else streamed through one small buffer rather than kept as a second
+// image; growth is one region at the end.
 std::vector<CRegion> changedRegions(const std::string& path, const std::string& after) {
     CRegionCollector collector(after);
+    if (const std::string* kept = keptFileImage(path)) {
+        const std::size_t compared = std::min(kept->size(), after.size());
+        compareStretch(collector, kept->data(), compared, 0, after);
+        return collector.finish(compared);
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return collector.finish(0);
-    constexpr std::size_t kBlock = 64;
     char buffer[1 << 16];
     std::size_t compared = 0;
     while (compared < after.size()) {
@@ -126,14 +143,8 @@ std::vector<CRegion> changedRegions(const std::string& path, const std::string& 
                                   static_cast<off_t>(compared));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
-        const std::size_t got = static_cast<std::size_t>(n);
-        for (std::size_t i = 0; i < got; i += kBlock) {
-            const std::size_t block = std::min(kBlock, got - i);
-            if (std::memcmp(buffer + i, after.data() + compared + i, block) == 0) continue;
-            for (std::size_t j = i; j < i + block; ++j)
-                if (buffer[j] != after[compared + j]) collector.changed(compared + j);
-        }
-        compared += got;
+        compareStretch(collector, buffer, static_cast<std::size_t>(n), compared, after);
+        compared += static_cast<std::size_t>(n);
     }
     ::close(fd);
     return collector.finish(compared);
@@ -191,7 +202,7 @@ private:
 };
 
 bool knownExtension(const std::string& extension) {
-    return std::find(kLeagueExtensions.begin(), kLeagueExtensions.end(), extension) != kLeagueExtensions.end();
+    return std::find(kLeagueFileExtensions.begin(), kLeagueFileExtensions.end(), extension) != kLeagueFileExtensions.end();
 }
 
 // The changes of a complete journal; nothing when it is incomplete or damaged
@@ -209,7 +220,7 @@ std::optional<std::vector<CFileChange>> decodeJournal(std::string_view bytes) {
     CJournalReader reader(body.substr(kMagic.size()));
     std::vector<CFileChange> changes;
     const auto fileCount = reader.number();
-    if (!fileCount || *fileCount > kLeagueExtensions.size()) return std::nullopt;
+    if (!fileCount || *fileCount > kLeagueFileExtensions.size()) return std::nullopt;
     for (unsigned long long f = 0; f < *fileCount; ++f) {
         CFileChange change;
         const auto nameSize = reader.number();
@@ -275,6 +286,7 @@ void checkWritable(const std::string& path) {
 }
 
 void applyChange(const std::string& path, const CFileChange& change, bool synced) {
+    keptFileWritten(path, nullptr);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) failOn("Cannot write", path, errno);
     bool done = true;
@@ -320,7 +332,7 @@ void settleJournal(const std::string& folder, const std::string& league) {
 // "<league>.sta.tmp-XXXXXX": what the whole-file replacement of earlier versions
 // left when it was killed.
 bool leftoverTemporary(const std::string& name, const std::string& league) {
-    for (const char* extension : kLeagueExtensions) {
+    for (const char* extension : kLeagueFileExtensions) {
         const std::string prefix = league + extension + ".tmp-";
         if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) return true;
     }
@@ -418,6 +430,7 @@ void CLeagueTransaction::commit() {
     for (auto& [extension, file] : files) {
         file.size = file.after.size();
         file.existed = file.existed || file.created;
+        if (file.existed) keptFileWritten(filePath(extension), &file.after);
     }
 }
 

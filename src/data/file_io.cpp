@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +31,84 @@ bool writeFully(int fd, const std::string& bytes) {
     return true;
 }
 
+struct CKeptFile {
+    int keepers = 0;
+    bool loaded = false;
+    std::string bytes;
+};
+
+// Process-wide like the locks that make keeping sound.
+std::mutex& keptFilesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, CKeptFile>& keptFiles() {
+    static std::map<std::string, CKeptFile> files;
+    return files;
+}
+
+// The whole file, or its first `limit` bytes; `complete` tells whether that is the whole file.
+std::string readFromFile(const std::string& path, std::size_t limit, bool& complete) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail("Cannot open", path);
+    struct stat info {};
+    const std::size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    // Read straight into a buffer of the file's size, plus one byte to see the end.
+    std::string bytes(std::min(expected + 1, limit), '\0');
+    std::size_t done = 0;
+    complete = false;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done >= limit) break;
+            bytes.resize(std::min(2 * done + 4096, limit));
+        }
+        ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int saved = errno;
+            ::close(fd);
+            errno = saved;
+            fail("Cannot read", path);
+        }
+        if (n == 0) {
+            complete = true;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
 }  // namespace
+
+void keepFileImage(const std::string& path) {
+    std::lock_guard<std::mutex> guard(keptFilesMutex());
+    ++keptFiles()[path].keepers;
+}
+
+void releaseFileImage(const std::string& path) {
+    std::lock_guard<std::mutex> guard(keptFilesMutex());
+    auto found = keptFiles().find(path);
+    if (found != keptFiles().end() && --found->second.keepers <= 0) keptFiles().erase(found);
+}
+
+const std::string* keptFileImage(const std::string& path) {
+    std::lock_guard<std::mutex> guard(keptFilesMutex());
+    auto found = keptFiles().find(path);
+    return found != keptFiles().end() && found->second.loaded ? &found->second.bytes : nullptr;
+}
+
+void keptFileWritten(const std::string& path, const std::string* bytes) {
+    std::lock_guard<std::mutex> guard(keptFilesMutex());
+    auto found = keptFiles().find(path);
+    if (found == keptFiles().end()) return;
+    // The buffer stays allocated: these files are rewritten after every game.
+    found->second.loaded = bytes != nullptr;
+    if (bytes) found->second.bytes.assign(*bytes);
+}
 
 std::string withSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -54,27 +133,17 @@ bool ensureFile(const std::string& path, std::size_t size) {
 }
 
 std::string readAll(const std::string& path, std::size_t limit) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) fail("Cannot open", path);
-    std::string bytes;
-    // One allocation of the right size: the data files are read several times a game.
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), limit));
-    char chunk[65536];
-    while (bytes.size() < limit) {
-        ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, limit - bytes.size()));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int saved = errno;
-            ::close(fd);
-            errno = saved;
-            fail("Cannot read", path);
+    if (const std::string* kept = keptFileImage(path)) return kept->substr(0, limit);
+    bool complete = false;
+    std::string bytes = readFromFile(path, limit, complete);
+    if (complete) {
+        std::lock_guard<std::mutex> guard(keptFilesMutex());
+        auto found = keptFiles().find(path);
+        if (found != keptFiles().end()) {
+            found->second.loaded = true;
+            found->second.bytes.assign(bytes);
         }
-        if (n == 0) break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return bytes;
 }
 
@@ -99,15 +168,18 @@ void replaceFile(const std::string& path, const std::string& bytes) {
         fail("Cannot write", path);
     }
     ::close(fd);
+    keptFileWritten(path, nullptr);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         int saved = errno;
         ::unlink(temporary.c_str());
         errno = saved;
         fail("Cannot replace", path);
     }
+    keptFileWritten(path, &bytes);
 }
 
 void removeFile(const std::string& path) {
+    keptFileWritten(path, nullptr);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail("Cannot delete", path);
 }
 

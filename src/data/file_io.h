@@ -34,6 +34,20 @@ std::string readAll(const std::string& path, std::size_t limit = static_cast<std
 // missing), grown with zero bytes to at least `minimumSize`.
 std::string readForPatch(const std::string& path, std::size_t minimumSize);
 
+// Files whose bytes may stay in memory between reads because no other program
+// can change them meanwhile: the league's files while this process holds the
+// league's writer lock. readAll serves a kept file from memory after its first
+// read, and every write of this process goes through keptFileWritten. Keeping is
+// counted: a path is kept until each keepFileImage has its releaseFileImage.
+void keepFileImage(const std::string& path);
+void releaseFileImage(const std::string& path);
+// The kept file's bytes when they are in memory, else null; valid until the
+// next write of this process.
+const std::string* keptFileImage(const std::string& path);
+// After a write of this process: the file's new bytes, or null when they are
+// not known (the next read goes to the file). Nothing for a file not kept.
+void keptFileWritten(const std::string& path, const std::string* bytes);
+
 // Replaces the file (creating it when missing) with `bytes`, atomically.
 void replaceFile(const std::string& path, const std::string& bytes);
 

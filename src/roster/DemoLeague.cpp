@@ -1,5 +1,6 @@
 #include "roster/DemoLeague.h"
 
+#include "data/LeagueName.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 
@@ -29,7 +30,7 @@ void writeDemoLeague(const std::string& dataFolder) { writeGeneratedLeague(dataF
 
 bool installDemoLeagueIfMissing(const std::string& dataFolder, const std::string& leagueName) {
     if (leagueName != kDemoLeagueName) return false;
-    for (const char* extension : {".dta", ".lge", ".sch", ".sta"})
+    for (const char* extension : kLeagueFileExtensions)
         if (fileExists(dataFolder + leagueName + extension)) return false;
     ensureFolder(dataFolder);
     writeDemoLeague(dataFolder);
