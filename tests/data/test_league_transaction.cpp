@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,6 +143,39 @@ TEST_F(LeagueTransactionTest, HoldsOfOneProcessDoNotCollide) {
     tx.replace(path(".sta"), "in the run");
     tx.commit();
     EXPECT_EQ(readAll(path(".sta")), "in the run");
+}
+
+// Under a hold the league's files are read once: a change behind the process's
+// back (which the lock keeps other programs from making) is not seen until the
+// hold ends, while every write of the process itself is seen at once.
+TEST_F(LeagueTransactionTest, UnderAHoldReadsComeFromMemoryAndFollowTheProcessOwnWrites) {
+    auto writeBehindTheBack = [](const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    replaceFile(path(".sta"), "first");
+    {
+        CLeagueReadLock reading(dir.path(), "x");
+        EXPECT_EQ(readAll(path(".sta")), "first");
+        writeBehindTheBack(path(".sta"), "behind");
+        EXPECT_EQ(readAll(path(".sta")), "first");
+        EXPECT_EQ(readAll(path(".sta"), 3), "fir");
+    }
+    EXPECT_EQ(readAll(path(".sta")), "behind");
+
+    CLeagueWriteLock run(dir.path(), "x", ELockWait::Fail, true);
+    EXPECT_EQ(readAll(path(".sta")), "behind");
+    {
+        CLeagueTransaction tx(dir.path(), "x");
+        tx.write(path(".sta"), 0, "B");
+        tx.write(path(".sch"), 2, "new");
+        tx.commit();
+    }
+    EXPECT_EQ(readAll(path(".sta")), "Behind");
+    EXPECT_EQ(readAll(path(".sch")), std::string(2, '\0') + "new");
+    replaceFile(path(".sta"), "replaced");
+    EXPECT_EQ(readAll(path(".sta")), "replaced");
+    removeFile(path(".sta"));
+    EXPECT_THROW(readAll(path(".sta")), CFileError);
 }
 
 }  // namespace
