@@ -97,6 +97,10 @@ void writeScheduleGrid(CLeagueTransaction& tx, const CScheduleGrid& grid, bool t
     encodeScheduleGrid(tx.image(path, kGridEnd), grid);
 }
 
+void writeScheduleResult(CLeagueTransaction& tx, const CGridPosition& cell, int result) {
+    writeNumber(tx.image(tx.filePath(".sch"), kGridEnd), slotOffset(cell.month, cell.day, cell.slot) + 4, 6, result);
+}
+
 void createBlankSchedule(const std::string& folder, const std::string& league) {
     ensureFile(scheduleFilePath(folder, league), kBlankScheduleSize);
 }

@@ -65,6 +65,8 @@ CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& lea
 void writeScheduleGrid(const std::string& folder, const std::string& league, const CScheduleGrid& grid,
                        bool truncate);
 void writeScheduleGrid(CLeagueTransaction& tx, const CScheduleGrid& grid, bool truncate);
+// One game's result (visitor * 1000 + home), the rest of the file as it is.
+void writeScheduleResult(CLeagueTransaction& tx, const CGridPosition& cell, int result);
 
 void createBlankSchedule(const std::string& folder, const std::string& league);
 

@@ -9,14 +9,15 @@
 
 namespace brellion {
 
-// The schedule in memory goes back to the file, with this game's result.
+// This game's result, in the schedule in memory and in the file.
 bool placeSeasonResult(CLeagueTransaction& tx, CGameContext& doc, const CGridPosition& cell, int visitorScore,
                         int homeScore) {
     if (cell.month < 0 || cell.month >= kSeasonMonths || cell.day < 0 || cell.day >= kDays || cell.slot < 0 ||
         cell.slot >= kDaySlots)
         return false;
-    doc.schedule.at(cell.month, cell.day, cell.slot).result = visitorScore * 1000 + homeScore;
-    writeScheduleGrid(tx, doc.schedule, false);
+    const int result = visitorScore * 1000 + homeScore;
+    doc.schedule.at(cell.month, cell.day, cell.slot).result = result;
+    writeScheduleResult(tx, cell, result);
     return true;
 }
 
