@@ -20,7 +20,7 @@ namespace brellion {
 
 namespace {
 
-constexpr std::array<const char*, 4> kLeagueExtensions = {".dta", ".lge", ".sch", ".sta"};
+constexpr std::array<const char*, 5> kLeagueExtensions = {".dta", ".lge", ".sch", ".sta", ".cal"};
 constexpr std::string_view kMagic = "BRELLION-JOURNAL-1\n";
 constexpr std::string_view kCompleteMark = "COMPLETE\n";
 // Unchanged runs shorter than this stay inside one region: fewer, larger writes.

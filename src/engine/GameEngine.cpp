@@ -88,7 +88,9 @@ double CGameEngine::helpValue(int position, int team) {
         const int slot = slotAt(team, q);
         teammates += doc.game.players[slot].betterValue * fatigue(slot);
     }
-    const double usual = decodeTeammateSupport(doc.game.players[slotAt(team, position)].teammateSupport);
+    const int shooter = slotAt(team, position);
+    const double usual = doc.tuning.supportFromRoster ? doc.game.rates[shooter].usualSupport
+                                                      : decodeTeammateSupport(doc.game.players[shooter].teammateSupport);
     return (teammates - usual) / 4;
 }
 

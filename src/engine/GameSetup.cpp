@@ -5,6 +5,7 @@
 #include "data/file_io.h"
 #include "engine/Rotation.h"
 #include "data/ratings.h"
+#include "engine/EngineTuning.h"
 
 #include <cmath>
 
@@ -36,7 +37,36 @@ void addStatistics(CPlayer& sums, const CPlayer& p) {
     sums.fouls += p.fouls;
 }
 
-void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg) {
+void tuneRates(CPlayerRates& r, const CEngineTuning& tuning) {
+    r.turnovers48 *= tuning.turnoverScale;
+    r.steals48 *= tuning.stealScale;
+    r.foulsDrawn48 *= tuning.foulsDrawnScale;
+    r.netFoulsDrawn48 *= tuning.foulsDrawnScale;
+    r.fouls48 *= tuning.foulScale;
+    r.blocks48 *= tuning.blockScale;
+}
+
+// The usual teammates' better values: while he plays, his four teammates'
+// minutes are shared among the others in proportion to their real minutes.
+void setUsualSupport(CPlacedTeam& team) {
+    double teamMin = 0.0;
+    double weighted = 0.0;
+    for (int record = 1; record <= kTeamSlots; ++record) {
+        const CPlayer& player = team.players[record];
+        if (player.isEmpty() || player.minutes <= 0) continue;
+        teamMin += player.minutes;
+        weighted += player.betterValue * player.minutes;
+    }
+    for (int record = 1; record <= kTeamSlots; ++record) {
+        const CPlayer& player = team.players[record];
+        const double others = teamMin - player.minutes;
+        if (player.isEmpty() || player.minutes <= 0 || others <= 0) continue;
+        team.rates[record].usualSupport = 4 * (weighted - player.betterValue * player.minutes) / others;
+    }
+}
+
+void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg,
+                 const CEngineTuning& tuning) {
     CPlayer& player = team.players[record];
     player = source;
     player.computeBetterValue(2, lg.lgFga48, lg.lgFta48, lg.lgThreeFga48);
@@ -44,6 +74,7 @@ void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLe
     player.computeTrueRating(player.injuryGames);
     player.setLastNameFrom(player.name);
     team.rates[record] = computePlayerRates(player, lg);
+    tuneRates(team.rates[record], tuning);
     team.box[record] = CBoxLine{};
     team.box[record].name = player.name;
     team.box[record].energy = team.rates[record].stamina;
@@ -113,14 +144,15 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
     return data;
 }
 
-CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages) {
+CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages, const CEngineTuning& tuning) {
     CPlacedTeam team;
     CPlayer sums;
     for (int record = 1; record <= kTeamSlots; ++record) {
-        placePlayer(team, record, roster[record], averages);
+        placePlayer(team, record, roster[record], averages, tuning);
         addStatistics(sums, roster[record]);
     }
     team.teamRates = computeTeamRates(sums, averages);
+    if (tuning.supportFromRoster) setUsualSupport(team);
     return team;
 }
 
@@ -135,9 +167,11 @@ void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team) {
     game.teamRates[side] = team.teamRates;
 }
 
-void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages) {
+void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
+                    const CEngineTuning& tuning) {
     game.leagueTeamNames = data.leagueTeamNames;
-    for (int side = 1; side <= 2; ++side) putPlacedTeam(game, side, placeTeam(data.rosters[side], averages));
+    for (int side = 1; side <= 2; ++side)
+        putPlacedTeam(game, side, placeTeam(data.rosters[side], averages, tuning));
 }
 
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {
@@ -155,7 +189,7 @@ void applyDepthFallback(CGame& game) {
     applyTeamDepthFallback(game, 2);
 }
 
-double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg) {
+double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg, const CEngineTuning& tuning) {
     double a[3] = {};
     for (int team = 1; team <= 2; ++team) {
         const CPlayerRates& r = game.teamRates[team];
@@ -163,9 +197,9 @@ double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg)
     }
     const double r = (game.teamRates[1].offRebounds48 + game.teamRates[2].offRebounds48) * 5 / 8;
     const double d = 2 * (a[1] + a[2] - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
-    const double seconds = (2880 - 2.5 * lg.lgOreb48) / d;
-    if (std::isnan(seconds) || seconds < 13) return 13;
-    return seconds > 16 ? 16 : seconds;
+    const double seconds = (2880 - 2.5 * lg.lgOreb48) / d * tuning.paceScale;
+    if (std::isnan(seconds) || seconds < tuning.minSecondsPerPossession) return tuning.minSecondsPerPossession;
+    return seconds > tuning.maxSecondsPerPossession ? tuning.maxSecondsPerPossession : seconds;
 }
 
 }  // namespace brellion
