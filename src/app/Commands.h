@@ -29,6 +29,7 @@ enum ECommand : int {
     kCmdSimulateSeason = 32850,
     kCmdSimulateDays = 32851,
     kCmdSimulatePlayoffs = 32852,
+    kCmdCalibrate = 32853,
     kCmdAppAbout = 57664,
     kCmdAppExit = 57665,
     kCmdHelpFinder = 57667,

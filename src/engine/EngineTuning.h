@@ -13,12 +13,12 @@ struct CEngineTuning {
     double paceScale = 1.0;
     double minSecondsPerPossession = 13;
     double maxSecondsPerPossession = 16;
-    // Factors on every player's real rates per 48 minutes when a game is set up.
-    double turnoverScale = 1.0;
-    double stealScale = 1.0;
-    double foulsDrawnScale = 1.0;
-    double foulScale = 1.0;
-    double blockScale = 1.0;
+    // A defensive foul is a shooting foul when a uniform draw exceeds this (the shooting share is 1 minus it).
+    double shootingFoulDraw = 0.5;
+    // Share of rebounds that go out of bounds (to the team).
+    double outOfBoundsShare = 0.06;
+    // Added to every shot's matchup adjustment, so that the league's adjustments average out.
+    double matchupOffset = 0.0;
 
     bool operator==(const CEngineTuning&) const = default;
 };

@@ -151,7 +151,8 @@ int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
     const CPlayerRates& r = doc.game.rates[p.shooter];
     const int defense = 3 - p.team;
     const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
-    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler);
+    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler) +
+                       doc.tuning.matchupOffset;
     int permille = p.putBack ? r.twoPct * 4 / 3 : truncToInt(r.firstTwoPct + adj * 0.5 / (lg.lgFga48 / 5) * 1000);
     if (p.putBack && doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);
     const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / lg.lgFga48 +
@@ -164,7 +165,8 @@ int CGameEngine::threePointPermille(const CPossession& p) const {
     const CPlayerRates& r = doc.game.rates[p.shooter];
     const int defense = 3 - p.team;
     const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
-    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler);
+    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler) +
+                       doc.tuning.matchupOffset;
     const double l = lg.lgFga48 / 5 * 3 / 2;
     int permille = truncToInt(r.threePct + adj / 2 / l * 1000);
     if (doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);

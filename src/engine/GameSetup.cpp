@@ -37,15 +37,6 @@ void addStatistics(CPlayer& sums, const CPlayer& p) {
     sums.fouls += p.fouls;
 }
 
-void tuneRates(CPlayerRates& r, const CEngineTuning& tuning) {
-    r.turnovers48 *= tuning.turnoverScale;
-    r.steals48 *= tuning.stealScale;
-    r.foulsDrawn48 *= tuning.foulsDrawnScale;
-    r.netFoulsDrawn48 *= tuning.foulsDrawnScale;
-    r.fouls48 *= tuning.foulScale;
-    r.blocks48 *= tuning.blockScale;
-}
-
 // The usual teammates' better values: while he plays, his four teammates'
 // minutes are shared among the others in proportion to their real minutes.
 void setUsualSupport(CPlacedTeam& team) {
@@ -65,8 +56,7 @@ void setUsualSupport(CPlacedTeam& team) {
     }
 }
 
-void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg,
-                 const CEngineTuning& tuning) {
+void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg) {
     CPlayer& player = team.players[record];
     player = source;
     player.computeBetterValue(2, lg.lgFga48, lg.lgFta48, lg.lgThreeFga48);
@@ -74,7 +64,6 @@ void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLe
     player.computeTrueRating(player.injuryGames);
     player.setLastNameFrom(player.name);
     team.rates[record] = computePlayerRates(player, lg);
-    tuneRates(team.rates[record], tuning);
     team.box[record] = CBoxLine{};
     team.box[record].name = player.name;
     team.box[record].energy = team.rates[record].stamina;
@@ -148,7 +137,7 @@ CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages
     CPlacedTeam team;
     CPlayer sums;
     for (int record = 1; record <= kTeamSlots; ++record) {
-        placePlayer(team, record, roster[record], averages, tuning);
+        placePlayer(team, record, roster[record], averages);
         addStatistics(sums, roster[record]);
     }
     team.teamRates = computeTeamRates(sums, averages);
