@@ -89,8 +89,9 @@ double CGameEngine::helpValue(int position, int team) {
         teammates += doc.game.players[slot].betterValue * fatigue(slot);
     }
     const int shooter = slotAt(team, position);
-    const double usual = doc.tuning.supportFromRoster ? doc.game.rates[shooter].usualSupport
-                                                      : decodeTeammateSupport(doc.game.players[shooter].teammateSupport);
+    const double usual = doc.tuning.supportFromRoster
+                             ? doc.game.rates[shooter].usualSupport
+                             : decodeTeammateSupport(doc.game.players[shooter].teammateSupport);
     return (teammates - usual) / 4;
 }
 

@@ -35,8 +35,9 @@ TEST(CalibrationFile, ADamagedFileIsAnErrorNamingIt) {
             readCalibrationOption(dir.path(), "lg");
             FAIL() << "no error";
         } catch (const CFileError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      dir.file("lg.cal") + ": damaged calibration settings (expected {\"calibration\": true or false})");
+            EXPECT_EQ(std::string(error.what()), dir.file("lg.cal") +
+                                                     ": damaged calibration settings (expected "
+                                                     "{\"calibration\": true or false})");
         }
     }
 }
