@@ -3,9 +3,11 @@
 #include "data/LeagueAverages.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
+#include "engine/GameSetup.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brellion {
 
@@ -54,10 +56,19 @@ CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& s) {
 }
 
 double averageMatchupSeconds(const CLeagueAverages& lg) {
-    const double a = lg.lgFga48 + lg.lgTo48 + lg.lgPf48 - 0.1 * lg.lgTo48 + 3;
-    const double r = 2 * lg.lgOreb48 * 5 / 8;
-    const double d = 2 * (2 * a - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
-    return (2880 - 2.5 * lg.lgOreb48) / d;
+    CGame game(0);
+    for (int team = 1; team <= 2; ++team) {
+        CPlayerRates& r = game.teamRates[team];
+        r.twoAttempts48 = lg.lgFga48 - lg.lgThreeFga48;
+        r.threeAttempts48 = lg.lgThreeFga48;
+        r.turnovers48 = lg.lgTo48;
+        r.foulsDrawn48 = lg.lgPf48 - 0.1 * lg.lgTo48;  // a team's free throws times the league's fouls per free throw
+        r.offRebounds48 = lg.lgOreb48;
+    }
+    CEngineTuning unlimited;
+    unlimited.minSecondsPerPossession = 0;
+    unlimited.maxSecondsPerPossession = std::numeric_limits<double>::infinity();
+    return computeSecondsPerPossession(game, lg, unlimited);
 }
 
 double meanMatchupAdjustment(const std::vector<CPlayer>& players) {
