@@ -62,6 +62,10 @@ const std::vector<CCommandInfo>& commandTable() {
         {kCmdSimulatePlayoffs, "Simulate Playo&ffs",
          "Start the playoffs if needed and play them to the champion\nSimulate Playoffs", "", false,
          kHelpGameScreen},
+        {kCmdCalibrate, "Calibrate to League A&verages",
+         "Checked: the engine plays the current league at the level of its own real averages\nCalibrate to League "
+         "Averages",
+         "", true, kHelpGameScreen},
         {kCmdViewToolbar, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", "", true, kHelpGameScreen},
         {kCmdViewStatusBar, "&Status Bar", "Show or hide the status bar\nToggle StatusBar", "", true,
          kHelpGameScreen},
@@ -87,7 +91,8 @@ const std::vector<CMenuInfo>& menuTable() {
         {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats, kCmdFidelity}},
         {"&League",
          {kCmdEditLeague, kCmdOpenLeague, kCmdImportSeason, kCmdSchedule, kCmdPlayoffs, kCmdStandings, kCmdLeaders,
-          kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs, kCmdPlayoffOdds}},
+          kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs, kCmdPlayoffOdds,
+          kCmdCalibrate}},
         {"&View", {kCmdViewToolbar, kCmdViewStatusBar}},
         {"&Help", {kCmdHelpFinder, kCmdAppAbout}},
     };

@@ -29,6 +29,7 @@ enum ECommand : int {
     kCmdSimulateSeason = 32850,
     kCmdSimulateDays = 32851,
     kCmdSimulatePlayoffs = 32852,
+    kCmdCalibrate = 32853,
     kCmdFidelity = 32860,
     kCmdAppAbout = 57664,
     kCmdAppExit = 57665,

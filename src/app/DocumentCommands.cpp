@@ -70,6 +70,12 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
     addLeagueCommand(kCmdPlayoffOdds, [this] { showPlayoffOdds(); });
     frame.setHandler(kCmdFidelity, {[this] { showFidelity(); }});
+    frame.setHandler(kCmdCalibrate, {[this] {
+                                         if (!doc.leagueCommandsIgnored()) doc.toggleCalibration();
+                                     },
+                                     [this] { return doc.calibrationEnabled(); },
+                                     [this] { return doc.calibrationChecked(); },
+                                     [] { return std::string(kGameInProgressReason); }});
 }
 
 // Their only enable rule is that no game is in progress.

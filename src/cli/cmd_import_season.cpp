@@ -18,6 +18,7 @@ struct CImportSeasonOptions {
     std::string alignment;
     int games = 82;
     bool force = false;
+    bool classic = false;
 };
 
 bool leagueExists(const CCliContext& context) {
@@ -48,6 +49,7 @@ CJson summaryJson(const CCliContext& context, const CSeasonImport& imported) {
             {"roundSeries", imported.league.roundSeries},
             {"teams", teams},
             {"renamed", imported.renamed},
+            {"calibration", imported.calibrated},
             {"problems", imported.problems}};
 }
 
@@ -57,6 +59,7 @@ void importSeasonCommand(const CCliContext& context, const CImportSeasonOptions&
                         "; use --force to replace it");
     CImportOptions importOptions;
     importOptions.games = options.games;
+    importOptions.calibrated = !options.classic;
     if (!options.alignment.empty()) {
         importOptions.alignmentName = options.alignment;
         try {
@@ -77,6 +80,7 @@ void importSeasonCommand(const CCliContext& context, const CImportSeasonOptions&
     std::ostream& out = *context.out;
     out << "League \"" << context.leagueName << "\" imported into " << context.dataFolder << "\n";
     for (const std::string& line : importSummaryLines(imported)) out << line << "\n";
+    out << "Calibration to league averages: " << (imported.calibrated ? "on" : "off") << "\n";
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
@@ -86,13 +90,16 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->footer(
         "Reads NBA.com totals or a Basketball-Reference \"Totals\" table and writes a complete league\n"
         "named by --league: teams in two conferences of two divisions, rosters of each team's 14\n"
-        "players with most minutes, free agents, ratings and an 82-game schedule.");
+        "players with most minutes, free agents, ratings and an 82-game schedule. The league's games\n"
+        "use the engine calibrated to the season's own averages unless --classic is given.");
     command->add_option("file", options->file, "The season's CSV file")->required();
     command->add_option("--alignment", options->alignment,
                         "JSON with the keys of `league --json`: names, groups, controls, playoffs");
     command->add_option("--games", options->games, "Games per team in the schedule (1-99)")
         ->check(CLI::Range(1, 99));
     command->add_flag("--force", options->force, "Replace a league of that name");
+    command->add_flag("--classic", options->classic,
+                      "Keep the classic engine (no calibration to the season's own averages)");
     command->callback([&context, options] { importSeasonCommand(context, *options); });
 });
 

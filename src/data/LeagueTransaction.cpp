@@ -1,5 +1,6 @@
 #include "data/LeagueTransaction.h"
 
+#include "data/CalibrationFile.h"
 #include "data/Checksum.h"
 #include "data/LeagueName.h"
 
@@ -202,11 +203,12 @@ private:
 };
 
 bool knownExtension(const std::string& extension) {
-    return std::find(kLeagueFileExtensions.begin(), kLeagueFileExtensions.end(), extension) != kLeagueFileExtensions.end();
+    return extension == kCalibrationExtension ||
+           std::find(kLeagueFileExtensions.begin(), kLeagueFileExtensions.end(), extension) != kLeagueFileExtensions.end();
 }
 
 // The changes of a complete journal; nothing when it is incomplete or damaged
-// (a journal only ever names the league's own four files).
+// (a journal only ever names the league's own files and its calibration setting).
 std::optional<std::vector<CFileChange>> decodeJournal(std::string_view bytes) {
     const std::size_t trailer = 8 + kCompleteMark.size();
     if (bytes.size() < kMagic.size() + trailer || bytes.substr(0, kMagic.size()) != kMagic ||
@@ -220,7 +222,7 @@ std::optional<std::vector<CFileChange>> decodeJournal(std::string_view bytes) {
     CJournalReader reader(body.substr(kMagic.size()));
     std::vector<CFileChange> changes;
     const auto fileCount = reader.number();
-    if (!fileCount || *fileCount > kLeagueFileExtensions.size()) return std::nullopt;
+    if (!fileCount || *fileCount > kLeagueFileExtensions.size() + 1) return std::nullopt;
     for (unsigned long long f = 0; f < *fileCount; ++f) {
         CFileChange change;
         const auto nameSize = reader.number();

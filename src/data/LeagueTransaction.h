@@ -8,7 +8,7 @@
 #include <string_view>
 
 // One change of a league as one transaction across its files (.dta, .lge,
-// .sch, .sta). Use:
+// .sch, .sta, and the calibration setting .cal). Use:
 //
 //     CLeagueTransaction tx(dataFolder, leagueName);     // takes the writer's lock
 //     std::string& sta = tx.image(tx.filePath(".sta"), kStatisticsFileSize);

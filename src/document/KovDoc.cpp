@@ -1,6 +1,8 @@
 #include "document/KovDoc.h"
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueName.h"
+#include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
 #include "engine/GameUi.h"
@@ -41,6 +43,21 @@ bool CKovDoc::playoffsEnabled() const {
 
 void CKovDoc::toggleStatsAfterGame() {
     showStatsAfterGame = autoPlay == 1 ? 0 : 1 - showStatsAfterGame;
+}
+
+bool CKovDoc::calibrationChecked() const {
+    try {
+        return readCalibrationOption(dataFolder, leagueName);
+    } catch (const CFileError&) {
+        return false;
+    }
+}
+
+void CKovDoc::toggleCalibration() {
+    const bool on = !readCalibrationOption(dataFolder, leagueName);
+    CLeagueTransaction tx(dataFolder, leagueName);
+    writeCalibrationOption(tx, on);
+    tx.commit();
 }
 
 bool CKovDoc::choosePlayType(CGameUi& ui) {

@@ -34,9 +34,15 @@ public:
     bool statsAfterGameChecked() const { return showStatsAfterGame == 1; }
     bool simulateChecked() const { return autoPlay == 1; }
     bool playoffsEnabled() const;
+    // The league's calibration option; a damaged option file shows unchecked.
+    bool calibrationChecked() const;
+    bool calibrationEnabled() const { return gameInProgress == 0; }
 
     // "S&tats": toggles, but always turns off during auto-play.
     void toggleStatsAfterGame();
+    // "Calibrate to League Averages": toggles the league's option in its file
+    // (a damaged file is reported, not replaced).
+    void toggleCalibration();
 
     // "T&ype": the Choose play type dialog, then Select Team for a single team
     // league game. Returns true when the play type was chosen.

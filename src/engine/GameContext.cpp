@@ -1,17 +1,42 @@
 #include "engine/GameContext.h"
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
 #include "engine/GameSetup.h"
 #include "engine/GameUi.h"
+#include "engine/LeagueCalibration.h"
 #include "engine/SelectTeamsModel.h"
 
+#include <filesystem>
+
 namespace brellion {
+
+namespace {
+
+// A file's identity for the tuning cache: name, size and time of the last change.
+std::string fileStamp(const std::string& path) {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    if (error) return path + ":none;";
+    const auto size = std::filesystem::file_size(path, error);
+    return path + ":" + std::to_string(size) + ":" + std::to_string(time.time_since_epoch().count()) + ";";
+}
+
+}  // namespace
 
 void CGameContext::computeLeagueAverages() {
     if (!fileExists(filePath(".dta"))) return;
     averages = leagueAveragesFromTotals(filePath(".dta"));
+    refreshTuning();
+}
+
+void CGameContext::refreshTuning() {
+    const std::string stamp = fileStamp(filePath(".dta")) + fileStamp(filePath(kCalibrationExtension));
+    if (stamp == tunedFor) return;
+    tuning = readCalibrationOption(dataFolder, leagueName) ? leagueEngineTuning(filePath(".dta")) : CEngineTuning{};
+    tunedFor = stamp;
 }
 
 // Every league command of the window passes here before it reads the league:
@@ -49,7 +74,7 @@ bool CGameContext::chooseTeams(CGameUi& ui) {
 
 void CGameContext::loadGameTeams() {
     const CGameTeamsData data = readGameTeams(dataFolder, leagueName, visitorName, homeName);
-    placeGameTeams(game, data, averages);
+    placeGameTeams(game, data, averages, tuning);
     loadGameStatistics();
     dressGameTeams();
 }

@@ -4,6 +4,7 @@
 #include "data/PlayType.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
+#include "engine/EngineTuning.h"
 #include "engine/Game.h"
 #include "engine/Rotation.h"
 
@@ -45,6 +46,7 @@ public:
     int backgroundPainted = 0;
 
     CLeagueAverages averages;
+    CEngineTuning tuning;  // the classic constants unless the league is calibrated
     CScheduleGrid schedule;
     CGameStatistics simList;
 
@@ -60,7 +62,15 @@ public:
 
     std::string filePath(const std::string& extension) const { return dataFolder + leagueName + extension; }
 
-    // At every game start (when the roster file exists).
+private:
+    std::string tunedFor;  // what the tuning was derived from: the files' names, sizes and times
+
+    void refreshTuning();
+
+public:
+
+    // At every game start (when the roster file exists); also the engine's
+    // tuning, derived again only when the league's files changed.
     void computeLeagueAverages();
 
     // The "ensure a file exists" rule for the league's files.

@@ -75,7 +75,7 @@ bool CGameController::beginGame() {
     if (!rostersValid()) return false;
     doc.gameInProgress = 1;
     screen.scoreFlow.assign(1, CScorePoint{});
-    doc.game.secondsPerPossession = computeSecondsPerPossession(doc.game, doc.averages);
+    doc.game.secondsPerPossession = computeSecondsPerPossession(doc.game, doc.averages, doc.tuning);
     for (int team = 1; team <= 2; ++team)
         for (int f = 1; f <= kPositions; ++f)
             if (doc.onFloor[team][f] == 0) doc.onFloor[team][f] = doc.rotation[team][f][0].slot;

@@ -88,7 +88,10 @@ double CGameEngine::helpValue(int position, int team) {
         const int slot = slotAt(team, q);
         teammates += doc.game.players[slot].betterValue * fatigue(slot);
     }
-    const double usual = decodeTeammateSupport(doc.game.players[slotAt(team, position)].teammateSupport);
+    const int shooter = slotAt(team, position);
+    const double usual = doc.tuning.supportFromRoster
+                             ? doc.game.rates[shooter].usualSupport
+                             : decodeTeammateSupport(doc.game.players[shooter].teammateSupport);
     return (teammates - usual) / 4;
 }
 
@@ -149,7 +152,8 @@ int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
     const CPlayerRates& r = doc.game.rates[p.shooter];
     const int defense = 3 - p.team;
     const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
-    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler);
+    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler) +
+                       doc.tuning.matchupOffset;
     int permille = p.putBack ? r.twoPct * 4 / 3 : truncToInt(r.firstTwoPct + adj * 0.5 / (lg.lgFga48 / 5) * 1000);
     if (p.putBack && doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);
     const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / lg.lgFga48 +
@@ -162,7 +166,8 @@ int CGameEngine::threePointPermille(const CPossession& p) const {
     const CPlayerRates& r = doc.game.rates[p.shooter];
     const int defense = 3 - p.team;
     const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
-    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler);
+    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler) +
+                       doc.tuning.matchupOffset;
     const double l = lg.lgFga48 / 5 * 3 / 2;
     int permille = truncToInt(r.threePct + adj / 2 / l * 1000);
     if (doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);

@@ -169,7 +169,7 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
     const int position = pickRange(weights, u, fallback);
     const int rebounder = slotAt(rebounding, position);
     screen.playerNameText = lastName(rebounder);
-    const bool inBounds = g.random.uni(1) > 0.06;
+    const bool inBounds = g.random.uni(1) > doc.tuning.outOfBoundsShare;
 
     bool putBackFollows = false;
     if (offensive) {
@@ -206,7 +206,7 @@ void CGameEngine::foulEvent(CPossession& p) {
     CGame& g = game();
     const bool hasPasser = p.passer != 0;
     if (!p.putBack && hasPasser && !p.andOne && !p.threeFoul) passEvent(p, false);
-    const bool shootingFoul = g.random.uni(1) > 0.5 || p.andOne || p.threeFoul;
+    const bool shootingFoul = g.random.uni(1) > doc.tuning.shootingFoulDraw || p.andOne || p.threeFoul;
     if (shootingFoul && !p.andOne && !p.threeFoul)
         append(p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
                                         false, remarkOf(p.shooter)));

@@ -5,6 +5,7 @@
 #include "data/file_io.h"
 #include "engine/Rotation.h"
 #include "data/ratings.h"
+#include "engine/EngineTuning.h"
 
 #include <cmath>
 
@@ -34,6 +35,25 @@ void addStatistics(CPlayer& sums, const CPlayer& p) {
     sums.turnovers += p.turnovers;
     sums.blocks += p.blocks;
     sums.fouls += p.fouls;
+}
+
+// The usual teammates' better values: while he plays, his four teammates'
+// minutes are shared among the others in proportion to their real minutes.
+void setUsualSupport(CPlacedTeam& team) {
+    double teamMin = 0.0;
+    double weighted = 0.0;
+    for (int record = 1; record <= kTeamSlots; ++record) {
+        const CPlayer& player = team.players[record];
+        if (player.isEmpty() || player.minutes <= 0) continue;
+        teamMin += player.minutes;
+        weighted += player.betterValue * player.minutes;
+    }
+    for (int record = 1; record <= kTeamSlots; ++record) {
+        const CPlayer& player = team.players[record];
+        const double others = teamMin - player.minutes;
+        if (player.isEmpty() || player.minutes <= 0 || others <= 0) continue;
+        team.rates[record].usualSupport = 4 * (weighted - player.betterValue * player.minutes) / others;
+    }
 }
 
 void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg) {
@@ -113,7 +133,7 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
     return data;
 }
 
-CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages) {
+CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages, const CEngineTuning& tuning) {
     CPlacedTeam team;
     CPlayer sums;
     for (int record = 1; record <= kTeamSlots; ++record) {
@@ -121,6 +141,7 @@ CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages
         addStatistics(sums, roster[record]);
     }
     team.teamRates = computeTeamRates(sums, averages);
+    if (tuning.supportFromRoster) setUsualSupport(team);
     return team;
 }
 
@@ -135,9 +156,11 @@ void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team) {
     game.teamRates[side] = team.teamRates;
 }
 
-void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages) {
+void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
+                    const CEngineTuning& tuning) {
     game.leagueTeamNames = data.leagueTeamNames;
-    for (int side = 1; side <= 2; ++side) putPlacedTeam(game, side, placeTeam(data.rosters[side], averages));
+    for (int side = 1; side <= 2; ++side)
+        putPlacedTeam(game, side, placeTeam(data.rosters[side], averages, tuning));
 }
 
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {
@@ -155,7 +178,7 @@ void applyDepthFallback(CGame& game) {
     applyTeamDepthFallback(game, 2);
 }
 
-double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg) {
+double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg, const CEngineTuning& tuning) {
     double a[3] = {};
     for (int team = 1; team <= 2; ++team) {
         const CPlayerRates& r = game.teamRates[team];
@@ -163,9 +186,9 @@ double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg)
     }
     const double r = (game.teamRates[1].offRebounds48 + game.teamRates[2].offRebounds48) * 5 / 8;
     const double d = 2 * (a[1] + a[2] - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
-    const double seconds = (2880 - 2.5 * lg.lgOreb48) / d;
-    if (std::isnan(seconds) || seconds < 13) return 13;
-    return seconds > 16 ? 16 : seconds;
+    const double seconds = (2880 - 2.5 * lg.lgOreb48) / d * tuning.paceScale;
+    if (std::isnan(seconds) || seconds < tuning.minSecondsPerPossession) return tuning.minSecondsPerPossession;
+    return seconds > tuning.maxSecondsPerPossession ? tuning.maxSecondsPerPossession : seconds;
 }
 
 }  // namespace brellion

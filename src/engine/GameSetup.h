@@ -2,6 +2,7 @@
 
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
+#include "engine/EngineTuning.h"
 #include "engine/Game.h"
 
 #include <array>
@@ -25,7 +26,8 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
 
 // Puts each team's fifteen records into its slots (1..15, 16..30) with their
 // derived values, rates and box lines, and computes both team rates.
-void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages);
+void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
+                    const CEngineTuning& tuning = {});
 
 // One team's fifteen records as a game side holds them: with their derived
 // values, rates, fresh box lines and empty statistics records, and the team
@@ -38,7 +40,7 @@ struct CPlacedTeam {
     CPlayerRates teamRates;
 };
 
-CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages);
+CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages, const CEngineTuning& tuning = {});
 
 // Into side 1 (slots 1..15) or 2 (16..30).
 void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team);
@@ -54,7 +56,8 @@ void compactTeams(CGame& game, bool injuriesCount);
 // charted at its neighbouring positions (in the game only).
 void applyDepthFallback(CGame& game);
 
-// Average seconds a possession takes in this game, within 13..16.
-double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& averages);
+// Average seconds a possession takes in this game, within the tuning's limits (13..16).
+double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& averages,
+                                   const CEngineTuning& tuning = {});
 
 }  // namespace brellion

@@ -27,6 +27,7 @@ struct CPlayerRates {
     double blocks48 = 0.0;
     double fouls48 = 0.0;
     int injuryRisk = 0;
+    double usualSupport = 0.0;  // his usual teammates' support value, when the league works it out from the roster
     int stamina = 0;  // seconds on the floor before he tires
 };
 

@@ -1,5 +1,6 @@
 #include "roster/SeasonImport.h"
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueTransaction.h"
 #include "data/StatisticsFile.h"
@@ -462,12 +463,14 @@ CScheduleGrid importSchedule(const CLeagueDef& league, int games) {
 // last: until it is there, no command takes the league for an existing one.
 // The four files of the new league as one change: all of them, or none.
 void writeLeagueFiles(const std::string& folder, const std::string& leagueName, const std::string& roster,
-                      const std::string& league, const std::string& schedule, const std::string& statistics) {
+                      const std::string& league, const std::string& schedule, const std::string& statistics,
+                      bool calibrated) {
     CLeagueTransaction tx(folder, leagueName);
     tx.replace(tx.filePath(".sta"), statistics);
     tx.replace(tx.filePath(".sch"), schedule);
     tx.replace(tx.filePath(".dta"), roster);
     tx.replace(tx.filePath(".lge"), league);
+    writeCalibrationOption(tx, calibrated);
     tx.commit();
 }
 
@@ -483,6 +486,7 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
 
     CSeasonImport imported;
     imported.format = file.format;
+    imported.calibrated = options.calibrated;
     imported.rowsRead = file.rowsRead;
     imported.problems = file.problems;
     imported.league = leagueOf(plans, frame);
@@ -556,7 +560,7 @@ void writeImportedLeague(const std::string& folder, const std::string& leagueNam
     std::string schedule(kBlankScheduleSize, '\0');
     encodeScheduleGrid(schedule, imported.schedule);
     writeLeagueFiles(folder, leagueName, roster, encodeLeague(imported.league), schedule,
-                     std::string(kStatisticsFileSize, '\0'));
+                     std::string(kStatisticsFileSize, '\0'), imported.calibrated);
 }
 
 }  // namespace brellion

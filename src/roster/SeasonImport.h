@@ -18,6 +18,7 @@ struct CImportOptions {
     int games = 82;                // per team in the schedule
     std::string alignmentText;     // JSON with the keys `league --json` prints; empty: the real alignment
     std::string alignmentName;     // the alignment file's name, for messages
+    bool calibrated = true;        // the engine calibrated to the season's own averages (false: classic)
 };
 
 // One team of the file and what it became.
@@ -39,6 +40,7 @@ struct CSeasonImport {
     int leftOut = 0;  // players beyond the rosters and the 96 free agents
     std::vector<std::string> problems;  // rows left out or read only in part
     std::vector<std::string> renamed;   // names stored otherwise than the file writes them
+    bool calibrated = true;             // the league's calibration option as written
 };
 
 // Throws CImportError (nothing written anywhere) for a file that cannot make a

@@ -73,7 +73,7 @@ private Q_SLOTS:
             {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8", "&Fidelity..."},
             {"E&dit/Draft", "&Open/New\tF9", "&Import Season Statistics...", "S&chedule", "&Playoffs",
              "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results", "Simulate to E&nd of Season", "Simulate Da&ys...",
-             "Simulate Playo&ffs", "Playoff Odd&s..."},
+             "Simulate Playo&ffs", "Playoff Odd&s...", "Calibrate to League A&verages"},
             {"&Toolbar", "&Status Bar"},
             {"&Help Topics", "&About Brellion..."},
         };
@@ -130,6 +130,27 @@ private Q_SLOTS:
         stats->trigger();
         QCOMPARE(doc->showStatsAfterGame, 0);
         QVERIFY(!stats->isChecked());
+    }
+
+    // The check mark is the league's option file; a damaged file shows unchecked
+    // and the command reports it without replacing the file.
+    void calibrateTogglesTheLeaguesOption() {
+        QAction* calibrate = frame->commandAction(kCmdCalibrate);
+        QVERIFY(calibrate->isCheckable());
+        QVERIFY(!calibrate->isChecked());
+        calibrate->trigger();
+        QVERIFY(calibrate->isChecked());
+        QVERIFY(doc->calibrationChecked());
+        calibrate->trigger();
+        QVERIFY(!calibrate->isChecked());
+        QVERIFY(!doc->calibrationChecked());
+        replaceFile(home->file("demo.cal"), "damaged");
+        frame->updateCommandUi();
+        QVERIFY(!calibrate->isChecked());
+        doc->gameInProgress = 1;
+        frame->updateCommandUi();
+        QVERIFY(!calibrate->isEnabled());
+        QCOMPARE(readAll(home->file("demo.cal")), std::string("damaged"));
     }
 
     void openNewFollowsTheGameInProgress() {

@@ -51,6 +51,8 @@ std::string goldenChecksum() {
 std::vector<CJsonCase> jsonCases() {
     return {
         {"--seed 42 bench", "", {{"/games", 100}, {"/seed", 42}, {"/checksum", goldenChecksum()}}},
+        {"calibration show", "", {{"/league", "demo"}, {"/calibration", false}, {"/constants/1/name", "paceScale"}}},
+        {"calibration on", "", {{"/league", "demo"}, {"/calibration", true}}},
         {"--seed 5 draft", "", {{"/league", "demo"}, {"/allPlayers", true}, {"/log/0", "* Start Round 1 *"}}},
         {"league-setup " + std::string(BRELLION_SOURCE_DIR) + "/tests/fixtures/league_eight.json",
          "",
@@ -82,7 +84,7 @@ std::vector<CJsonCase> jsonCases() {
         {"--seed 2 draft", "", {{"/league", "demo"}, {"/picks/0/team", "76ers"}}},
         {"edit-player Celtics 1 --games 50", "", {{"/team", "Celtics"}, {"/games", 50}}},
         {"export standings --format json", "", {{"/0/team", "76ers"}, {"/0/w", 0}}, false},
-        {"import-season HOME/season.csv --league real", "", {{"/league", "real"}}},
+        {"import-season HOME/season.csv --league real", "", {{"/league", "real"}, {"/calibration", true}}},
         {"league-setup " + std::string(BRELLION_SOURCE_DIR) + "/tests/fixtures/league_eight.json",
          "",
          {{"/league", "mine"}, {"/teamCount", 8}}},

@@ -1,0 +1,92 @@
+#include "cli/cli_command.h"
+
+#include "data/CalibrationFile.h"
+#include "data/LeagueTransaction.h"
+#include "data/file_io.h"
+#include "engine/LeagueCalibration.h"
+
+#include <iomanip>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// brellion-cli calibration: whether the league's games use the engine
+// calibrated to the league's own averages, and the constants that gives.
+namespace brellion::cli {
+
+namespace {
+
+struct CConstantLine {
+    const char* name;
+    double classic;
+    double league;
+};
+
+std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
+    const CEngineTuning classic;
+    return {
+        {"supportFromRoster", classic.supportFromRoster ? 1.0 : 0.0, league.supportFromRoster ? 1.0 : 0.0},
+        {"paceScale", classic.paceScale, league.paceScale},
+        {"minSecondsPerPossession", classic.minSecondsPerPossession, league.minSecondsPerPossession},
+        {"maxSecondsPerPossession", classic.maxSecondsPerPossession, league.maxSecondsPerPossession},
+        {"shootingFoulDraw", classic.shootingFoulDraw, league.shootingFoulDraw},
+        {"outOfBoundsShare", classic.outOfBoundsShare, league.outOfBoundsShare},
+        {"matchupOffset", classic.matchupOffset, league.matchupOffset},
+    };
+}
+
+CEngineTuning leagueTuning(const CCliContext& context) { return leagueEngineTuning(context.filePath(".dta")); }
+
+bool readOption(const CCliContext& context) {
+    try {
+        return readCalibrationOption(context.dataFolder, context.leagueName);
+    } catch (const CFileError& error) {
+        throw CCliError(error.what());
+    }
+}
+
+void printShow(const CCliContext& context, bool on) {
+    const std::vector<CConstantLine> lines = constantLines(leagueTuning(context));
+    if (context.json) {
+        CJson constants = CJson::array();
+        for (const CConstantLine& line : lines)
+            constants.push_back({{"name", line.name}, {"classic", line.classic}, {"league", line.league}});
+        return printJson(context, {{"league", context.leagueName}, {"calibration", on}, {"constants", constants}});
+    }
+    std::ostream& out = *context.out;
+    out << "Calibration to league averages: " << (on ? "on" : "off") << " (league " << context.leagueName << ")\n";
+    out << std::left << std::setw(26) << "constant" << std::right << std::setw(10) << "classic" << std::setw(10)
+        << "league" << "\n";
+    for (const CConstantLine& line : lines)
+        out << std::left << std::setw(26) << line.name << std::right << std::fixed << std::setprecision(3)
+            << std::setw(10) << line.classic << std::setw(10) << line.league << "\n";
+}
+
+void setOption(const CCliContext& context, bool on) {
+    readOption(context);  // a damaged file is reported, not silently replaced
+    CLeagueTransaction tx(context.dataFolder, context.leagueName);
+    writeCalibrationOption(tx, on);
+    tx.commit();
+    if (context.json) return printJson(context, {{"league", context.leagueName}, {"calibration", on}});
+    *context.out << "Calibration to league averages is " << (on ? "on" : "off") << " for the league "
+                 << context.leagueName << ".\n";
+}
+
+void runCalibration(const CCliContext& context, const std::string& action) {
+    context.requireLeagueFile();
+    if (action == "show") return printShow(context, readOption(context));
+    setOption(context, action == "on");
+}
+
+const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
+    auto action = std::make_shared<std::string>();
+    CLI::App* command = root.add_subcommand(
+        "calibration", "Turn the engine's calibration to the league's own averages on or off, or show it");
+    command->add_option("action", *action, "on, off or show")->required()->check(CLI::IsMember({"on", "off", "show"}));
+    context.markWriting(command);
+    command->callback([&context, action] { runCalibration(context, *action); });
+});
+
+}  // namespace
+
+}  // namespace brellion::cli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// Whether a league plays with the engine calibrated to its own averages: our
+// own small settings file beside the league's files, `<league>.cal`, holding
+// {"calibration": true} (JSON, room for more settings). No file means off.
+namespace brellion {
+
+class CLeagueTransaction;
+
+constexpr const char* kCalibrationExtension = ".cal";
+
+// Throws CFileError naming the file when it cannot be read or is damaged.
+bool readCalibrationOption(const std::string& dataFolder, const std::string& leagueName);
+
+// Part of the transaction: the file with the option (replaced whole).
+void writeCalibrationOption(CLeagueTransaction& tx, bool on);
+
+}  // namespace brellion

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace brellion {
+
+// The engine's constants that encode a league's level of play. The defaults are
+// the classic engine's; a calibrated league derives them once from its own real
+// statistics (see LeagueCalibration.h).
+struct CEngineTuning {
+    // The help of the teammates on the floor is measured against the usual
+    // teammates' values worked out from the roster, not against the stored index.
+    bool supportFromRoster = false;
+    // Seconds a possession takes: the matchup's value times paceScale, kept within the limits.
+    double paceScale = 1.0;
+    double minSecondsPerPossession = 13;
+    double maxSecondsPerPossession = 16;
+    // A defensive foul is a shooting foul when a uniform draw exceeds this (the shooting share is 1 minus it).
+    double shootingFoulDraw = 0.5;
+    // Share of rebounds that go out of bounds (to the team).
+    double outOfBoundsShare = 0.06;
+    // Added to every shot's matchup adjustment, so that the league's adjustments average out.
+    double matchupOffset = 0.0;
+
+    bool operator==(const CEngineTuning&) const = default;
+};
+
+}  // namespace brellion

@@ -1,0 +1,168 @@
+#include "engine/LeagueCalibration.h"
+
+#include "data/LeagueAverages.h"
+#include "data/RosterFile.h"
+#include "data/file_io.h"
+#include "engine/GameSetup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace brellion {
+
+namespace {
+
+// Share of the offensive rebounds that stay in bounds and end in a put-back
+// attempt, for a league-average player (the rebound rule's chance).
+double putBackShare(const CLeagueAverages& lg, double inBounds) {
+    const double twos = lg.lgFga48 - lg.lgThreeFga48;
+    return inBounds * (twos / (lg.lgOreb48 + twos) * 0.5 + 0.25);
+}
+
+double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
+// The share of missed shots (and missed last free throws, about half of the
+// misses) that a player rebounds; the rest go to the team or out of bounds.
+double reboundedShare(const CPlayer& t) {
+    const double misses = (t.fgAttempted - t.fgMade) + 0.5 * (t.ftAttempted - t.ftMade);
+    return misses > 0 ? t.rebounds / misses : 0.0;
+}
+
+// The wing positions (2 and 3 of 5) lose a point of matchup.
+constexpr double kWingShare = 2.0 / 5.0;
+
+bool usable(double x) { return std::isfinite(x) && x > 0; }
+
+}  // namespace
+
+CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& s) {
+    const CLeagueAverages lg = leagueAveragesOf(totals);
+    CLeaguePace pace;
+    pace.putBacks48 = lg.lgOreb48 * putBackShare(lg, std::clamp(reboundedShare(s), 0.5, 1.0));
+    // And-ones (5 % of made twos) and fouls on threes (1 % of missed threes)
+    // follow a shot in the same draw.
+    const double twoPct = ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted);
+    const double twoMade48 = (lg.lgFga48 - lg.lgThreeFga48) * twoPct;
+    const double threeMissed48 = lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
+    const double foulDraws = lg.lgPf48 - 0.1 * lg.lgTo48 - 0.05 * twoMade48 - 0.01 * threeMissed48;
+    pace.possessions48 = lg.lgFga48 + lg.lgTo48 + foulDraws - pace.putBacks48;
+    // A possession runs round(uni(a) + a - 6) seconds, 1.5 a - 6 on average, a
+    // put-back 2 more; the last possession of each of the four quarters is cut
+    // short, about half of it. Both teams share 2880 seconds.
+    const double secondsEach = (1440 - 2 * pace.putBacks48) / (pace.possessions48 + 1);
+    pace.targetSeconds = (secondsEach + 6) / 1.5;
+    return pace;
+}
+
+double averageMatchupSeconds(const CLeagueAverages& lg) {
+    CGame game(0);
+    for (int team = 1; team <= 2; ++team) {
+        CPlayerRates& r = game.teamRates[team];
+        r.twoAttempts48 = lg.lgFga48 - lg.lgThreeFga48;
+        r.threeAttempts48 = lg.lgThreeFga48;
+        r.turnovers48 = lg.lgTo48;
+        r.foulsDrawn48 = lg.lgPf48 - 0.1 * lg.lgTo48;  // a team's free throws times the league's fouls per free throw
+        r.offRebounds48 = lg.lgOreb48;
+    }
+    CEngineTuning unlimited;
+    unlimited.minSecondsPerPossession = 0;
+    unlimited.maxSecondsPerPossession = std::numeric_limits<double>::infinity();
+    return computeSecondsPerPossession(game, lg, unlimited);
+}
+
+double meanMatchupAdjustment(const std::vector<CPlayer>& players) {
+    double minutes = 0.0;
+    double defense[4] = {};
+    for (const CPlayer& p : players) {
+        minutes += p.minutes;
+        defense[1] += p.defMovement * static_cast<double>(p.minutes);
+        defense[2] += p.defPenetration * static_cast<double>(p.minutes);
+        defense[3] += p.defPost * static_cast<double>(p.minutes);
+    }
+    double attempts = 0.0;
+    double adjustment = 0.0;
+    for (const CPlayer& p : players) {
+        const int m = p.offMovement;
+        const int n = p.offPenetration;
+        const int o = p.offPost;
+        if (m + n + o <= 0 || p.fgAttempted <= 0) continue;
+        // The shot kind is drawn in proportion to the three ratings, and their
+        // weighted mean is subtracted: the offence part averages 5.
+        const double kindDefense = (m * defense[1] + n * defense[2] + o * defense[3]) / minutes / (m + n + o);
+        adjustment += (5 - kindDefense - kWingShare) * p.fgAttempted;
+        attempts += p.fgAttempted;
+    }
+    return attempts > 0 && minutes > 0 ? adjustment / attempts : 0.0;
+}
+
+CPlayer sumOfPlayers(const std::vector<CPlayer>& players) {
+    CPlayer s;
+    for (const CPlayer& p : players) {
+        s.fgMade += p.fgMade;
+        s.fgAttempted += p.fgAttempted;
+        s.ftMade += p.ftMade;
+        s.ftAttempted += p.ftAttempted;
+        s.threeMade += p.threeMade;
+        s.threeAttempted += p.threeAttempted;
+        s.rebounds += p.rebounds;
+    }
+    return s;
+}
+
+double bonusShare(double teamFoulsPerQuarter) {
+    const double lambda = teamFoulsPerQuarter;
+    if (!usable(lambda)) return 0.0;
+    // E[min(N, 4)] for N fouls in a quarter, Poisson.
+    double belowFive = 0.0;
+    double probability = std::exp(-lambda);
+    double fourOrMore = 1.0;
+    for (int n = 0; n < 4; ++n) {
+        belowFive += n * probability;
+        fourOrMore -= probability;
+        probability *= lambda / (n + 1);
+    }
+    belowFive += 4 * fourOrMore;
+    return (lambda - belowFive) / lambda;
+}
+
+double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
+    const double fouls = lg.lgPf48 - 0.1 * lg.lgTo48;  // defensive fouls
+    const double twoPct = ratio(sums.fgMade - sums.threeMade, sums.fgAttempted - sums.threeAttempted);
+    const double andOnes = 0.05 * (lg.lgFga48 - lg.lgThreeFga48) * twoPct;  // one free throw each
+    const double bonus = bonusShare(fouls / 4);
+    const double perFoul = (lg.lgFta48 - andOnes) / (2 * (fouls - andOnes));
+    return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
+}
+
+CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players) {
+    CEngineTuning tuning;
+    tuning.supportFromRoster = true;
+    const CLeagueAverages lg = leagueAveragesOf(totals);
+    const CPlayer sums = sumOfPlayers(players);
+    const double target = leaguePace(totals, sums).targetSeconds;
+    const double raw = averageMatchupSeconds(lg);
+    if (usable(target) && usable(raw) && target > 6) {
+        tuning.paceScale = target / raw;
+        tuning.minSecondsPerPossession = target * 0.9;
+        tuning.maxSecondsPerPossession = target * 1.1;
+    }
+    const double rebounded = reboundedShare(sums);
+    if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
+    tuning.matchupOffset = -meanMatchupAdjustment(players);
+    const double shooting = shootingFoulShare(lg, sums);
+    if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
+    return tuning;
+}
+
+CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
+    if (!fileExists(rosterPath)) return CEngineTuning{};
+    const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
+    std::vector<CPlayer> players;
+    for (const CTeamRoster& team : roster.teams)
+        for (int slot = 1; slot <= kTeamSlots; ++slot)
+            if (!team[slot].isEmpty() && team[slot].minutes > 0) players.push_back(team[slot]);
+    return deriveEngineTuning(readTotals(rosterPath), players);
+}
+
+}  // namespace brellion

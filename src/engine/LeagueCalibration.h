@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/Player.h"
+#include "engine/EngineTuning.h"
+
+#include <string>
+#include <vector>
+
+namespace brellion {
+
+struct CLeagueAverages;
+
+// The engine's constants for a league whose level differs from the classic
+// one, derived from the league's real statistics: its totals block and the
+// real figures and ratings of its teams' players.
+CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players);
+
+// The same from the league's roster file (totals block and every team's players).
+CEngineTuning leagueEngineTuning(const std::string& rosterPath);
+
+// The possessions each team has per 48 minutes in the engine's sense (every
+// chain of shot, foul or turnover draws that ends with the clock run) and the
+// seconds a possession should take on average so that they fit in 48 minutes.
+struct CLeaguePace {
+    double possessions48 = 0.0;
+    double putBacks48 = 0.0;
+    double targetSeconds = 0.0;
+};
+// `sums`: the players' real shooting and rebounds (the totals block has only attempts).
+CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& sums);
+
+// The shooting and rebound figures of the players summed.
+CPlayer sumOfPlayers(const std::vector<CPlayer>& players);
+
+// The seconds-per-possession rule's raw value for two league-average teams.
+double averageMatchupSeconds(const CLeagueAverages& averages);
+
+// The share of a team's fouls that come in the bonus (its fifth foul of a
+// quarter on), for fouls per quarter in a Poisson number.
+double bonusShare(double teamFoulsPerQuarter);
+
+// The share of defensive fouls that are shooting fouls for the league's free
+// throws per foul, given that fouls in the bonus give free throws anyway and an
+// and-one (5 % of made twos) gives one.
+double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
+
+// The mean matchup adjustment of the league's shots: each player's shot kinds
+// (by his offensive ratings, weighted by his attempts) against the league's
+// average defensive ratings (weighted by minutes), with the wing positions' point.
+double meanMatchupAdjustment(const std::vector<CPlayer>& players);
+
+}  // namespace brellion

@@ -1,0 +1,116 @@
+#include "engine/LeagueCalibration.h"
+
+#include "data/LeagueAverages.h"
+#include "engine/GameSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace brellion {
+namespace {
+
+// A league of 4,800 minutes: every count of its totals block divided by 20 is
+// its average per team-48 minutes (FGA 80, 3PA 16, FTA 24, ORB 12, TO 14, PF 20).
+CPlayer handMadeTotals() {
+    CPlayer t;
+    t.minutes = 4800;
+    t.fgAttempted = 1600;
+    t.threeAttempted = 320;
+    t.ftAttempted = 480;
+    t.offRebounds = 240;
+    t.turnovers = 280;
+    t.fouls = 400;
+    return t;
+}
+
+CPlayer shooter(int fga, int fgm, int threeA, int threeM, int rebounds, int offM, int offP, int offPost, int defM,
+                int defP, int defPost) {
+    CPlayer p;
+    p.name = "P";
+    p.minutes = 1000;
+    p.games = 50;
+    p.fgAttempted = fga;
+    p.fgMade = fgm;
+    p.threeAttempted = threeA;
+    p.threeMade = threeM;
+    p.ftAttempted = 100;
+    p.ftMade = 75;
+    p.rebounds = rebounds;
+    p.offMovement = offM;
+    p.offPenetration = offP;
+    p.offPost = offPost;
+    p.defMovement = defM;
+    p.defPenetration = defP;
+    p.defPost = defPost;
+    return p;
+}
+
+std::vector<CPlayer> handMadePlayers() {
+    std::vector<CPlayer> players = {shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3),
+                                    shooter(300, 150, 0, 0, 170, 2, 4, 4, 6, 6, 6)};
+    players[1].ftMade = 70;
+    return players;
+}
+
+TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
+    const CEngineTuning tuning = deriveEngineTuning(handMadeTotals(), handMadePlayers());
+    const struct {
+        const char* name;
+        double value;
+        double expected;
+    } rows[] = {
+        // 320 rebounds of 350 missed shots and half of 55 missed free throws
+        {"outOfBoundsShare", tuning.outOfBoundsShare, 1 - 320 / 377.5},
+        {"paceScale", tuning.paceScale, 1.017991},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.751341},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.362750},
+        // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
+        {"matchupOffset", tuning.matchupOffset, 0.5},
+        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.457324},
+    };
+    EXPECT_TRUE(tuning.supportFromRoster);
+    for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
+    EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.989928, 1e-5);
+}
+
+TEST(LeagueCalibration, BonusShareOfPoissonFouls) {
+    EXPECT_EQ(bonusShare(0), 0.0);
+    EXPECT_NEAR(bonusShare(4.3), 0.2232536, 1e-6);
+    EXPECT_NEAR(bonusShare(100), 0.96, 1e-6);
+}
+
+TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
+    const CEngineTuning tuning = deriveEngineTuning(CPlayer{}, {});
+    const CEngineTuning classic;
+    EXPECT_EQ(tuning.paceScale, classic.paceScale);
+    EXPECT_EQ(tuning.minSecondsPerPossession, classic.minSecondsPerPossession);
+    EXPECT_EQ(tuning.outOfBoundsShare, classic.outOfBoundsShare);
+    EXPECT_EQ(tuning.matchupOffset, 0.0);
+}
+
+// Teammates alike: each one's usual four teammates are worth four of them.
+TEST(LeagueCalibration, UsualSupportIsFourOfTheTeammatesWeightedByMinutes) {
+    CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    CTeamRoster roster;
+    for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3);
+    CEngineTuning tuning;
+    tuning.supportFromRoster = true;
+    const CPlacedTeam calibrated = placeTeam(roster, lg, tuning);
+    const double value = calibrated.players[1].betterValue;
+    for (int slot = 1; slot <= 10; ++slot) EXPECT_NEAR(calibrated.rates[slot].usualSupport, 4 * value, 1e-9);
+    EXPECT_EQ(calibrated.rates[11].usualSupport, 0.0);
+    EXPECT_EQ(placeTeam(roster, lg).rates[1].usualSupport, 0.0);
+}
+
+TEST(LeagueCalibration, TheClassicSecondsPerPossessionKeepItsLimits) {
+    CGame game;
+    const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    CEngineTuning tuning;
+    EXPECT_EQ(computeSecondsPerPossession(game, lg, tuning), 13);  // no team rates: the floor
+    tuning.minSecondsPerPossession = 11.5;
+    EXPECT_EQ(computeSecondsPerPossession(game, lg, tuning), 11.5);
+}
+
+}  // namespace
+}  // namespace brellion

@@ -1,0 +1,39 @@
+#include "engine/LeagueCalibration.h"
+
+#include "roster/DemoLeague.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace brellion {
+namespace {
+
+// The demo league's own averages: a little faster than the classic floor, its
+// matchups a little favourable to the offence, fewer shooting fouls.
+TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
+    test::CTempDir folder;
+    writeDemoLeague(folder.path());
+    const CEngineTuning tuning = leagueEngineTuning(folder.file("demo.dta"));
+    const struct {
+        const char* name;
+        double value;
+        double expected;
+    } rows[] = {
+        {"paceScale", tuning.paceScale, 1.034076},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.313573},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.827700},
+        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.618369},
+        {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
+        {"matchupOffset", tuning.matchupOffset, -0.180663},
+    };
+    EXPECT_TRUE(tuning.supportFromRoster);
+    for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-6) << row.name;
+}
+
+TEST(DemoCalibration, NoRosterFileGivesTheClassicEngine) {
+    test::CTempDir folder;
+    EXPECT_EQ(leagueEngineTuning(folder.file("demo.dta")), CEngineTuning{});
+}
+
+}  // namespace
+}  // namespace brellion
