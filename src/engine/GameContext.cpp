@@ -35,7 +35,7 @@ void CGameContext::computeLeagueAverages() {
 void CGameContext::refreshTuning() {
     const std::string stamp = fileStamp(filePath(".dta")) + fileStamp(filePath(kCalibrationExtension));
     if (stamp == tunedFor) return;
-    tuning = readCalibrationOption(dataFolder, leagueName) ? leagueEngineTuning(filePath(".dta")) : CEngineTuning{};
+    tuning = leaguePlayTuning(dataFolder, leagueName);
     tunedFor = stamp;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/LeagueCalibration.h"
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
@@ -163,6 +164,11 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
         for (int slot = 1; slot <= kTeamSlots; ++slot)
             if (!team[slot].isEmpty() && team[slot].minutes > 0) players.push_back(team[slot]);
     return deriveEngineTuning(readTotals(rosterPath), players);
+}
+
+CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {
+    if (!readCalibrationOption(dataFolder, leagueName)) return CEngineTuning{};
+    return leagueEngineTuning(dataFolder + leagueName + ".dta");
 }
 
 }  // namespace brellion

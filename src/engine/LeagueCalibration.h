@@ -18,6 +18,10 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
 // The same from the league's roster file (totals block and every team's players).
 CEngineTuning leagueEngineTuning(const std::string& rosterPath);
 
+// The tuning the league's games play with: derived from its roster file when
+// the league is calibrated, the classic constants otherwise.
+CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName);
+
 // The possessions each team has per 48 minutes in the engine's sense (every
 // chain of shot, foul or turnover draws that ends with the clock run) and the
 // seconds a possession should take on average so that they fit in 48 minutes.

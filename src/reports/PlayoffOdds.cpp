@@ -9,6 +9,7 @@
 #include "engine/ExhibitionRunner.h"
 #include "engine/GameController.h"
 #include "engine/GameSetup.h"
+#include "engine/LeagueCalibration.h"
 #include "season/playoff_bracket.h"
 #include "season/playoffs.h"
 #include "season/standings.h"
@@ -41,6 +42,7 @@ struct CLeagueSnapshot {
     CScheduleGrid grid;
     std::optional<CPlayoffArea> area;
     CLeagueAverages averages;
+    CEngineTuning tuning;
     std::array<std::string, 32> leagueTeamNames;
     std::array<CPlacedTeam, kMaxTeams + 1> teams{};  // by team number, placed once for every game
     std::array<CTeamInjuries, kMaxTeams + 1> injuries{};     // games still to miss
@@ -89,10 +91,14 @@ CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagu
     const std::string rosterPath = folder + leagueName + ".dta";
     const std::string statisticsPath = statisticsFilePath(folder, leagueName);
     const bool haveRosters = fileExists(rosterPath);
-    if (haveRosters) s.averages = leagueAveragesFromTotals(rosterPath);
+    if (haveRosters) {
+        s.averages = leagueAveragesFromTotals(rosterPath);
+        s.tuning = leaguePlayTuning(folder, leagueName);
+    }
     for (int number = 1; number <= kMaxTeams; ++number) {
         if (!s.isTeam(number) || !haveRosters) continue;
-        s.teams[number] = placeTeam(readTeamByName(rosterPath, s.league.teams[number - 1].name, false), s.averages);
+        s.teams[number] =
+            placeTeam(readTeamByName(rosterPath, s.league.teams[number - 1].name, false), s.averages, s.tuning);
         if (fileExists(statisticsPath)) readInjuries(statisticsPath, s, number);
     }
     listSeasonGames(s);
@@ -109,6 +115,9 @@ public:
         context.computerVisitor = context.computerSubsVisitor = 1;
         context.computerHome = context.computerSubsHome = 1;
         context.injuriesOn = league.league.injuries;
+        // The league's own averages and tuning, as its season games play.
+        context.averages = league.averages;
+        context.tuning = league.tuning;
         controller.screen.commentary = false;
         controller.seedSource = [this] { return gameSeed(runSeed, gamesPlayed); };
     }

@@ -3,6 +3,8 @@
 #include "data/file_io.h"
 #include "fixtures/FixtureLeague.h"
 #include "reports/PlayoffOdds.h"
+#include "season/SeasonRunner.h"
+#include "season/TeamStanding.h"
 #include "season/playoffs.h"
 #include "support/TempDir.h"
 
@@ -113,6 +115,20 @@ TEST_F(CFixtureOdds, AClinchedTeamIsAlwaysInAndAnEliminatedOneNever) {
     }
     EXPECT_DOUBLE_EQ(champions, 100.0);
     EXPECT_DOUBLE_EQ(finalists, 200.0);
+}
+
+// One run of the odds plays each game as the season itself would from the same
+// seed: with the league's own averages, rosters and injuries.
+TEST_F(CFixtureOdds, ARunPlaysTheGamesAsTheSeasonDoes) {
+    writeScheduleGrid(folder.path(), "fix",
+                      schedule({{"Celtics", "Knicks"}, {"Jazz", "Spurs"}, {"Bulls", "Lakers"}}, 4), true);
+    const auto result = odds(1, 1);
+
+    CSeasonRunner season(folder.path(), "fix", oddsRunSeed(7, 0));
+    ASSERT_TRUE(season.run(CSeasonPlan{.seasonOnly = true}));
+    const CStandingTable table = computeTeamStandings(league, readScheduleGrid(folder.path(), "fix"));
+    for (const auto& [name, team] : result)
+        EXPECT_EQ(team.expectedWins, findStanding(table, team.team)->overall.wins) << name;
 }
 
 // A season played to its end and a first round under way: a series already won
