@@ -73,6 +73,7 @@ void refuseLeagueWithoutPlayoffs(const std::string& folder, const std::string& l
 
 std::string CFinalScore::line() const {
     std::string text = visitor + " " + std::to_string(visitorScore) + " at " + home + " " + std::to_string(homeScore);
+    if (tieDecided) return text + " (OT, decided by a free throw)";
     return overtime ? text + " (OT)" : text;
 }
 
@@ -89,6 +90,7 @@ CFinalScore finalScoreOf(const CGameContext& doc, const CGameScreen& screen) {
     score.visitorScore = screen.score[1];
     score.homeScore = screen.score[2];
     score.overtime = doc.game.period > kFirstOvertime;
+    score.tieDecided = screen.tieDecided;
     return score;
 }
 

@@ -44,8 +44,10 @@ struct CFinalScore {
     std::string home;
     int homeScore = 0;
     bool overtime = false;
+    bool tieDecided = false;  // the overtime cap ended it with a deciding free throw
 
-    // "Knicks 102 at Bulls 99", with " (OT)" after an overtime.
+    // "Knicks 102 at Bulls 99", with " (OT)" after an overtime, or
+    // " (OT, decided by a free throw)" when the overtime cap ended it.
     std::string line() const;
 };
 
