@@ -69,6 +69,15 @@ void refuseLeagueWithoutPlayoffs(const std::string& folder, const std::string& l
         throw CSeasonRunError("The league \"" + league + "\" has no playoff format");
 }
 
+// Playoffs with no game left to play have a champion; when they have none the
+// playoff area is damaged, and a run would otherwise report success having played nothing.
+void refuseStuckPlayoffs(const std::string& folder, const std::string& league) {
+    const std::optional<CPlayoffState> state = loadPlayoffs(folder, league);
+    if (state && state->champion) return;
+    throw CSeasonRunError("The playoff area of " + scheduleFilePath(folder, league) +
+                          " is damaged: no game is left to play and no champion is decided");
+}
+
 }  // namespace
 
 std::string CFinalScore::line() const {
@@ -136,8 +145,11 @@ CSeasonRunner::CSeasonRunner(const std::string& folder, const std::string& leagu
 // The document's schedule is the file's: read at every season game start, and
 // the game's end writes its result to both.
 CSeasonRunner::ENext CSeasonRunner::next() const {
-    if (playoffsStarted(folder, league))
-        return nextPlayoffGame(folder, league) ? ENext::Playoff : ENext::PlayoffsOver;
+    if (playoffsStarted(folder, league)) {
+        if (nextPlayoffGame(folder, league)) return ENext::Playoff;
+        refuseStuckPlayoffs(folder, league);
+        return ENext::PlayoffsOver;
+    }
     return nextGame(doc.schedule) ? ENext::Season : ENext::SeasonOver;
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace brellion {
@@ -435,6 +436,36 @@ TEST_F(SeasonCommandTest, RefusalsSayWhy) {
     EXPECT_EQ(noFormat.exitCode, 2);
     EXPECT_EQ(noFormat.err, "brellion-cli: The league \"fix\" has no playoff format\n");
     EXPECT_FALSE(readScheduleGrid(home.path(), "fix").seasonInProgress());
+}
+
+// Playoff areas damaged so that no game is left and no champion decided: the
+// run refuses them by the file's name instead of reporting success, and writes nothing.
+TEST_F(SeasonCommandTest, ADamagedPlayoffAreaThatLeavesNothingToPlayIsRefused) {
+    ASSERT_EQ(run("--seed 3 season --to-end").exitCode, 0);
+    ASSERT_TRUE(startPlayoffs(home.path(), "fix"));
+    const CPlayoffArea started = *readPlayoffArea(home.path(), "fix");
+    const std::function<void(CPlayoffArea&)> damages[] = {
+        [](CPlayoffArea& area) { area.currentRound = 0; },
+        [](CPlayoffArea& area) { area.currentRound = 7; },
+        [](CPlayoffArea& area) { area.roundCount = 0; },
+        [](CPlayoffArea& area) { area.seriesPattern[0].clear(); },
+        [](CPlayoffArea& area) { area.games = {}; },
+    };
+    const std::string schedule = scheduleFilePath(home.path(), "fix");
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        CPlayoffArea area = started;
+        damages[i](area);
+        writePlayoffArea(home.path(), "fix", area);
+        const std::string before = readAll(schedule);
+        const std::string statistics = readAll(home.file("fix.sta"));
+        const test::CCliRun result = run("season --playoffs");
+        EXPECT_EQ(result.exitCode, 2) << i;
+        EXPECT_EQ(result.err, "brellion-cli: The playoff area of " + schedule +
+                                  " is damaged: no game is left to play and no champion is decided\n")
+            << i;
+        EXPECT_EQ(readAll(schedule), before) << i;
+        EXPECT_EQ(readAll(home.file("fix.sta")), statistics) << i;
+    }
 }
 
 }  // namespace
