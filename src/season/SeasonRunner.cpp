@@ -212,7 +212,7 @@ void CSeasonRunner::playGame(ENext kind) {
     ui.messages.clear();
     if (controller.screen.gameOver) controller.playStep();
     controller.playStep();
-    if (controller.screen.newGamePending || !controller.screen.leagueGame) refuseGame();
+    if (controller.screen.newGamePending || !controller.screen.leagueGame) refuseGame(kind);
     lastGame = CFinalScore{};
     ui.onRedraw = [this] {
         if (controller.screen.gameOver) lastGame = finalScoreOf(doc, controller.screen);
@@ -222,10 +222,41 @@ void CSeasonRunner::playGame(ENext kind) {
     ++(kind == ENext::Playoff ? playoffGames : seasonGames);
 }
 
-void CSeasonRunner::refuseGame() {
-    const std::string reason = ui.messages.empty() ? "it is no league game." : ui.messages.back();
+// The refusal names the game (its date and teams) and the file at fault: the
+// schedule when it names a team the league does not have, else the roster.
+void CSeasonRunner::refuseGame(ENext kind) {
+    std::string reason = ui.messages.empty() ? "it is no league game" : ui.messages.back();
+    if (!reason.empty() && reason.back() == '.') reason.pop_back();
+    const std::string date = finalScoreOf(doc, controller.screen).date;
+    const auto [visitor, home] = scheduledTeams(kind);
+    CLeagueDef def;
+    readLeagueFile(folder, league, def);
+    const std::string& visitorName = def.teamName(visitor);
+    const std::string& homeName = def.teamName(home);
+    const auto teamText = [](const std::string& name, int number) {
+        return name.empty() ? "team " + std::to_string(number) : name;
+    };
+    std::string fault = reason + " (roster file " + doc.filePath(".dta") + ")";
+    if (visitorName.empty() || homeName.empty())
+        fault = "the schedule file " + scheduleFilePath(folder, league) + " names team " +
+                std::to_string(visitorName.empty() ? visitor : home) + ", which the league file " +
+                leagueFilePath(folder, league) + " does not have";
     controller.exitGame();
-    throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run could not start: " + reason);
+    throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run, " + date + " of the league \"" +
+                          league + "\" (" + teamText(visitorName, visitor) + " at " + teamText(homeName, home) +
+                          "), could not start: " + fault);
+}
+
+// The team numbers of the game the run is to play next, as its file gives them.
+std::pair<int, int> CSeasonRunner::scheduledTeams(ENext kind) const {
+    if (kind == ENext::Playoff) {
+        const std::optional<CPlayoffNextGame> game = nextPlayoffGame(folder, league);
+        return game ? std::pair{game->visitor, game->home} : std::pair{0, 0};
+    }
+    const std::optional<CGridPosition> cell = nextGame(doc.schedule);
+    if (!cell) return {0, 0};
+    const CScheduleSlot& slot = doc.schedule.at(cell->month, cell->day, cell->slot);
+    return {slot.visitor(), slot.home()};
 }
 
 }  // namespace brellion

@@ -11,6 +11,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // League games in schedule order with every team run by the computer, played
 // and recorded exactly as auto-play does in the window; on request the
@@ -122,7 +123,8 @@ private:
     bool cancelled() const { return cancel && cancel->load(); }
     bool playGames(const CSeasonPlan& plan, bool playoffsOnly);
     void playGame(ENext kind);
-    [[noreturn]] void refuseGame();
+    [[noreturn]] void refuseGame(ENext kind);
+    std::pair<int, int> scheduledTeams(ENext kind) const;
 };
 
 // Start Playoffs of the League Schedule dialog, confirmed, for a run that goes

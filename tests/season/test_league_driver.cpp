@@ -2,6 +2,7 @@
 
 #include "engine/GameContext.h"
 #include "data/LeagueFile.h"
+#include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
@@ -466,6 +467,37 @@ TEST_F(SeasonCommandTest, ADamagedPlayoffAreaThatLeavesNothingToPlayIsRefused) {
         EXPECT_EQ(readAll(schedule), before) << i;
         EXPECT_EQ(readAll(home.file("fix.sta")), statistics) << i;
     }
+}
+
+// A game that cannot start names its date and teams and the file at fault, and
+// nothing is written.
+TEST_F(SeasonCommandTest, AGameThatCannotStartNamesTheGameAndTheFile) {
+    CScheduleGrid season = readScheduleGrid(home.path(), "fix");
+    const CGridPosition first = *nextGame(season);
+    CScheduleSlot& game = season.at(first.month, first.day, first.slot);
+    const std::string visitor = league.teamName(game.visitor());
+    const std::string homeTeam = league.teamName(game.home());
+    const std::string date = std::string(kMonthNames[first.month]) + " " + std::to_string(first.day + 1);
+    const std::string start = "brellion-cli: Game 1 of the run, " + date + " of the league \"fix\" (";
+
+    CRosterData roster = readAllTeams(home.file("fix.dta"), ERosterHalf::A, false);
+    for (int t = 1; t <= kMaxTeams; ++t)
+        if (roster.teamNames[t] == homeTeam) roster.teams[t] = CTeamRoster{};
+    writeTeamsAndFreeAgents(home.file("fix.dta"), roster);
+    const std::string files = readAll(home.file("fix.sch")) + readAll(home.file("fix.sta"));
+    const test::CCliRun emptyTeam = run("season --games 1");
+    EXPECT_EQ(emptyTeam.exitCode, 2);
+    EXPECT_EQ(emptyTeam.err, start + visitor + " at " + homeTeam + "), could not start: " + homeTeam +
+                                 " roster is invalid (roster file " + home.file("fix.dta") + ")\n");
+    EXPECT_EQ(readAll(home.file("fix.sch")) + readAll(home.file("fix.sta")), files);
+
+    game.matchup = 9900 + game.home();
+    writeScheduleGrid(home.path(), "fix", season, false);
+    const test::CCliRun unknownTeam = run("season --games 1");
+    EXPECT_EQ(unknownTeam.exitCode, 2);
+    EXPECT_EQ(unknownTeam.err, start + "team 99 at " + homeTeam + "), could not start: the schedule file " +
+                                   home.file("fix.sch") + " names team 99, which the league file " +
+                                   home.file("fix.lge") + " does not have\n");
 }
 
 }  // namespace
