@@ -30,7 +30,8 @@ void addBoxLine(CChecksum& sum, const CBoxLine& b) {
 void runBench(CCliContext& context) {
     context.requireLeagueFile();
     const auto teams = leagueTeamChoices(context.dataFolder, context.leagueName);
-    if (teams.size() < 2) throw CCliError("League \"" + context.leagueName + "\" has fewer than two teams.");
+    if (teams.size() < 2)
+        throw CCliError("The league file " + context.filePath(".lge") + " names fewer than two teams.");
     const std::uint32_t seed = context.seed ? *context.seed : kDefaultSeed;
     auto runner = std::make_unique<CExhibitionRunner>(context.dataFolder, context.leagueName);
     CChecksum sum;

@@ -11,6 +11,10 @@ namespace {
 
 // The game's period once the fourth quarter has ended; a game decided later went to overtime.
 constexpr int kRegulationEnd = 5;
+// Damaged ratings can make scoring impossible, and a tie cannot be recorded:
+// after this many overtimes a tie is decided by one free throw of the home team.
+// No real game comes near it.
+constexpr int kOvertimeCap = 10;
 
 // Seconds played since the tip: four quarters, then overtimes.
 int elapsedSeconds(const CGame& g) {
@@ -95,6 +99,7 @@ void CGameController::newGame() {
     screen.lastUpdate = 0;
     screen.garbageTime = 0;
     screen.gameOver = 0;
+    screen.tieDecided = false;
     screen.leagueGame = false;
     screen.scoreFlow.clear();
     doc.teamFouls = {};
@@ -104,7 +109,7 @@ void CGameController::newGame() {
 }
 
 // After each Play step: the start of a quarter, and the end of the game once a
-// period from the fourth on ends with the scores apart.
+// period from the fourth on ends with the scores apart (or the overtime cap is reached).
 void CGameController::endOfStepChecks() {
     const CGame& g = doc.game;
     if (g.clock == kQuarterSeconds && g.period >= 2) {
@@ -112,7 +117,12 @@ void CGameController::endOfStepChecks() {
         if (g.period == 3) engine.restoreEnergy();
         doc.teamFouls = {};
     }
-    if (g.clock == kOvertimeSeconds && g.period >= 5 && screen.score[1] != screen.score[2]) endGame();
+    if (g.clock != kOvertimeSeconds || g.period < kRegulationEnd) return;
+    if (screen.score[1] == screen.score[2] && g.period >= kRegulationEnd + kOvertimeCap) {
+        engine.decidingFreeThrow(kOvertimeCap);
+        screen.tieDecided = true;
+    }
+    if (screen.score[1] != screen.score[2]) endGame();
 }
 
 // Only a game the league driver chose leaves a trace in the files; after any

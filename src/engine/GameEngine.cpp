@@ -177,7 +177,9 @@ int CGameEngine::threePointPermille(const CPossession& p) const {
 
 bool CGameEngine::shotMade(int permille, int volume, int slot) {
     const double fat = fatigue(slot);
-    const int c = std::min(std::max(2 * volume - 1, 3), 99);
+    // A record without minutes has endless attempts per 48 minutes: the volume
+    // is bounded before it is doubled, which changes no count of 3 to 99.
+    const int c = std::min(std::max(2 * std::clamp(volume, 0, 50) - 1, 3), 99);
     const double width = 1000.0 / (c + 1);
     auto& row = doc.shotBuckets[slot];
     bool full = true;

@@ -42,6 +42,9 @@ public:
     void openSubstituteDialog();
     // At halftime everybody's energy comes back.
     void restoreEnergy();
+    // Ends a tie that the overtime cap stops: the home player at the first
+    // lineup position makes one free throw, counted like any other.
+    void decidingFreeThrow(int overtimes);
 
     int chooseBallHandler(int team);
     int chooseShotKind(int slot);

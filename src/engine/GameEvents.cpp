@@ -290,6 +290,15 @@ void CGameEngine::freeThrowTrip(CPossession& p) {
         p.putBack = reboundEvent(p.shooter, p.lastBlocked);
 }
 
+void CGameEngine::decidingFreeThrow(int overtimes) {
+    const int shooter = slotAt(2, 1);
+    count(shooter, &CBoxLine::ftm);
+    count(shooter, &CBoxLine::fta);
+    screen.score[2] += 1;
+    append("Still tied after " + std::to_string(overtimes) + " overtimes: " + lastName(shooter) +
+           " makes the deciding free throw.\n");
+}
+
 void CGameEngine::turnoverEvent(CPossession& p) {
     CGame& g = game();
     const bool offensiveFoul = g.random.uni(1) < 0.1;

@@ -28,6 +28,7 @@ struct CGameScreen {
     std::string playerNameText;  // the names handed to the commentary
     std::string teamNameText;
     int gameOver = 0;
+    bool tieDecided = false;  // the overtime cap ended the game with a deciding free throw
     int newGamePending = 1;  // the next Play step starts a game
     int garbageTime = 0;
     int lastUpdate = 0;        // elapsed seconds at the last playing-time update

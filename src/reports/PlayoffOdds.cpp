@@ -84,7 +84,7 @@ void listSeasonGames(CLeagueSnapshot& s) {
 CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagueName) {
     CLeagueSnapshot s;
     if (!readLeagueFile(folder, leagueName, s.league))
-        throw std::runtime_error("League \"" + leagueName + "\" has no league file");
+        throw std::runtime_error("League \"" + leagueName + "\" has no league file " + leagueFilePath(folder, leagueName));
     s.grid = readScheduleGrid(folder, leagueName);
     s.area = readPlayoffArea(folder, leagueName);
     for (int t = 0; t < kMaxTeams; ++t) s.leagueTeamNames[t] = s.league.teams[t].name;

@@ -69,10 +69,20 @@ void refuseLeagueWithoutPlayoffs(const std::string& folder, const std::string& l
         throw CSeasonRunError("The league \"" + league + "\" has no playoff format");
 }
 
+// Playoffs with no game left to play have a champion; when they have none the
+// playoff area is damaged, and a run would otherwise report success having played nothing.
+void refuseStuckPlayoffs(const std::string& folder, const std::string& league) {
+    const std::optional<CPlayoffState> state = loadPlayoffs(folder, league);
+    if (state && state->champion) return;
+    throw CSeasonRunError("The playoff area of " + scheduleFilePath(folder, league) +
+                          " is damaged: no game is left to play and no champion is decided");
+}
+
 }  // namespace
 
 std::string CFinalScore::line() const {
     std::string text = visitor + " " + std::to_string(visitorScore) + " at " + home + " " + std::to_string(homeScore);
+    if (tieDecided) return text + " (OT, decided by a free throw)";
     return overtime ? text + " (OT)" : text;
 }
 
@@ -89,6 +99,7 @@ CFinalScore finalScoreOf(const CGameContext& doc, const CGameScreen& screen) {
     score.visitorScore = screen.score[1];
     score.homeScore = screen.score[2];
     score.overtime = doc.game.period > kFirstOvertime;
+    score.tieDecided = screen.tieDecided;
     return score;
 }
 
@@ -134,8 +145,11 @@ CSeasonRunner::CSeasonRunner(const std::string& folder, const std::string& leagu
 // The document's schedule is the file's: read at every season game start, and
 // the game's end writes its result to both.
 CSeasonRunner::ENext CSeasonRunner::next() const {
-    if (playoffsStarted(folder, league))
-        return nextPlayoffGame(folder, league) ? ENext::Playoff : ENext::PlayoffsOver;
+    if (playoffsStarted(folder, league)) {
+        if (nextPlayoffGame(folder, league)) return ENext::Playoff;
+        refuseStuckPlayoffs(folder, league);
+        return ENext::PlayoffsOver;
+    }
     return nextGame(doc.schedule) ? ENext::Season : ENext::SeasonOver;
 }
 
@@ -198,7 +212,7 @@ void CSeasonRunner::playGame(ENext kind) {
     ui.messages.clear();
     if (controller.screen.gameOver) controller.playStep();
     controller.playStep();
-    if (controller.screen.newGamePending || !controller.screen.leagueGame) refuseGame();
+    if (controller.screen.newGamePending || !controller.screen.leagueGame) refuseGame(kind);
     lastGame = CFinalScore{};
     ui.onRedraw = [this] {
         if (controller.screen.gameOver) lastGame = finalScoreOf(doc, controller.screen);
@@ -208,10 +222,41 @@ void CSeasonRunner::playGame(ENext kind) {
     ++(kind == ENext::Playoff ? playoffGames : seasonGames);
 }
 
-void CSeasonRunner::refuseGame() {
-    const std::string reason = ui.messages.empty() ? "it is no league game." : ui.messages.back();
+// The refusal names the game (its date and teams) and the file at fault: the
+// schedule when it names a team the league does not have, else the roster.
+void CSeasonRunner::refuseGame(ENext kind) {
+    std::string reason = ui.messages.empty() ? "it is no league game" : ui.messages.back();
+    if (!reason.empty() && reason.back() == '.') reason.pop_back();
+    const std::string date = finalScoreOf(doc, controller.screen).date;
+    const auto [visitor, home] = scheduledTeams(kind);
+    CLeagueDef def;
+    readLeagueFile(folder, league, def);
+    const std::string& visitorName = def.teamName(visitor);
+    const std::string& homeName = def.teamName(home);
+    const auto teamText = [](const std::string& name, int number) {
+        return name.empty() ? "team " + std::to_string(number) : name;
+    };
+    std::string fault = reason + " (roster file " + doc.filePath(".dta") + ")";
+    if (visitorName.empty() || homeName.empty())
+        fault = "the schedule file " + scheduleFilePath(folder, league) + " names team " +
+                std::to_string(visitorName.empty() ? visitor : home) + ", which the league file " +
+                leagueFilePath(folder, league) + " does not have";
     controller.exitGame();
-    throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run could not start: " + reason);
+    throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run, " + date + " of the league \"" +
+                          league + "\" (" + teamText(visitorName, visitor) + " at " + teamText(homeName, home) +
+                          "), could not start: " + fault);
+}
+
+// The team numbers of the game the run is to play next, as its file gives them.
+std::pair<int, int> CSeasonRunner::scheduledTeams(ENext kind) const {
+    if (kind == ENext::Playoff) {
+        const std::optional<CPlayoffNextGame> game = nextPlayoffGame(folder, league);
+        return game ? std::pair{game->visitor, game->home} : std::pair{0, 0};
+    }
+    const std::optional<CGridPosition> cell = nextGame(doc.schedule);
+    if (!cell) return {0, 0};
+    const CScheduleSlot& slot = doc.schedule.at(cell->month, cell->day, cell->slot);
+    return {slot.visitor(), slot.home()};
 }
 
 }  // namespace brellion

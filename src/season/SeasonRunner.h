@@ -11,6 +11,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // League games in schedule order with every team run by the computer, played
 // and recorded exactly as auto-play does in the window; on request the
@@ -44,8 +45,10 @@ struct CFinalScore {
     std::string home;
     int homeScore = 0;
     bool overtime = false;
+    bool tieDecided = false;  // the overtime cap ended it with a deciding free throw
 
-    // "Knicks 102 at Bulls 99", with " (OT)" after an overtime.
+    // "Knicks 102 at Bulls 99", with " (OT)" after an overtime, or
+    // " (OT, decided by a free throw)" when the overtime cap ended it.
     std::string line() const;
 };
 
@@ -120,7 +123,8 @@ private:
     bool cancelled() const { return cancel && cancel->load(); }
     bool playGames(const CSeasonPlan& plan, bool playoffsOnly);
     void playGame(ENext kind);
-    [[noreturn]] void refuseGame();
+    [[noreturn]] void refuseGame(ENext kind);
+    std::pair<int, int> scheduledTeams(ENext kind) const;
 };
 
 // Start Playoffs of the League Schedule dialog, confirmed, for a run that goes

@@ -29,9 +29,10 @@ struct CRoundScan {
 
     bool wonASeries(int team) const { return team >= 1 && team < kTeamNumberLimit && wonSeries[team]; }
     // Every series has a winner. A damaged area may name winners that are in
-    // no series of the round: they do not count.
+    // no series of the round: they do not count; a round without series is
+    // damaged, not decided.
     bool roundDecided() const {
-        return std::all_of(series.begin(), series.end(),
+        return !series.empty() && std::all_of(series.begin(), series.end(),
                            [this](const CSeries& pair) { return wonASeries(pair.visitor) || wonASeries(pair.home); });
     }
 
@@ -72,7 +73,7 @@ CWinsBefore winsBefore(const CPlayoffArea& area, int day, int slot, int winsNeed
 void decideChampion(CRoundScan& scan) {
     CPlayoffState& state = scan.state;
     if (state.currentRound != state.roundCount || !validRound(state.currentRound)) return;
-    if (scan.series.empty() || !scan.roundDecided()) return;
+    if (!scan.roundDecided()) return;
     state.champion = scan.winners().back();
 }
 

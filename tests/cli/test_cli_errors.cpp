@@ -1,3 +1,4 @@
+#include "data/LeagueFile.h"
 #include "data/file_io.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
@@ -26,6 +27,20 @@ TEST(CliErrors, MistakesAreNamedWithExitTwo) {
         EXPECT_EQ(run.err, refusal.message) << refusal.arguments;
         EXPECT_FALSE(fileExists(home.file("demo.lge"))) << refusal.arguments;
     }
+}
+
+// A league file damaged down to one team is named by the command that needs two.
+TEST(CliErrors, BenchNamesALeagueFileWithOneTeam) {
+    test::CTempDir home;
+    const std::string arguments = "--home " + test::shellQuote(home.path()) + " ";
+    ASSERT_EQ(test::runCli(arguments + "make-demo").exitCode, 0);
+    CLeagueDef league;
+    ASSERT_TRUE(readLeagueFile(home.path(), "demo", league));
+    league.teamCount = 1;
+    writeLeagueFile(home.path(), "demo", league);
+    const test::CCliRun run = test::runCli(arguments + "bench");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "brellion-cli: The league file " + home.file("demo.lge") + " names fewer than two teams.\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/LeagueFile.h"
 #include "data/file_io.h"
 #include "engine/ExhibitionRunner.h"
+#include "engine/PlayerRates.h"
 #include "fixtures/FixtureLeague.h"
 #include "support/TempDir.h"
 
@@ -273,6 +274,73 @@ TEST(PeriodStart, AGameDecidedInRegulationShowsFinal) {
     EXPECT_EQ(s.game().clock, 300);
     EXPECT_EQ(s.screen().gameOver, 1);
     EXPECT_EQ(s.controller.periodAndClockText(), "Final");
+}
+
+// Ratings no shot can beat keep the game tied at 0; the cap ends it after the
+// tenth overtime with the home team's deciding free throw, in the books like any other.
+TEST(OvertimeCap, ATieNobodyCanBreakIsDecidedAfterTenOvertimes) {
+    CEngineScenario s;
+    for (int slot = 1; slot <= 30; ++slot) {
+        CPlayerRates& r = s.rates(slot);
+        r.twoPct = r.firstTwoPct = r.threePct = r.ftPct = 0;
+    }
+    int steps = 0;
+    while (!s.screen().gameOver && steps < 20000) {
+        s.controller.playStep();
+        ++steps;
+    }
+    ASSERT_EQ(s.screen().gameOver, 1);
+    EXPECT_EQ(s.game().period, 15);
+    EXPECT_EQ(s.game().clock, 300);
+    EXPECT_EQ(s.screen().score, (std::array<int, 3>{0, 0, 1}));
+    const int shooter = s.onFloor(2, 1);
+    EXPECT_EQ(s.box(shooter).ftm, 1);
+    EXPECT_EQ(s.box(30).ftm, 1);
+    EXPECT_EQ(s.box(30).points(), 1);
+    EXPECT_EQ(s.box(15).points(), 0);
+    EXPECT_TRUE(s.screen().tieDecided);
+    EXPECT_NE(s.screen().playText.find("Still tied after 10 overtimes: " + s.game().players[shooter].lastName +
+                                       " makes the deciding free throw.\n"),
+              std::string::npos);
+    EXPECT_EQ(s.controller.periodAndClockText(), "Final/OT");
+}
+
+// A tie at the end of the ninth overtime still plays on.
+TEST(OvertimeCap, NineOvertimesAreNotYetTheCap) {
+    CEngineScenario s;
+    lastPossession(s, 13, false);
+    s.screen().score = {0, 100, 100};
+    s.controller.playStep();
+    EXPECT_EQ(s.game().period, 14);
+    EXPECT_EQ(s.screen().gameOver, 0);
+    EXPECT_FALSE(s.screen().tieDecided);
+}
+
+// Damaged statistics: every player a record with games and attempts but no
+// minutes, so every rate per 48 minutes is endless. The game still ends.
+TEST(OvertimeCap, PlayersWithoutMinutesFinishAGame) {
+    CEngineScenario s;
+    CPlayer record;
+    record.games = 10;
+    record.fgAttempted = 120;
+    record.fgMade = 50;
+    record.threeAttempted = 20;
+    record.threeMade = 5;
+    record.ftAttempted = 30;
+    record.ftMade = 20;
+    record.offRebounds = 10;
+    record.rebounds = 40;
+    const CPlayerRates rates = computePlayerRates(record, s.doc.averages);
+    for (int slot = 1; slot <= 30; ++slot)
+        if (!s.box(slot).name.empty() && slot != 15) s.rates(slot) = rates;
+    int steps = 0;
+    while (!s.screen().gameOver && steps < 20000) {
+        s.controller.playStep();
+        ++steps;
+    }
+    EXPECT_EQ(s.screen().gameOver, 1);
+    EXPECT_LE(s.game().period, 15);
+    EXPECT_NE(s.screen().score[1], s.screen().score[2]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "EngineScenario.h"
 
 #include "engine/GameEngine.h"
+#include "engine/GameMath.h"
 #include "engine/GameSetup.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,23 @@ TEST(ShotBuckets, AVeryHighVolumeUsesTheWholeRow) {
     int marked = 0;
     for (int i = 0; i < 100; ++i) marked += row[i];
     EXPECT_EQ(marked, 1);
+}
+
+// A record without minutes has endless attempts per 48 minutes, read as the
+// largest int of either sign: the row is then the whole row or the smallest.
+TEST(ShotBuckets, TheVolumeOfARecordWithoutMinutesStaysInTheRow) {
+    const struct {
+        double attempts48;
+        int rowWidth;
+    } cases[] = {{std::numeric_limits<double>::infinity(), 100}, {-std::numeric_limits<double>::infinity(), 4}};
+    for (const auto& c : cases) {
+        CEngineScenario s(5);
+        const int slot = s.onFloor(2, 3);
+        for (int attempt = 0; attempt < c.rowWidth; ++attempt) s.engine().shotMade(500, truncToInt(c.attempts48), slot);
+        int marked = 0;
+        for (int i = 0; i < 100; ++i) marked += s.doc.shotBuckets[slot][i];
+        EXPECT_EQ(marked, c.rowWidth) << c.attempts48;
+    }
 }
 
 TEST(ShotBuckets, CertainAndImpossibleShots) {

@@ -1,22 +1,40 @@
 #include "data/ScheduleFile.h"
+#include "FuzzSupport.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// The fuzz input is placed at the start of the file or at the playoff area, so both
-// the grid and the playoff records see arbitrary bytes.
+namespace {
+
+using namespace brellion;
+
+// The playoff area as written, written again from what it reads: the same bytes.
+void checkPlayoffRoundTrip(const std::string& image) {
+    const std::optional<CPlayoffArea> area = decodePlayoffArea(image);
+    if (!area) return;
+    std::string written;
+    encodePlayoffArea(written, *area);
+    std::string again;
+    encodePlayoffArea(again, *decodePlayoffArea(written));
+    fuzz::requireSame(written, again, "the playoff area's round trip");
+}
+
+}  // namespace
+
+// The input is a whole schedule file; a short one is also placed at the playoff
+// area, so that the playoff records see the bytes of any seed.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string input(reinterpret_cast<const char*>(data), size);
-    brellion::CScheduleGrid grid = brellion::decodeScheduleGrid(input);
-    brellion::nextGame(grid);
-    std::string withPlayoffs(brellion::kPlayoffAreaOffset, '\0');
-    withPlayoffs += input;
-    if (auto area = brellion::decodePlayoffArea(withPlayoffs)) {
-        std::string image;
-        brellion::encodePlayoffArea(image, *area);
-    }
-    std::string image;
-    brellion::encodeScheduleGrid(image, grid);
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const CScheduleGrid grid = decodeScheduleGrid(input);
+    nextGame(grid);
+    grid.seasonInProgress();
+    std::string written;
+    encodeScheduleGrid(written, grid);
+    std::string again;
+    encodeScheduleGrid(again, decodeScheduleGrid(written));
+    fuzz::requireSame(written, again, "the season grid's round trip");
+    checkPlayoffRoundTrip(input);
+    if (input.size() <= kPlayoffAreaOffset) checkPlayoffRoundTrip(std::string(kPlayoffAreaOffset, '\0') + input);
     return 0;
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view image(reinterpret_cast<const char*>(data), size);
+    const std::string_view image(reinterpret_cast<const char*>(data), size);
     brellion::decodeSettings(image, "/home/user/season.txt", false);
     brellion::decodeSettings(image, "season.txt", false);
     return 0;

@@ -177,7 +177,7 @@ TEST(PlayoffOdds, ALeagueWithoutLeagueFileIsRefused) {
         computePlayoffOdds(folder.path(), "none", COddsOptions{});
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "League \"none\" has no league file");
+        EXPECT_EQ(std::string(e.what()), "League \"none\" has no league file " + folder.file("none.lge"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameContext.h"
 #include "data/LeagueFile.h"
+#include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace brellion {
@@ -435,6 +437,67 @@ TEST_F(SeasonCommandTest, RefusalsSayWhy) {
     EXPECT_EQ(noFormat.exitCode, 2);
     EXPECT_EQ(noFormat.err, "brellion-cli: The league \"fix\" has no playoff format\n");
     EXPECT_FALSE(readScheduleGrid(home.path(), "fix").seasonInProgress());
+}
+
+// Playoff areas damaged so that no game is left and no champion decided: the
+// run refuses them by the file's name instead of reporting success, and writes nothing.
+TEST_F(SeasonCommandTest, ADamagedPlayoffAreaThatLeavesNothingToPlayIsRefused) {
+    ASSERT_EQ(run("--seed 3 season --to-end").exitCode, 0);
+    ASSERT_TRUE(startPlayoffs(home.path(), "fix"));
+    const CPlayoffArea started = *readPlayoffArea(home.path(), "fix");
+    const std::function<void(CPlayoffArea&)> damages[] = {
+        [](CPlayoffArea& area) { area.currentRound = 0; },
+        [](CPlayoffArea& area) { area.currentRound = 7; },
+        [](CPlayoffArea& area) { area.roundCount = 0; },
+        [](CPlayoffArea& area) { area.seriesPattern[0].clear(); },
+        [](CPlayoffArea& area) { area.games = {}; },
+    };
+    const std::string schedule = scheduleFilePath(home.path(), "fix");
+    for (std::size_t i = 0; i < std::size(damages); ++i) {
+        CPlayoffArea area = started;
+        damages[i](area);
+        writePlayoffArea(home.path(), "fix", area);
+        const std::string before = readAll(schedule);
+        const std::string statistics = readAll(home.file("fix.sta"));
+        const test::CCliRun result = run("season --playoffs");
+        EXPECT_EQ(result.exitCode, 2) << i;
+        EXPECT_EQ(result.err, "brellion-cli: The playoff area of " + schedule +
+                                  " is damaged: no game is left to play and no champion is decided\n")
+            << i;
+        EXPECT_EQ(readAll(schedule), before) << i;
+        EXPECT_EQ(readAll(home.file("fix.sta")), statistics) << i;
+    }
+}
+
+// A game that cannot start names its date and teams and the file at fault, and
+// nothing is written.
+TEST_F(SeasonCommandTest, AGameThatCannotStartNamesTheGameAndTheFile) {
+    CScheduleGrid season = readScheduleGrid(home.path(), "fix");
+    const CGridPosition first = *nextGame(season);
+    CScheduleSlot& game = season.at(first.month, first.day, first.slot);
+    const std::string visitor = league.teamName(game.visitor());
+    const std::string homeTeam = league.teamName(game.home());
+    const std::string date = std::string(kMonthNames[first.month]) + " " + std::to_string(first.day + 1);
+    const std::string start = "brellion-cli: Game 1 of the run, " + date + " of the league \"fix\" (";
+
+    CRosterData roster = readAllTeams(home.file("fix.dta"), ERosterHalf::A, false);
+    for (int t = 1; t <= kMaxTeams; ++t)
+        if (roster.teamNames[t] == homeTeam) roster.teams[t] = CTeamRoster{};
+    writeTeamsAndFreeAgents(home.file("fix.dta"), roster);
+    const std::string files = readAll(home.file("fix.sch")) + readAll(home.file("fix.sta"));
+    const test::CCliRun emptyTeam = run("season --games 1");
+    EXPECT_EQ(emptyTeam.exitCode, 2);
+    EXPECT_EQ(emptyTeam.err, start + visitor + " at " + homeTeam + "), could not start: " + homeTeam +
+                                 " roster is invalid (roster file " + home.file("fix.dta") + ")\n");
+    EXPECT_EQ(readAll(home.file("fix.sch")) + readAll(home.file("fix.sta")), files);
+
+    game.matchup = 9900 + game.home();
+    writeScheduleGrid(home.path(), "fix", season, false);
+    const test::CCliRun unknownTeam = run("season --games 1");
+    EXPECT_EQ(unknownTeam.exitCode, 2);
+    EXPECT_EQ(unknownTeam.err, start + "team 99 at " + homeTeam + "), could not start: the schedule file " +
+                                   home.file("fix.sch") + " names team 99, which the league file " +
+                                   home.file("fix.lge") + " does not have\n");
 }
 
 }  // namespace

@@ -147,6 +147,8 @@ TEST(FinalScoreLine, TellsTheOvertime) {
     EXPECT_EQ(score.line(), "Knicks 102 at Bulls 99");
     score.overtime = true;
     EXPECT_EQ(score.line(), "Knicks 102 at Bulls 99 (OT)");
+    score.tieDecided = true;
+    EXPECT_EQ(score.line(), "Knicks 102 at Bulls 99 (OT, decided by a free throw)");
 }
 
 }  // namespace

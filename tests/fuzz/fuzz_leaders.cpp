@@ -1,0 +1,36 @@
+#include "data/LeagueAverages.h"
+#include "FuzzSupport.h"
+#include "reports/LeadersModel.h"
+#include "data/StatisticsFile.h"
+#include "roster/DemoLeague.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// A whole statistics file beside the demo league's other files: a list of the
+// League Leaders dialog.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace brellion;
+    static const CLeadersFiles demo = readLeadersFiles(fuzz::demoFolder(), kDemoLeagueName);
+    static const CLeagueAverages averages = leagueAveragesFromTotals(fuzz::demoFolder() + kDemoLeagueName + ".dta");
+    const std::string image(reinterpret_cast<const char*>(data), size);
+    CLeadersFiles files = demo;
+    files.seasonRecords = decodeAllStatistics(image, EStatHalf::Season);
+    files.playoffRecords = decodeAllStatistics(image, EStatHalf::Playoff);
+    CLeadersSettings settings;
+    settings.leagueName = kDemoLeagueName;
+    settings.averages = averages;
+    // Every list sorts all 1024 records: one source, mode, category and filter
+    // per input, chosen by the input, keeps the run fast.
+    const std::size_t choice = std::hash<std::string>{}(image);
+    const ELeadersSource sources[] = {ELeadersSource::Simulated, ELeadersSource::Playoff, ELeadersSource::Actual};
+    const ELeadersMode modes[] = {ELeadersMode::Players, ELeadersMode::TeamOffense, ELeadersMode::TeamDefense};
+    settings.initialSource = sources[choice % 3];
+    settings.initialMode = modes[choice / 3 % 3];
+    CLeadersModel model(settings, files);
+    model.selectCategory(static_cast<int>(choice / 9 % kLeaderCategoryCount));
+    model.clickPosition(static_cast<EPositionFilter>(choice / 9 / kLeaderCategoryCount % 6));
+    return 0;
+}
