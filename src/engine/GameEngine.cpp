@@ -29,8 +29,6 @@ double matchupAdjustment(const CPlayer& shooter, const CPlayer& defender, int ki
     return adj;
 }
 
-double CGameEngine::fatigue(int slot) const { return fatigueFactor(doc.game.box[slot].energy); }
-
 bool CGameEngine::computerSubstitutes(int team) const {
     return (team == 1 ? doc.computerSubsVisitor : doc.computerSubsHome) == 1;
 }
@@ -43,11 +41,6 @@ CRemarkPlayer CGameEngine::remarkOf(int slot) const {
 
 CPlayByPlay CGameEngine::commentary() {
     return CPlayByPlay(game().random, screen.teamNameText, screen.playerNameText, screen.commentary);
-}
-
-void CGameEngine::count(int slot, int CBoxLine::*counter) {
-    doc.game.box[slot].*counter += 1;
-    doc.game.box[teamLineSlot(teamOfSlot(slot))].*counter += 1;
 }
 
 void CGameEngine::jumpBall() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/GameContext.h"
+#include "engine/GameMath.h"
 #include "engine/GameScreen.h"
 #include "engine/GameUi.h"
 
@@ -79,7 +80,7 @@ private:
 
     CGame& game() { return doc.game; }
     int slotAt(int team, int position) const { return doc.onFloor[team][position]; }
-    double fatigue(int slot) const;
+    double fatigue(int slot) const { return fatigueFactor(doc.game.box[slot].energy); }
     bool computerSubstitutes(int team) const;
     const std::string& teamName(int team) const;
     const std::string& lastName(int slot) const { return doc.game.players[slot].lastName; }
@@ -89,7 +90,10 @@ private:
     void append(const std::string& text) { screen.playText += text; }
     void switchPossession() { screen.possession = 3 - screen.possession; }
     // A counter of a player and of his team's line.
-    void count(int slot, int CBoxLine::*counter);
+    void count(int slot, int CBoxLine::*counter) {
+        doc.game.box[slot].*counter += 1;
+        doc.game.box[teamLineSlot(teamOfSlot(slot))].*counter += 1;
+    }
 
     void playPass(CPossession& p);
     int choosePasser(int team, int shooterPosition);

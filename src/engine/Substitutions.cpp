@@ -58,19 +58,49 @@ struct CPositionCandidates {
     CCandidate spare;
 };
 
-// Builds the candidates of a position, taking every draw whatever the
-// candidate's state, in this order: P1's fitness; the starter's trouble and
-// fitness; the same for B2, then B3; B4's trouble; the spare's trouble.
+// The draws of one position's check, in their order. Most of them decide
+// nothing (a player out of foul trouble, a fit one), so only a draw whose value
+// counts is taken; the others are stepped over together, and the generator
+// ends where taking every draw would leave it.
+class CCheckDraws {
+public:
+    explicit CCheckDraws(CRandom& random) : random(random) {}
+    ~CCheckDraws() { random.skip(skipped); }
+    CCheckDraws(const CCheckDraws&) = delete;
+    CCheckDraws& operator=(const CCheckDraws&) = delete;
+
+    // The one-in-ten exception: a draw of at most 0.1; false when it decides nothing.
+    bool exception(bool decides) {
+        if (!decides) {
+            ++skipped;
+            return false;
+        }
+        random.skip(skipped);
+        skipped = 0;
+        return random.uni(1) <= 0.1;
+    }
+
+private:
+    CRandom& random;
+    int skipped = 0;
+};
+
+// Builds the candidates of a position, taking (or stepping over) every draw
+// whatever the candidate's state, in this order: P1's fitness; the starter's
+// trouble and fitness; the same for B2, then B3; B4's trouble; the spare's trouble.
 CPositionCandidates positionCandidates(CGame& g, const CPositionRotation& row, int e, bool garbage) {
+    CCheckDraws draws(g.random);
     auto injury = [&](int slot) { return g.box[slot].gameInjury; };
     auto tiredOrHurt = [&](int slot) { return injury(slot) > 0 || g.box[slot].energy < 0; };
     auto troubleOf = [&](int slot, bool starter) {
-        bool trouble = foulTrouble(g.box[slot].pf, e, starter);
-        if (g.random.uni(1) <= 0.1) trouble = false;
-        return trouble || g.box[slot].pf >= kFouledOut;
+        const int fouls = g.box[slot].pf;
+        const bool fouledOut = fouls >= kFouledOut;
+        const bool trouble = foulTrouble(fouls, e, starter);
+        const bool excused = draws.exception(trouble && !fouledOut);
+        return (trouble && !excused) || fouledOut;
     };
     auto unfitWithException = [&](int slot, bool unfit) {
-        const bool excused = g.random.uni(1) <= 0.1 && injury(slot) <= 3;
+        const bool excused = draws.exception(slot != 0 && unfit && injury(slot) <= 3);
         return slot == 0 || (unfit && !excused);
     };
     auto excusable = [&](int slot, bool starter) {
