@@ -28,12 +28,14 @@ bool starterWindow(int e) {
 
 bool closingWindow(int e) { return (kFirstHalfCloseFrom <= e && e <= kHalftime) || e >= kCrunchTime; }
 
-// Starters sit earlier than the bench in the last minutes of regulation.
-bool foulTrouble(int fouls, int e, bool starter) {
-    if (e <= kQuarterSeconds) return fouls >= 2;
-    if (e <= kHalftime) return fouls >= 3;
-    if (e <= 3 * kQuarterSeconds) return fouls >= 4;
-    return starter ? e <= kCrunchTime && fouls >= 5 : e >= kCrunchTime && fouls >= 5;
+// The fouls from which a player is in foul trouble at elapsed time e. Starters
+// sit earlier than the bench in the last minutes of regulation.
+int troubleFouls(int e, bool starter) {
+    constexpr int kNever = 1000;
+    if (e <= kQuarterSeconds) return 2;
+    if (e <= kHalftime) return 3;
+    if (e <= 3 * kQuarterSeconds) return 4;
+    return (starter ? e <= kCrunchTime : e >= kCrunchTime) ? 5 : kNever;
 }
 
 // One player the rotation offers for a position, with his state in this check.
@@ -90,30 +92,19 @@ private:
 // trouble and fitness; the same for B2, then B3; B4's trouble; the spare's trouble.
 CPositionCandidates positionCandidates(CGame& g, const CPositionRotation& row, int e, bool garbage) {
     CCheckDraws draws(g.random);
-    auto injury = [&](int slot) { return g.box[slot].gameInjury; };
-    auto tiredOrHurt = [&](int slot) { return injury(slot) > 0 || g.box[slot].energy < 0; };
-    auto troubleOf = [&](int slot, bool starter) {
-        const int fouls = g.box[slot].pf;
-        const bool fouledOut = fouls >= kFouledOut;
-        const bool trouble = foulTrouble(fouls, e, starter);
-        const bool excused = draws.exception(trouble && !fouledOut);
-        return (trouble && !excused) || fouledOut;
-    };
-    auto unfitWithException = [&](int slot, bool unfit) {
-        const bool excused = draws.exception(slot != 0 && unfit && injury(slot) <= 3);
-        return slot == 0 || (unfit && !excused);
-    };
-    auto excusable = [&](int slot, bool starter) {
-        CCandidate c{slot};
-        c.trouble = troubleOf(slot, starter);
-        c.unfit = unfitWithException(slot, tiredOrHurt(slot));
-        return c;
-    };
-    auto strict = [&](int slot) {
-        CCandidate c{slot};
-        c.trouble = troubleOf(slot, false);
-        c.unfit = slot == 0 || tiredOrHurt(slot);
-        return c;
+    const int troubleFrom[2] = {troubleFouls(e, false), troubleFouls(e, true)};
+    // The foul-trouble draw, then for a candidate who may be excused for being
+    // unfit (tired or hurt) the fitness draw.
+    auto assess = [&](CCandidate& c, int slot, bool starter, bool excusable) {
+        const CBoxLine& line = g.box[slot];
+        const bool fouledOut = line.pf >= kFouledOut;
+        const bool trouble = !fouledOut && line.pf >= troubleFrom[starter];
+        const bool excusedTrouble = draws.exception(trouble);
+        const bool unfit = slot == 0 || line.gameInjury > 0 || line.energy < 0;
+        const bool excusedUnfit = excusable && draws.exception(slot != 0 && unfit && line.gameInjury <= 3);
+        c.slot = slot;
+        c.trouble = fouledOut || (trouble && !excusedTrouble);
+        c.unfit = unfit && !excusedUnfit;
     };
 
     CPositionCandidates c;
@@ -126,12 +117,14 @@ CPositionCandidates positionCandidates(CGame& g, const CPositionRotation& row, i
     int starter = garbage ? spare : c.p0;
     if (starter == 0) starter = b2;
 
-    c.p1Unfit = unfitWithException(c.p1, injury(c.p1) > 0);
-    c.starter = excusable(starter, true);
-    c.b2 = excusable(b2, false);
-    c.b3 = excusable(b3, false);
-    c.b4 = strict(b4);
-    c.spare = strict(spare);
+    const int p1Injury = g.box[c.p1].gameInjury;
+    const bool p1Excused = draws.exception(c.p1 != 0 && p1Injury > 0 && p1Injury <= 3);
+    c.p1Unfit = c.p1 == 0 || (p1Injury > 0 && !p1Excused);
+    assess(c.starter, starter, true, true);
+    assess(c.b2, b2, false, true);
+    assess(c.b3, b3, false, true);
+    assess(c.b4, b4, false, false);
+    assess(c.spare, spare, false, false);
     return c;
 }
 
