@@ -92,7 +92,7 @@ void CGameController::newGame() {
     doc.gameInProgress = 0;
     doc.tipDone = 0;
     screen.playText = "Jump Ball";
-    screen.playerNameText.clear();
+    screen.playerNameText = {};
     screen.possession = 1;
     screen.ballHandler = 1;
     screen.score = {};

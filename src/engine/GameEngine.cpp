@@ -37,12 +37,16 @@ bool CGameEngine::computerSubstitutes(int team) const {
 
 const std::string& CGameEngine::teamName(int team) const { return team == 1 ? doc.visitorName : doc.homeName; }
 
+// A silent game reads no remark data.
 CRemarkPlayer CGameEngine::remarkOf(int slot) const {
+    if (!screen.commentary) return {};
     return CRemarkPlayer::from(doc.game.box[slot], doc.game.rates[slot]);
 }
 
+// The texts go straight into the step's play text.
 CPlayByPlay CGameEngine::commentary() {
-    return CPlayByPlay(game().random, screen.teamNameText, screen.playerNameText, screen.commentary);
+    return CPlayByPlay(game().random, screen.teamNameText, screen.playerNameText,
+                       screen.commentary ? &screen.playText : nullptr);
 }
 
 void CGameEngine::count(int slot, int CBoxLine::*counter) {
@@ -57,8 +61,8 @@ void CGameEngine::jumpBall() {
     screen.ballHandler = chooseBallHandler(screen.possession);
     screen.playerNameText = lastName(slotAt(screen.possession, screen.ballHandler));
     screen.teamNameText = teamName(screen.possession);
-    CPlayByPlay tip = commentary();
-    screen.playText = tip.tipText();
+    screen.playText.clear();
+    commentary().tipText();
 }
 
 int CGameEngine::chooseBallHandler(int team) {
