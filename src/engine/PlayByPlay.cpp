@@ -8,8 +8,26 @@ namespace brellion {
 namespace {
 
 constexpr int kBands = 10;
+constexpr int kMostMarkers = 3;
 
-constexpr std::string_view kTwoPointMade[kBands][3] = {
+// A wording whose %s and %d markers are found when the program is compiled,
+// so telling it only copies its pieces and the inserted texts.
+struct CWording {
+    consteval CWording(const char* literal) : text(literal) {
+        for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+            if (text[at] == '%' && (text[at + 1] == 's' || text[at + 1] == 'd')) {
+                markers[count++] = at;  // more than kMostMarkers does not compile
+                ++at;
+            }
+        }
+    }
+
+    std::string_view text;
+    std::size_t markers[kMostMarkers] = {};
+    int count = 0;
+};
+
+constexpr CWording kTwoPointMade[kBands][3] = {
     {"The jump shot by %s is good.\n", "The driving shot by %s is good.\n", "The inside shot by %s is good.\n"},
     {"%s's outside shot hits nothing but net.\n", "%s's drive off the glass and in.\n",
      "%s's short turnaround hits nothing but net.\n"},
@@ -26,7 +44,7 @@ constexpr std::string_view kTwoPointMade[kBands][3] = {
     {"The outside shot by %s is good.\n", "The penetration by %s is good.\n", "The inside shot by %s is good.\n"},
 };
 
-constexpr std::string_view kTwoPointMissed[kBands] = {
+constexpr CWording kTwoPointMissed[kBands] = {
     "The shot by %s is no good.\n",
     "%s's shot barely hits rim.\n",
     "The shot by %s is off target.\n",
@@ -40,7 +58,7 @@ constexpr std::string_view kTwoPointMissed[kBands] = {
 };
 
 // Column 0 made, column 1 missed.
-constexpr std::string_view kThreePoint[kBands][2] = {
+constexpr CWording kThreePoint[kBands][2] = {
     {"Three point shot by %s is good.\n", "Three point shot by %s is no good.\n"},
     {"%s's three pointer hits nothing but net.\n", "%s's three pointer hits nothing.\n"},
     {"Three point shot by %s is on the money.\n", "Three point shot by %s is off by a penny.\n"},
@@ -53,11 +71,11 @@ constexpr std::string_view kThreePoint[kBands][2] = {
     {"Three point shot by %s is good.\n", "Three point shot by %s is no good.\n"},
 };
 
-constexpr std::string_view kFourPointPlay = "Three point shot by %s is good.\nCount it! A chance for a rare four point play.";
+constexpr CWording kFourPointPlay = "Three point shot by %s is good.\nCount it! A chance for a rare four point play.";
 
 // The wordings name the free throw and the shooter in either order.
 struct CFreeThrowWording {
-    std::string_view text;
+    CWording text;
     bool nameFirst;
 };
 
@@ -76,7 +94,7 @@ constexpr CFreeThrowWording kFreeThrow[kBands][2] = {
     {{"%s free throw attempt by %s is good.\n", false}, {"%s free throw by %s is no good.\n", false}},
 };
 
-constexpr std::string_view kTurnover[kBands] = {
+constexpr CWording kTurnover[kBands] = {
     "Turnover by %s.\n",
     "That's a turnover by %s.\n",
     "%s turns it over.\n",
@@ -90,7 +108,7 @@ constexpr std::string_view kTurnover[kBands] = {
 };
 
 // Column 0 when a put-back follows, column 1 otherwise.
-constexpr std::string_view kOffensiveRebound[kBands][2] = {
+constexpr CWording kOffensiveRebound[kBands][2] = {
     {"Rebounded by %s.\n", "Offensive Board by %s.\n"},
     {"%s with the offensive board.\n", "%s snares the offensive board.\n"},
     {"%s gets the offensive board.\n", "%s grabs the offensive board.\n"},
@@ -103,7 +121,7 @@ constexpr std::string_view kOffensiveRebound[kBands][2] = {
     {"Offensive Rebound in traffic by %s.\n", "Offensive Rebound somehow controlled by %s.\n"},
 };
 
-constexpr std::string_view kDefensiveRebound[kBands] = {
+constexpr CWording kDefensiveRebound[kBands] = {
     "Rebounded by %s.\n",
     "%s with the board.\n",
     "%s gets the rebound.\n",
@@ -128,20 +146,18 @@ int band(double draw) {
     return kBands - 1;
 }
 
-// Appends the pattern with the arguments inserted in order for each %s or
-// %d; a name is inserted unchanged, so a '%' in it is harmless. The text
-// between the markers is copied in one piece.
-void fill(std::string& out, std::string_view pattern, std::initializer_list<std::string_view> args) {
+// Appends the wording with the arguments inserted in order for its markers;
+// a name is inserted unchanged, so a '%' in it is harmless.
+void fill(std::string& out, const CWording& wording, std::initializer_list<std::string_view> args = {}) {
+    const char* text = wording.text.data();
     auto next = args.begin();
     std::size_t from = 0;
-    for (std::size_t at = 0; at + 1 < pattern.size(); ++at) {
-        if (pattern[at] != '%' || (pattern[at + 1] != 's' && pattern[at + 1] != 'd')) continue;
-        out.append(pattern.data() + from, at - from);
+    for (int i = 0; i < wording.count; ++i) {
+        out.append(text + from, wording.markers[i] - from);
         if (next != args.end()) out.append(*next++);
-        from = at + 2;
-        ++at;
+        from = wording.markers[i] + 2;
     }
-    out.append(pattern.data() + from, pattern.size() - from);
+    out.append(text + from, wording.text.size() - from);
 }
 
 // A whole number in decimal, held by the caller's expression while a text is filled.
@@ -182,17 +198,41 @@ double assistToTurnoverRatio(const CRemarkPlayer& p) {
 }
 
 // The fixed wording of a shot right after an offensive rebound.
-std::string_view reboundShotLine(bool made, bool putBack, bool tipVariant, bool followUp) {
+CWording reboundShotLine(bool made, bool putBack, bool tipVariant, bool followUp) {
     if (putBack) {
-        return made ? "Put back up and in.\n" : "Put back up and no good.\n";
+        return made ? CWording("Put back up and in.\n") : CWording("Put back up and no good.\n");
     }
     if (!tipVariant) {
-        return made ? "Tipped up and in.\n" : "The tip in is no good.\n";
+        return made ? CWording("Tipped up and in.\n") : CWording("The tip in is no good.\n");
     }
     if (!followUp) {
-        return made ? "Tipped up and in.\n" : "The tip in misses.\n";
+        return made ? CWording("Tipped up and in.\n") : CWording("The tip in misses.\n");
     }
-    return made ? "Put back up and in.\n" : "The follow up shot is no good.\n";
+    return made ? CWording("Put back up and in.\n") : CWording("The follow up shot is no good.\n");
+}
+
+// The wording of an injury shorter than 100 games.
+CWording injuryWording(int gamesOut) {
+    if (gamesOut == 1) return "%s is injured.\n";
+    if (gamesOut <= 3) return "%s suffers an injury.\n";
+    if (gamesOut <= 10) return "%s is injured and it could be pretty serious.\n";
+    if (gamesOut <= 20) return "%s is injured and it looks pretty serious.\n";
+    if (gamesOut <= 40) return "%s suffers a serious injury.\n";
+    if (gamesOut <= 82) return "%s is badly hurt and it doesn't look good.\n";
+    return "%s is injured. From the looks of it, that could be a season ender.\n";
+}
+
+CWording passWording(double variantDraw) {
+    switch (band(variantDraw)) {
+    case 0:
+        return "Pass from %s to %s.\n";
+    case 1:
+        return "Feed from %s to %s.\n";
+    case 2:
+        return "%s with a pass to %s.\n";
+    default:
+        return "%s passes to %s.\n";
+    }
 }
 
 }  // namespace
@@ -211,16 +251,12 @@ void CPlayByPlay::redraw() {
     remarkDraw = draw();
 }
 
-void CPlayByPlay::tell(std::string_view pattern, std::initializer_list<std::string_view> args) const {
-    fill(*out, pattern, args);
-}
-
 std::string_view CPlayByPlay::toldSince(std::size_t start) const { return std::string_view(*out).substr(start); }
 
 std::string_view CPlayByPlay::tipText() const {
     if (!out) return {};
     const std::size_t start = out->size();
-    tell("The %s win the tip.\nIt's Controlled by %s.", {teamName, playerName});
+    fill(*out, "The %s win the tip.\nIt's Controlled by %s.", {teamName, playerName});
     return toldSince(start);
 }
 
@@ -233,14 +269,14 @@ std::string_view CPlayByPlay::twoPointShotText(bool made, int shotKind, bool aft
     }
     const std::size_t start = out->size();
     if (afterOffensiveRebound) {
-        tell(reboundShotLine(made, putBack, tipVariant, followUp));
+        fill(*out, reboundShotLine(made, putBack, tipVariant, followUp));
     } else if (!made) {
-        tell(kTwoPointMissed[band(variantDraw)], {playerName});
+        fill(*out, kTwoPointMissed[band(variantDraw)], {playerName});
     } else if (shotKind >= 1 && shotKind <= 3) {
-        tell(kTwoPointMade[band(variantDraw)][shotKind - 1], {playerName});
+        fill(*out, kTwoPointMade[band(variantDraw)][shotKind - 1], {playerName});
     }
     if (made) {
-        if (andOne) tell(draw() >= 0.5 ? "Count the bucket!\n" : "Count the basket!\n");
+        if (andOne) fill(*out, draw() >= 0.5 ? CWording("Count the bucket!\n") : CWording("Count the basket!\n"));
         twoPointRemark(player);
     }
     return toldSince(start);
@@ -249,21 +285,21 @@ std::string_view CPlayByPlay::twoPointShotText(bool made, int shotKind, bool aft
 void CPlayByPlay::twoPointRemark(const CRemarkPlayer& player) const {
     switch (band(remarkDraw)) {
     case 0:
-        tell("%s is %d for %d from the field.\n",
+        fill(*out, "%s is %d for %d from the field.\n",
              {playerName, number(fieldGoalsMade(player)), number(fieldGoalAttempts(player))});
         break;
     case 1:
-        if (twoBaskets48(player) < 5) tell("A rare bucket for %s.\n", {playerName});
+        if (twoBaskets48(player) < 5) fill(*out, "A rare bucket for %s.\n", {playerName});
         break;
     case 2:
         if (fieldGoalAttempts(player) >= 4 && fieldGoalPctAbove(player, 0.6))
-            tell("%s is shooting well from the field.\n", {playerName});
+            fill(*out, "%s is shooting well from the field.\n", {playerName});
         break;
     case 3:
-        if (twoBaskets48(player) > 10) tell("%s showing why he's a big time scorer.\n", {playerName});
+        if (twoBaskets48(player) > 10) fill(*out, "%s showing why he's a big time scorer.\n", {playerName});
         break;
     case 5:
-        tell("%s has %d points.\n", {playerName, number(gamePoints(player))});
+        fill(*out, "%s has %d points.\n", {playerName, number(gamePoints(player))});
         break;
     default:
         break;
@@ -274,9 +310,9 @@ std::string_view CPlayByPlay::threePointShotText(bool made, bool fourPointPlay, 
     if (!out) return {};
     const std::size_t start = out->size();
     if (!made) {
-        tell(kThreePoint[band(variantDraw)][1], {playerName});
+        fill(*out, kThreePoint[band(variantDraw)][1], {playerName});
     } else {
-        tell(fourPointPlay ? kFourPointPlay : kThreePoint[band(variantDraw)][0], {playerName});
+        fill(*out, fourPointPlay ? kFourPointPlay : kThreePoint[band(variantDraw)][0], {playerName});
         threePointRemark(player);
     }
     return toldSince(start);
@@ -285,15 +321,15 @@ std::string_view CPlayByPlay::threePointShotText(bool made, bool fourPointPlay, 
 void CPlayByPlay::threePointRemark(const CRemarkPlayer& player) const {
     switch (band(remarkDraw)) {
     case 1:
-        if (threeBaskets48(player) < 0.25) tell("A rare three for %s.\n", {playerName});
+        if (threeBaskets48(player) < 0.25) fill(*out, "A rare three for %s.\n", {playerName});
         break;
     case 3:
         if (threeBaskets48(player) > 1 && player.threePct > 375)
-            tell("%s is so dangerous from beyond the arc.\n", {playerName});
+            fill(*out, "%s is so dangerous from beyond the arc.\n", {playerName});
         break;
     case 5:
         // The three is counted on the line only after it is told.
-        tell("%s has scored %d points.\n", {playerName, number(gamePoints(player) + 3)});
+        fill(*out, "%s has scored %d points.\n", {playerName, number(gamePoints(player) + 3)});
         break;
     default:
         break;
@@ -306,9 +342,9 @@ std::string_view CPlayByPlay::freeThrowText(bool made, std::string_view ordinal,
     const std::size_t start = out->size();
     const CFreeThrowWording& wording = kFreeThrow[band(variantDraw)][made ? 0 : 1];
     if (wording.nameFirst) {
-        tell(wording.text, {playerName, ordinal});
+        fill(*out, wording.text, {playerName, ordinal});
     } else {
-        tell(wording.text, {ordinal, playerName});
+        fill(*out, wording.text, {ordinal, playerName});
     }
     freeThrowRemark(made, ordinal, player);
     return toldSince(start);
@@ -318,11 +354,11 @@ void CPlayByPlay::freeThrowRemark(bool made, std::string_view ordinal, const CRe
     const int remarkBand = band(remarkDraw);
     const bool greatShooter = player.ftPct > 875;
     if (!made) {
-        if (remarkBand == 3 && greatShooter) tell("A rare miss by %s.\n", {playerName});
+        if (remarkBand == 3 && greatShooter) fill(*out, "A rare miss by %s.\n", {playerName});
     } else if (remarkBand == 3 && greatShooter && ordinal == "1st") {
-        tell("%s is an outstanding free throw shooter.\n", {playerName});
+        fill(*out, "%s is an outstanding free throw shooter.\n", {playerName});
     } else if (remarkBand == 5) {
-        tell("%s has scored %d points.\n", {playerName, number(gamePoints(player) + 1)});
+        fill(*out, "%s has scored %d points.\n", {playerName, number(gamePoints(player) + 1)});
     }
 }
 
@@ -330,10 +366,10 @@ std::string_view CPlayByPlay::foulText(bool shootingFoul, bool overTheBack, bool
                                        std::string_view foulingTeamName) const {
     if (!out || shootingFoul) return {};
     const std::size_t start = out->size();
-    tell(overTheBack  ? "Over the back foul.\n"
-         : beforeShot ? "Foul called before the shot.\n"
-                      : "Foul called away from the ball.\n");
-    if (teamFouls == 5) tell("The %s are over the limit.\n", {foulingTeamName});
+    fill(*out, overTheBack  ? CWording("Over the back foul.\n")
+         : beforeShot ? CWording("Foul called before the shot.\n")
+                      : CWording("Foul called away from the ball.\n"));
+    if (teamFouls == 5) fill(*out, "The %s are over the limit.\n", {foulingTeamName});
     return toldSince(start);
 }
 
@@ -341,9 +377,9 @@ std::string_view CPlayByPlay::turnoverText(bool offensiveFoul, const CRemarkPlay
     if (!out) return {};
     const std::size_t start = out->size();
     if (offensiveFoul) {
-        tell("Offensive foul by %s.\n", {playerName});
+        fill(*out, "Offensive foul by %s.\n", {playerName});
     } else {
-        tell(kTurnover[band(variantDraw)], {playerName});
+        fill(*out, kTurnover[band(variantDraw)], {playerName});
         turnoverRemark(player);
     }
     return toldSince(start);
@@ -353,19 +389,19 @@ void CPlayByPlay::turnoverRemark(const CRemarkPlayer& player) const {
     const double ratio = assistToTurnoverRatio(player);
     switch (band(remarkDraw)) {
     case 3:
-        if (ratio < 1) tell("%s is not much of a ballhandler.\n", {playerName});
+        if (ratio < 1) fill(*out, "%s is not much of a ballhandler.\n", {playerName});
         break;
     case 4:
-        if (ratio > 3) tell("%s usually doesn't make those types of mistakes.\n", {playerName});
+        if (ratio > 3) fill(*out, "%s usually doesn't make those types of mistakes.\n", {playerName});
         break;
     case 5:
-        if (ratio > 2 && player.turnovers48 < 2) tell("%s with a rare turnover.\n", {playerName});
+        if (ratio > 2 && player.turnovers48 < 2) fill(*out, "%s with a rare turnover.\n", {playerName});
         break;
     case 6:
-        if (player.tov > 5) tell("%s with turnover number %d.\n", {playerName, number(player.tov)});
+        if (player.tov > 5) fill(*out, "%s with turnover number %d.\n", {playerName, number(player.tov)});
         break;
     case 7:
-        if (player.tov > player.turnovers48 + 2) tell("%s has struggled with turnovers tonight.\n", {playerName});
+        if (player.tov > player.turnovers48 + 2) fill(*out, "%s has struggled with turnovers tonight.\n", {playerName});
         break;
     default:
         break;
@@ -374,24 +410,8 @@ void CPlayByPlay::turnoverRemark(const CRemarkPlayer& player) const {
 
 std::string_view CPlayByPlay::injuryText(int gamesOut) const {
     if (!out || gamesOut >= 100) return {};
-    std::string_view wording;
-    if (gamesOut == 1) {
-        wording = "%s is injured.\n";
-    } else if (gamesOut <= 3) {
-        wording = "%s suffers an injury.\n";
-    } else if (gamesOut <= 10) {
-        wording = "%s is injured and it could be pretty serious.\n";
-    } else if (gamesOut <= 20) {
-        wording = "%s is injured and it looks pretty serious.\n";
-    } else if (gamesOut <= 40) {
-        wording = "%s suffers a serious injury.\n";
-    } else if (gamesOut <= 82) {
-        wording = "%s is badly hurt and it doesn't look good.\n";
-    } else {
-        wording = "%s is injured. From the looks of it, that could be a season ender.\n";
-    }
     const std::size_t start = out->size();
-    tell(wording, {playerName});
+    fill(*out, injuryWording(gamesOut), {playerName});
     return toldSince(start);
 }
 
@@ -401,11 +421,11 @@ std::string_view CPlayByPlay::offensiveReboundText(std::string_view rebounderNam
     if (!out) return {};
     const std::size_t start = out->size();
     if (ownShot && !looseBall) {
-        tell("%s rebounds his own shot.\n", {rebounderName});
+        fill(*out, "%s rebounds his own shot.\n", {rebounderName});
     } else if (looseBall) {
-        tell("%s recovers the loose ball.\n", {rebounderName});
+        fill(*out, "%s recovers the loose ball.\n", {rebounderName});
     } else {
-        tell(kOffensiveRebound[band(variantDraw)][putBackFollows ? 0 : 1], {rebounderName});
+        fill(*out, kOffensiveRebound[band(variantDraw)][putBackFollows ? 0 : 1], {rebounderName});
     }
     if (!putBackFollows) offensiveReboundRemark(rebounderName, player);
     return toldSince(start);
@@ -417,17 +437,17 @@ void CPlayByPlay::offensiveReboundRemark(std::string_view rebounderName, const C
     const int rebounds = offensive + player.drb;
     switch (band(remarkDraw)) {
     case 0:
-        if (player.offRebounds48 > 4) tell("%s is such an outstanding offensive rebounder.\n", {rebounderName});
+        if (player.offRebounds48 > 4) fill(*out, "%s is such an outstanding offensive rebounder.\n", {rebounderName});
         break;
     case 1:
         if (offensive > 3 && offensive > 2 * player.offRebounds48)
-            tell("%s has been sensational on the offensive board.\n", {rebounderName});
+            fill(*out, "%s has been sensational on the offensive board.\n", {rebounderName});
         break;
     case 2:
-        if (offensive > 1) tell("%s with %d offensive rebounds.\n", {rebounderName, number(offensive)});
+        if (offensive > 1) fill(*out, "%s with %d offensive rebounds.\n", {rebounderName, number(offensive)});
         break;
     case 3:
-        if (rebounds > 1) tell("%s with %d rebounds.\n", {rebounderName, number(rebounds)});
+        if (rebounds > 1) fill(*out, "%s with %d rebounds.\n", {rebounderName, number(rebounds)});
         break;
     default:
         break;
@@ -438,7 +458,7 @@ std::string_view CPlayByPlay::defensiveReboundText(std::string_view rebounderNam
     redraw();
     if (!out) return {};
     const std::size_t start = out->size();
-    tell(kDefensiveRebound[band(variantDraw)], {rebounderName});
+    fill(*out, kDefensiveRebound[band(variantDraw)], {rebounderName});
     defensiveReboundRemark(rebounderName, player);
     return toldSince(start);
 }
@@ -449,14 +469,14 @@ void CPlayByPlay::defensiveReboundRemark(std::string_view rebounderName, const C
     const int rebounds = player.orb + player.drb + 1;
     switch (band(remarkDraw)) {
     case 0:
-        if (player.defRebounds48 > 8) tell("%s is tough on the defensive glass.\n", {rebounderName});
+        if (player.defRebounds48 > 8) fill(*out, "%s is tough on the defensive glass.\n", {rebounderName});
         break;
     case 1:
         if (player.drb > 6 && player.drb > 2 * player.defRebounds48)
-            tell("%s has been terrific on the defensive board.\n", {rebounderName});
+            fill(*out, "%s has been terrific on the defensive board.\n", {rebounderName});
         break;
     case 2:
-        if (rebounds > 1) tell("%s with %d rebounds.\n", {rebounderName, number(rebounds)});
+        if (rebounds > 1) fill(*out, "%s with %d rebounds.\n", {rebounderName, number(rebounds)});
         break;
     default:
         break;
@@ -471,15 +491,15 @@ std::string_view CPlayByPlay::shootingSlumpText(std::string_view shooterLastName
     switch (band(remarkDraw)) {
     case 0:
         if (attempts >= 1)
-            tell("%s is %d for %d from the field.\n", {shooterLastName, number(made), number(attempts)});
+            fill(*out, "%s is %d for %d from the field.\n", {shooterLastName, number(made), number(attempts)});
         break;
     case 2:
         if (attempts > 3 && fieldGoalPctBelow(shooter, 0.4))
-            tell("%s is just %d for %d from the field.\n", {shooterLastName, number(made), number(attempts)});
+            fill(*out, "%s is just %d for %d from the field.\n", {shooterLastName, number(made), number(attempts)});
         break;
     case 3:
         if (made == 0 && (attempts == 5 || attempts == 10))
-            tell("%s is struggling with his shot.\n", {shooterLastName});
+            fill(*out, "%s is struggling with his shot.\n", {shooterLastName});
         break;
     default:
         break;
@@ -489,22 +509,8 @@ std::string_view CPlayByPlay::shootingSlumpText(std::string_view shooterLastName
 
 std::string_view CPlayByPlay::passText(std::string_view passerName, std::string_view receiverName) const {
     if (!out) return {};
-    std::string_view wording = "%s passes to %s.\n";
-    switch (band(variantDraw)) {
-    case 0:
-        wording = "Pass from %s to %s.\n";
-        break;
-    case 1:
-        wording = "Feed from %s to %s.\n";
-        break;
-    case 2:
-        wording = "%s with a pass to %s.\n";
-        break;
-    default:
-        break;
-    }
     const std::size_t start = out->size();
-    tell(wording, {passerName, receiverName});
+    fill(*out, passWording(variantDraw), {passerName, receiverName});
     return toldSince(start);
 }
 
@@ -513,26 +519,26 @@ std::string_view CPlayByPlay::assistText(std::string_view passerName, const CRem
     const std::size_t start = out->size();
     switch (band(remarkDraw)) {
     case 0:
-        tell("%s set that up with a fine pass.\n", {passerName});
+        fill(*out, "%s set that up with a fine pass.\n", {passerName});
         break;
     case 1:
-        tell("Credit the assist to %s.\n", {passerName});
+        fill(*out, "Credit the assist to %s.\n", {passerName});
         break;
     case 2:
-        tell("The assist to %s.\n", {passerName});
+        fill(*out, "The assist to %s.\n", {passerName});
         break;
     case 3:
-        if (player.assists48 > 9) tell("%s showing off his passing skills.\n", {passerName});
+        if (player.assists48 > 9) fill(*out, "%s showing off his passing skills.\n", {passerName});
         break;
     case 4:
-        if (player.assists48 < 3) tell("%s is usually not much of a passer.\n", {passerName});
+        if (player.assists48 < 3) fill(*out, "%s is usually not much of a passer.\n", {passerName});
         break;
     case 5:
-        if (player.ast > 2) tell("%s has %d assists.\n", {passerName, number(player.ast)});
+        if (player.ast > 2) fill(*out, "%s has %d assists.\n", {passerName, number(player.ast)});
         break;
     case 6:
         if (player.ast > 4 && player.ast >= 2 * player.assists48)
-            tell("%s is racking up the assists today.\n", {passerName});
+            fill(*out, "%s is racking up the assists today.\n", {passerName});
         break;
     default:
         break;
@@ -545,7 +551,7 @@ std::string_view CPlayByPlay::stealText(std::string_view stealerName, std::strin
     redraw();
     if (!out) return {};
     const std::size_t start = out->size();
-    tell("%s steals the ball from %s.\n", {stealerName, victimName});
+    fill(*out, "%s steals the ball from %s.\n", {stealerName, victimName});
     stealRemark(stealerName, player);
     return toldSince(start);
 }
@@ -553,14 +559,14 @@ std::string_view CPlayByPlay::stealText(std::string_view stealerName, std::strin
 void CPlayByPlay::stealRemark(std::string_view stealerName, const CRemarkPlayer& player) const {
     switch (band(remarkDraw)) {
     case 0:
-        if (player.steals48 > 4) tell("%s is one dangerous theif.\n", {stealerName});
+        if (player.steals48 > 4) fill(*out, "%s is one dangerous theif.\n", {stealerName});
         break;
     case 1:
         if (player.stl > 3 && player.stl > 2 * player.steals48)
-            tell("%s has been all over the passing lanes defensively.\n", {stealerName});
+            fill(*out, "%s has been all over the passing lanes defensively.\n", {stealerName});
         break;
     case 2:
-        if (player.stl > 1) tell("%s with %d steals.\n", {stealerName, number(player.stl)});
+        if (player.stl > 1) fill(*out, "%s with %d steals.\n", {stealerName, number(player.stl)});
         break;
     default:
         break;
@@ -570,14 +576,14 @@ void CPlayByPlay::stealRemark(std::string_view stealerName, const CRemarkPlayer&
 std::string_view CPlayByPlay::blockText(std::string_view shooterName, std::string_view blockerName) const {
     if (!out) return {};
     const std::size_t start = out->size();
-    tell("%s's shot is blocked by %s.\n", {shooterName, blockerName});
+    fill(*out, "%s's shot is blocked by %s.\n", {shooterName, blockerName});
     return toldSince(start);
 }
 
 std::string_view CPlayByPlay::threeBlockedText(std::string_view shooterName, std::string_view blockerName) const {
     if (!out) return {};
     const std::size_t start = out->size();
-    tell("%s's three is blocked by %s.\n", {shooterName, blockerName});
+    fill(*out, "%s's three is blocked by %s.\n", {shooterName, blockerName});
     return toldSince(start);
 }
 
@@ -586,9 +592,9 @@ std::string_view CPlayByPlay::fouledText(bool andOne, bool shootingFoul, bool of
     if (!out) return {};
     const std::size_t start = out->size();
     if (!andOne && shootingFoul) {
-        tell("%s draws the foul.\n", {playerName});
+        fill(*out, "%s draws the foul.\n", {playerName});
     } else if (!andOne && !shootingFoul && !offensiveFoul) {
-        tell("%s is fouled on the play.\n", {playerName});
+        fill(*out, "%s is fouled on the play.\n", {playerName});
     }
     foulCountLine(foulerName, foulerFouls);
     return toldSince(start);
@@ -597,20 +603,20 @@ std::string_view CPlayByPlay::fouledText(bool andOne, bool shootingFoul, bool of
 void CPlayByPlay::foulCountLine(std::string_view foulerName, int foulerFouls) const {
     switch (foulerFouls) {
     case 1:
-        tell("%s's %dst.\n", {foulerName, number(foulerFouls)});
+        fill(*out, "%s's %dst.\n", {foulerName, number(foulerFouls)});
         break;
     case 2:
-        tell("%s's %dnd.\n", {foulerName, number(foulerFouls)});
+        fill(*out, "%s's %dnd.\n", {foulerName, number(foulerFouls)});
         break;
     case 3:
-        tell("%s's %drd.\n", {foulerName, number(foulerFouls)});
+        fill(*out, "%s's %drd.\n", {foulerName, number(foulerFouls)});
         break;
     case 4:
     case 5:
-        tell("%s's %dth.\n", {foulerName, number(foulerFouls)});
+        fill(*out, "%s's %dth.\n", {foulerName, number(foulerFouls)});
         break;
     case 6:
-        tell(" %s has fouled out.\n", {foulerName});
+        fill(*out, " %s has fouled out.\n", {foulerName});
         break;
     default:
         break;
@@ -621,8 +627,8 @@ std::string_view CPlayByPlay::outOfBoundsReboundText(std::string_view teamName) 
     variantDraw = draw();
     if (!out) return {};
     const std::size_t start = out->size();
-    tell(variantDraw >= 0.5 ? "Rebound out of bounds. Ball goes to the %s.\n"
-                            : "Rebound batted out of bounds. Ball goes to the %s.\n",
+    fill(*out, variantDraw >= 0.5 ? CWording("Rebound out of bounds. Ball goes to the %s.\n")
+                            : CWording("Rebound batted out of bounds. Ball goes to the %s.\n"),
          {teamName});
     return toldSince(start);
 }

@@ -3,7 +3,6 @@
 #include "data/BoxLine.h"
 #include "data/Random.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -168,7 +167,6 @@ private:
 
     double draw();
     void redraw();
-    void tell(std::string_view pattern, std::initializer_list<std::string_view> args = {}) const;
     std::string_view toldSince(std::size_t start) const;
 
     void twoPointRemark(const CRemarkPlayer& player) const;
