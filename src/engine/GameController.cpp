@@ -93,6 +93,7 @@ void CGameController::newGame() {
     doc.tipDone = 0;
     screen.playText = "Jump Ball";
     screen.playerNameText = {};
+    screen.teamNameText = {};
     screen.possession = 1;
     screen.ballHandler = 1;
     screen.score = {};

@@ -59,8 +59,9 @@ protected:
     CRandom random{12345};
     std::string told;  // the play text the objects append to
 
-    // An object for an event about `player` with the draws set directly.
-    CPlayByPlay at(double variant, double remark, const std::string& player = "Smith") {
+    // An object for an event about `player` with the draws set directly; it
+    // keeps a view of the name, so the name is a literal.
+    CPlayByPlay at(double variant, double remark, std::string_view player = "Smith") {
         CPlayByPlay commentary(random, "Hawks", player, &told);
         commentary.variantDraw = variant;
         commentary.remarkDraw = remark;
@@ -133,6 +134,17 @@ TEST_F(PlayByPlayTest, BandsAreHalfOpenAtEveryTenth) {
 
 TEST_F(PlayByPlayTest, TipTextHasNoFinalLineBreak) {
     EXPECT_EQ(at(0.0, 0.0).tipText(), "The Hawks win the tip.\nIt's Controlled by Smith.");
+}
+
+// The texts of one step follow each other in the play text; each operation
+// hands back just the part it added.
+TEST_F(PlayByPlayTest, TextsAreAppendedToThePlayText) {
+    told = "Jump Ball\n";
+    CPlayByPlay commentary = at(0.0, 0.0);
+    EXPECT_EQ(commentary.blockText("Smith", "Jones"), "Smith's shot is blocked by Jones.\n");
+    EXPECT_EQ(commentary.turnoverText(true, {}), "Offensive foul by Smith.\n");
+    EXPECT_EQ(commentary.foulText(true, false, false, 5, "Bulls"), "");
+    EXPECT_EQ(told, "Jump Ball\nSmith's shot is blocked by Jones.\nOffensive foul by Smith.\n");
 }
 
 TEST_F(PlayByPlayTest, NamesAreInsertedUnchanged) {
@@ -780,7 +792,9 @@ TEST_F(PlayByPlayTest, DrawsTakenByEachOperation) {
             EXPECT_EQ(commentary.variantDraw, created[0]);
             EXPECT_EQ(commentary.remarkDraw, created[1]);
 
+            const std::string toldBefore = told;
             c.call(commentary);
+            if (!telling) EXPECT_EQ(told, toldBefore) << "a silent object told something";
 
             double taken[2] = {};
             for (int i = 0; i < c.draws; ++i) {
