@@ -37,10 +37,10 @@ bool CGameEngine::computerSubstitutes(int team) const {
 
 const std::string& CGameEngine::teamName(int team) const { return team == 1 ? doc.visitorName : doc.homeName; }
 
-// A silent game reads no remark data.
-CRemarkPlayer CGameEngine::remarkOf(int slot) const {
-    if (!screen.commentary) return {};
-    return CRemarkPlayer::from(doc.game.box[slot], doc.game.rates[slot]);
+// A silent commentary ignores the remark data, so a silent game reads none.
+const CRemarkPlayer& CGameEngine::remarkOf(int slot) {
+    if (screen.commentary) remark = CRemarkPlayer::from(doc.game.box[slot], doc.game.rates[slot]);
+    return remark;
 }
 
 // The texts go straight into the step's play text.
