@@ -1,5 +1,6 @@
 #include "engine/PlayByPlay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -147,17 +148,23 @@ int band(double draw) {
 }
 
 // Appends the wording with the arguments inserted in order for its markers;
-// a name is inserted unchanged, so a '%' in it is harmless.
+// a name is inserted unchanged, so a '%' in it is harmless. The text grows
+// once, then the pieces are copied into place.
 void fill(std::string& out, const CWording& wording, std::initializer_list<std::string_view> args = {}) {
+    const std::size_t inserted = std::min(args.size(), static_cast<std::size_t>(wording.count));
+    std::size_t size = wording.text.size() - 2 * static_cast<std::size_t>(wording.count);
+    for (std::size_t i = 0; i < inserted; ++i) size += args.begin()[i].size();
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    char* to = out.data() + start;
     const char* text = wording.text.data();
-    auto next = args.begin();
     std::size_t from = 0;
     for (int i = 0; i < wording.count; ++i) {
-        out.append(text + from, wording.markers[i] - from);
-        if (next != args.end()) out.append(*next++);
+        to = std::copy(text + from, text + wording.markers[i], to);
+        if (static_cast<std::size_t>(i) < inserted) to = std::copy(args.begin()[i].begin(), args.begin()[i].end(), to);
         from = wording.markers[i] + 2;
     }
-    out.append(text + from, wording.text.size() - from);
+    std::copy(text + from, text + wording.text.size(), to);
 }
 
 // A whole number in decimal, held by the caller's expression while a text is filled.
