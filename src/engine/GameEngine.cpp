@@ -39,7 +39,7 @@ const std::string& CGameEngine::teamName(int team) const { return team == 1 ? do
 
 // A silent commentary ignores the remark data, so a silent game reads none.
 const CRemarkPlayer& CGameEngine::remarkOf(int slot) {
-    if (screen.commentary) remark = CRemarkPlayer::from(doc.game.box[slot], doc.game.rates[slot]);
+    if (screen.commentary) remark.read(doc.game.box[slot], doc.game.rates[slot]);
     return remark;
 }
 

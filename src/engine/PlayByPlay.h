@@ -39,27 +39,34 @@ struct CRemarkPlayer {
     template <class TRates>
     static CRemarkPlayer from(const CBoxLine& line, const TRates& rates) {
         CRemarkPlayer player;
-        player.fgm2 = line.fgm2;
-        player.fga2 = line.fga2;
-        player.fgm3 = line.fgm3;
-        player.fga3 = line.fga3;
-        player.ftm = line.ftm;
-        player.orb = line.orb;
-        player.drb = line.drb;
-        player.ast = line.ast;
-        player.stl = line.stl;
-        player.tov = line.tov;
-        player.twoPct = rates.twoPct;
-        player.threePct = rates.threePct;
-        player.ftPct = rates.ftPct;
-        player.twoAttempts48 = rates.twoAttempts48;
-        player.threeAttempts48 = rates.threeAttempts48;
-        player.offRebounds48 = rates.offRebounds48;
-        player.defRebounds48 = rates.defRebounds48;
-        player.assists48 = rates.assists48;
-        player.steals48 = rates.steals48;
-        player.turnovers48 = rates.turnovers48;
+        player.read(line, rates);
         return player;
+    }
+
+    // The same in place, field by field, for a record that is read again and
+    // again.
+    template <class TRates>
+    void read(const CBoxLine& line, const TRates& rates) {
+        fgm2 = line.fgm2;
+        fga2 = line.fga2;
+        fgm3 = line.fgm3;
+        fga3 = line.fga3;
+        ftm = line.ftm;
+        orb = line.orb;
+        drb = line.drb;
+        ast = line.ast;
+        stl = line.stl;
+        tov = line.tov;
+        twoPct = rates.twoPct;
+        threePct = rates.threePct;
+        ftPct = rates.ftPct;
+        twoAttempts48 = rates.twoAttempts48;
+        threeAttempts48 = rates.threeAttempts48;
+        offRebounds48 = rates.offRebounds48;
+        defRebounds48 = rates.defRebounds48;
+        assists48 = rates.assists48;
+        steals48 = rates.steals48;
+        turnovers48 = rates.turnovers48;
     }
 };
 
