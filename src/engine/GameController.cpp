@@ -92,7 +92,8 @@ void CGameController::newGame() {
     doc.gameInProgress = 0;
     doc.tipDone = 0;
     screen.playText = "Jump Ball";
-    screen.playerNameText.clear();
+    screen.playerNameText = {};
+    screen.teamNameText = {};
     screen.possession = 1;
     screen.ballHandler = 1;
     screen.score = {};

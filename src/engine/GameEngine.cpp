@@ -35,12 +35,16 @@ bool CGameEngine::computerSubstitutes(int team) const {
 
 const std::string& CGameEngine::teamName(int team) const { return team == 1 ? doc.visitorName : doc.homeName; }
 
-CRemarkPlayer CGameEngine::remarkOf(int slot) const {
-    return CRemarkPlayer::from(doc.game.box[slot], doc.game.rates[slot]);
+// A silent commentary ignores the remark data, so a silent game reads none.
+const CRemarkPlayer& CGameEngine::remarkOf(int slot) {
+    if (screen.commentary) remark.read(doc.game.box[slot], doc.game.rates[slot]);
+    return remark;
 }
 
+// The texts go straight into the step's play text.
 CPlayByPlay CGameEngine::commentary() {
-    return CPlayByPlay(game().random, screen.teamNameText, screen.playerNameText, screen.commentary);
+    return CPlayByPlay(game().random, screen.teamNameText, screen.playerNameText,
+                       screen.commentary ? &screen.playText : nullptr);
 }
 
 void CGameEngine::jumpBall() {
@@ -50,8 +54,8 @@ void CGameEngine::jumpBall() {
     screen.ballHandler = chooseBallHandler(screen.possession);
     screen.playerNameText = lastName(slotAt(screen.possession, screen.ballHandler));
     screen.teamNameText = teamName(screen.possession);
-    CPlayByPlay tip = commentary();
-    screen.playText = tip.tipText();
+    screen.playText.clear();
+    commentary().tipText();
 }
 
 int CGameEngine::chooseBallHandler(int team) {

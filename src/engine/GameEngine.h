@@ -4,13 +4,11 @@
 #include "engine/GameMath.h"
 #include "engine/GameScreen.h"
 #include "engine/GameUi.h"
+#include "engine/PlayByPlay.h"
 
 #include <string>
 
 namespace brellion {
-
-class CPlayByPlay;
-struct CRemarkPlayer;
 
 // How much the shooter's chosen rating (kind 1 outside, 2 drive, 3 post) beats
 // his defender's, less the shooter's usual mix of the three; a shooting guard
@@ -77,6 +75,7 @@ private:
     CGameContext& doc;
     CGameScreen& screen;
     CGameUi& ui;
+    CRemarkPlayer remark;  // what the last remarkOf read
 
     CGame& game() { return doc.game; }
     int slotAt(int team, int position) const { return doc.onFloor[team][position]; }
@@ -84,7 +83,8 @@ private:
     bool computerSubstitutes(int team) const;
     const std::string& teamName(int team) const;
     const std::string& lastName(int slot) const { return doc.game.players[slot].lastName; }
-    CRemarkPlayer remarkOf(int slot) const;
+    // The remark data of a slot for the commentary (valid until the next call).
+    const CRemarkPlayer& remarkOf(int slot);
     // The commentary object of an event, created when the event starts.
     CPlayByPlay commentary();
     void append(const std::string& text) { screen.playText += text; }

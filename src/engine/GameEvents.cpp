@@ -41,14 +41,14 @@ int CGameEngine::choosePasser(int team, int shooterPosition) {
 void CGameEngine::passEvent(CPossession& p, bool made) {
     const int passer = slotAt(p.team, p.passer);
     screen.playerNameText = lastName(passer);
-    append(p.pass->passText(lastName(passer), lastName(p.shooter)));
+    p.pass->passText(lastName(passer), lastName(p.shooter));
     if (made) count(passer, &CBoxLine::ast);
 }
 
 void CGameEngine::assistEvent(CPossession& p) {
     const int passer = slotAt(p.team, p.passer);
     CPlayByPlay assist = commentary();
-    append(assist.assistText(lastName(passer), remarkOf(passer)));
+    assist.assistText(lastName(passer), remarkOf(passer));
 }
 
 void CGameEngine::twoPointAttempt(CPossession& p, double help) {
@@ -65,8 +65,8 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
         }
         count(p.shooter, &CBoxLine::fgm2);
         count(p.shooter, &CBoxLine::fga2);
-        append(p.pass->twoPointShotText(true, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                        p.andOne, remarkOf(p.shooter)));
+        p.pass->twoPointShotText(true, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
+                                 p.andOne, remarkOf(p.shooter));
         if (!p.putBack && hasPasser) assistEvent(p);
         p.putBack = false;
         screen.score[p.team] += 2;
@@ -76,8 +76,8 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
     p.lastBlocked = blockEvent(p.shooter, false);
     count(p.shooter, &CBoxLine::fga2);
     if (!p.lastBlocked)
-        append(p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                        p.andOne, remarkOf(p.shooter)));
+        p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
+                                 p.andOne, remarkOf(p.shooter));
     p.putBack = reboundEvent(p.shooter, p.lastBlocked);
 }
 
@@ -93,7 +93,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
             p.outcome = 3;
             p.andOne = true;
         }
-        append(p.pass->threePointShotText(true, p.andOne, remarkOf(p.shooter)));
+        p.pass->threePointShotText(true, p.andOne, remarkOf(p.shooter));
         if (hasPasser) assistEvent(p);
         count(p.shooter, &CBoxLine::fgm3);
         count(p.shooter, &CBoxLine::fga3);
@@ -102,7 +102,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
         return;
     }
     p.lastBlocked = blockEvent(p.shooter, true);
-    if (!p.lastBlocked) append(p.pass->threePointShotText(false, false, remarkOf(p.shooter)));
+    if (!p.lastBlocked) p.pass->threePointShotText(false, false, remarkOf(p.shooter));
     if (g.random.uni(1) < 0.01) {
         p.outcome = 3;
         p.threeFoul = true;
@@ -135,8 +135,10 @@ bool CGameEngine::blockEvent(int shooter, bool isThree) {
     if (u > blocking) return false;
     const int blocker = slotAt(defense, pickRange(weights, u, fallback));
     screen.playerNameText = lastName(blocker);
-    append(isThree ? block.threeBlockedText(lastName(shooter), lastName(blocker))
-                   : block.blockText(lastName(shooter), lastName(blocker)));
+    if (isThree)
+        block.threeBlockedText(lastName(shooter), lastName(blocker));
+    else
+        block.blockText(lastName(shooter), lastName(blocker));
     count(blocker, &CBoxLine::blk);
     return true;
 }
@@ -179,22 +181,24 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
                 putBackFollows = true;
                 screen.ballHandler = position;
             }
-            append(rebound.offensiveReboundText(lastName(rebounder), putBackFollows && rebounder == shooter,
-                                                lastBlocked, putBackFollows, remarkOf(rebounder)));
+            rebound.offensiveReboundText(lastName(rebounder), putBackFollows && rebounder == shooter, lastBlocked,
+                                         putBackFollows, remarkOf(rebounder));
             g.box[rebounder].orb += 1;
         } else {
-            append(rebound.outOfBoundsReboundText(teamName(team)));
+            rebound.outOfBoundsReboundText(teamName(team));
         }
         g.box[teamLineSlot(team)].orb += 1;
     } else {
         switchPossession();
         if (inBounds) {
-            const std::string slump = rebound.shootingSlumpText(lastName(shooter), remarkOf(shooter));
-            append(rebound.defensiveReboundText(lastName(rebounder), remarkOf(rebounder)));
-            append(slump);
+            // The slump remark is told after the rebound but reads the draws
+            // taken before it.
+            const CPlayByPlay beforeRebound = rebound;
+            rebound.defensiveReboundText(lastName(rebounder), remarkOf(rebounder));
+            beforeRebound.shootingSlumpText(lastName(shooter), remarkOf(shooter));
             g.box[rebounder].drb += 1;
         } else {
-            append(rebound.outOfBoundsReboundText(teamName(defense)));
+            rebound.outOfBoundsReboundText(teamName(defense));
         }
         g.box[teamLineSlot(defense)].drb += 1;
     }
@@ -208,8 +212,8 @@ void CGameEngine::foulEvent(CPossession& p) {
     if (!p.putBack && hasPasser && !p.andOne && !p.threeFoul) passEvent(p, false);
     const bool shootingFoul = g.random.uni(1) > doc.tuning.shootingFoulDraw || p.andOne || p.threeFoul;
     if (shootingFoul && !p.andOne && !p.threeFoul)
-        append(p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                        false, remarkOf(p.shooter)));
+        p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
+                                 false, remarkOf(p.shooter));
     const bool overTheBack = p.putBack;
     switchPossession();
     p.putBack = false;
@@ -219,15 +223,15 @@ void CGameEngine::foulEvent(CPossession& p) {
     count(fouler, &CBoxLine::pf);
     doc.teamFouls[defense] += 1;
     screen.playerNameText = lastName(fouler);
-    append(p.pass->fouledText(p.andOne, shootingFoul, false, lastName(fouler), g.box[fouler].pf));
+    p.pass->fouledText(p.andOne, shootingFoul, false, lastName(fouler), g.box[fouler].pf);
     substitutionCheck();
     if (g.box[fouler].pf == kFouledOut && !computerSubstitutes(defense)) openSubstituteDialog();
-    append(p.pass->foulText(shootingFoul, overTheBack, hasPasser, doc.teamFouls[defense], teamName(defense)));
+    p.pass->foulText(shootingFoul, overTheBack, hasPasser, doc.teamFouls[defense], teamName(defense));
     switchPossession();
 
     if (p.threeFoul) {
         const bool made = freeThrowMade(p.shooter);
-        append(p.pass->freeThrowText(made, "1st", remarkOf(p.shooter)));
+        p.pass->freeThrowText(made, "1st", remarkOf(p.shooter));
         if (made) {
             count(p.shooter, &CBoxLine::ftm);
             screen.score[p.team] += 1;
@@ -269,16 +273,16 @@ void CGameEngine::freeThrowTrip(CPossession& p) {
     }
     count(p.shooter, &CBoxLine::fta);
     if (p.andOne) {
-        append(p.pass->freeThrowText(first, first ? "Extra" : "Bonus", remarkOf(p.shooter)));
+        p.pass->freeThrowText(first, first ? "Extra" : "Bonus", remarkOf(p.shooter));
         if (first)
             switchPossession();
         else
             p.putBack = reboundEvent(p.shooter, p.lastBlocked);
         return;
     }
-    append(p.pass->freeThrowText(first, p.threeFoul ? "2nd" : "1st", remarkOf(p.shooter)));
+    p.pass->freeThrowText(first, p.threeFoul ? "2nd" : "1st", remarkOf(p.shooter));
     const bool second = freeThrowMade(p.shooter);
-    append(p.pass->freeThrowText(second, p.threeFoul ? "3rd" : "2nd", remarkOf(p.shooter)));
+    p.pass->freeThrowText(second, p.threeFoul ? "3rd" : "2nd", remarkOf(p.shooter));
     if (second) {
         count(p.shooter, &CBoxLine::ftm);
         screen.score[p.team] += 1;
@@ -307,10 +311,10 @@ void CGameEngine::turnoverEvent(CPossession& p) {
     const bool stolen = !offensiveFoul && stealEvent(p.shooter);
     if (!stolen) {
         substitutionCheck();
-        append(p.pass->turnoverText(offensiveFoul, remarkOf(p.shooter)));
+        p.pass->turnoverText(offensiveFoul, remarkOf(p.shooter));
     }
     if (offensiveFoul) {
-        append(p.pass->fouledText(p.andOne, false, true, lastName(p.shooter), g.box[p.shooter].pf));
+        p.pass->fouledText(p.andOne, false, true, lastName(p.shooter), g.box[p.shooter].pf);
         substitutionCheck();
         if (g.box[p.shooter].pf == kFouledOut && !computerSubstitutes(p.team)) openSubstituteDialog();
     }
@@ -335,7 +339,7 @@ bool CGameEngine::stealEvent(int ballHandlerSlot) {
     if (u >= steals) return false;
     const int stealer = slotAt(defense, pickRange(weights, u, 1));
     screen.playerNameText = lastName(stealer);
-    append(steal.stealText(lastName(stealer), lastName(ballHandlerSlot), remarkOf(stealer)));
+    steal.stealText(lastName(stealer), lastName(ballHandlerSlot), remarkOf(stealer));
     count(stealer, &CBoxLine::stl);
     return true;
 }
@@ -354,7 +358,7 @@ void CGameEngine::injuryEvent(CPossession& p) {
     CGame& g = game();
     const int games = injuryLength(g.random, g.rates[p.shooter].injuryRisk);
     g.box[p.shooter].gameInjury = games;
-    append(p.pass->injuryText(games));
+    p.pass->injuryText(games);
     if (!computerSubstitutes(p.team)) openSubstituteDialog();
     substitutionCheck();
 }

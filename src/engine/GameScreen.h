@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brellion {
@@ -25,8 +26,10 @@ struct CGameScreen {
     // Off for games nobody reads (simulations): the commentary still takes its
     // draws, so the results are those of a game told in full, but no text is made.
     bool commentary = true;
-    std::string playerNameText;  // the names handed to the commentary
-    std::string teamNameText;
+    // The names handed to the commentary: views of the game's own names (a
+    // player's last name, a team's nickname), set before each event is told.
+    std::string_view playerNameText;
+    std::string_view teamNameText;
     int gameOver = 0;
     bool tieDecided = false;  // the overtime cap ended the game with a deciding free throw
     int newGamePending = 1;  // the next Play step starts a game

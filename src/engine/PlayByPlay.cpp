@@ -1,16 +1,34 @@
 #include "engine/PlayByPlay.h"
 
-#include <initializer_list>
+#include <algorithm>
+#include <charconv>
 #include <limits>
-#include <string_view>
 
 namespace brellion {
 
 namespace {
 
 constexpr int kBands = 10;
+constexpr int kMostMarkers = 3;
 
-const char* const kTwoPointMade[kBands][3] = {
+// A wording whose %s and %d markers are found when the program is compiled,
+// so telling it only copies its pieces and the inserted texts.
+struct CWording {
+    consteval CWording(const char* literal) : text(literal) {
+        for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+            if (text[at] == '%' && (text[at + 1] == 's' || text[at + 1] == 'd')) {
+                markers[count++] = at;  // more than kMostMarkers does not compile
+                ++at;
+            }
+        }
+    }
+
+    std::string_view text;
+    std::size_t markers[kMostMarkers] = {};
+    int count = 0;
+};
+
+constexpr CWording kTwoPointMade[kBands][3] = {
     {"The jump shot by %s is good.\n", "The driving shot by %s is good.\n", "The inside shot by %s is good.\n"},
     {"%s's outside shot hits nothing but net.\n", "%s's drive off the glass and in.\n",
      "%s's short turnaround hits nothing but net.\n"},
@@ -27,7 +45,7 @@ const char* const kTwoPointMade[kBands][3] = {
     {"The outside shot by %s is good.\n", "The penetration by %s is good.\n", "The inside shot by %s is good.\n"},
 };
 
-const char* const kTwoPointMissed[kBands] = {
+constexpr CWording kTwoPointMissed[kBands] = {
     "The shot by %s is no good.\n",
     "%s's shot barely hits rim.\n",
     "The shot by %s is off target.\n",
@@ -41,7 +59,7 @@ const char* const kTwoPointMissed[kBands] = {
 };
 
 // Column 0 made, column 1 missed.
-const char* const kThreePoint[kBands][2] = {
+constexpr CWording kThreePoint[kBands][2] = {
     {"Three point shot by %s is good.\n", "Three point shot by %s is no good.\n"},
     {"%s's three pointer hits nothing but net.\n", "%s's three pointer hits nothing.\n"},
     {"Three point shot by %s is on the money.\n", "Three point shot by %s is off by a penny.\n"},
@@ -54,16 +72,16 @@ const char* const kThreePoint[kBands][2] = {
     {"Three point shot by %s is good.\n", "Three point shot by %s is no good.\n"},
 };
 
-const char* const kFourPointPlay = "Three point shot by %s is good.\nCount it! A chance for a rare four point play.";
+constexpr CWording kFourPointPlay = "Three point shot by %s is good.\nCount it! A chance for a rare four point play.";
 
 // The wordings name the free throw and the shooter in either order.
 struct CFreeThrowWording {
-    const char* text;
+    CWording text;
     bool nameFirst;
 };
 
 // Column 0 made, column 1 missed.
-const CFreeThrowWording kFreeThrow[kBands][2] = {
+constexpr CFreeThrowWording kFreeThrow[kBands][2] = {
     {{"%s free throw by %s is good.\n", false}, {"%s free throw by %s is no good.\n", false}},
     {{"%s's %s free throw goes through cleanly.\n", true}, {"%s's %s free throw barely hits iron.\n", true}},
     {{"%s free throw for %s is on the money.\n", false}, {"%s free throw by %s just misses.\n", false}},
@@ -77,7 +95,7 @@ const CFreeThrowWording kFreeThrow[kBands][2] = {
     {{"%s free throw attempt by %s is good.\n", false}, {"%s free throw by %s is no good.\n", false}},
 };
 
-const char* const kTurnover[kBands] = {
+constexpr CWording kTurnover[kBands] = {
     "Turnover by %s.\n",
     "That's a turnover by %s.\n",
     "%s turns it over.\n",
@@ -91,7 +109,7 @@ const char* const kTurnover[kBands] = {
 };
 
 // Column 0 when a put-back follows, column 1 otherwise.
-const char* const kOffensiveRebound[kBands][2] = {
+constexpr CWording kOffensiveRebound[kBands][2] = {
     {"Rebounded by %s.\n", "Offensive Board by %s.\n"},
     {"%s with the offensive board.\n", "%s snares the offensive board.\n"},
     {"%s gets the offensive board.\n", "%s grabs the offensive board.\n"},
@@ -104,7 +122,7 @@ const char* const kOffensiveRebound[kBands][2] = {
     {"Offensive Rebound in traffic by %s.\n", "Offensive Rebound somehow controlled by %s.\n"},
 };
 
-const char* const kDefensiveRebound[kBands] = {
+constexpr CWording kDefensiveRebound[kBands] = {
     "Rebounded by %s.\n",
     "%s with the board.\n",
     "%s gets the rebound.\n",
@@ -129,26 +147,39 @@ int band(double draw) {
     return kBands - 1;
 }
 
-// Inserts the arguments in order for each %s or %d; a name is inserted
-// unchanged, so a '%' in it is harmless. The text between the markers is
-// copied in one piece.
-std::string fill(std::string_view pattern, std::initializer_list<std::string_view> args) {
-    std::string text;
-    text.reserve(pattern.size() + 32);
-    auto next = args.begin();
+// Appends the wording with the arguments inserted in order for its markers;
+// a name is inserted unchanged, so a '%' in it is harmless. The text grows
+// once, then the pieces are copied into place.
+void fill(std::string& out, const CWording& wording, std::initializer_list<std::string_view> args = {}) {
+    const std::size_t inserted = std::min(args.size(), static_cast<std::size_t>(wording.count));
+    std::size_t size = wording.text.size() - 2 * static_cast<std::size_t>(wording.count);
+    for (std::size_t i = 0; i < inserted; ++i) size += args.begin()[i].size();
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    char* to = out.data() + start;
+    const char* text = wording.text.data();
     std::size_t from = 0;
-    for (std::size_t at = pattern.find('%'); at != std::string_view::npos; at = pattern.find('%', at + 1)) {
-        if (at + 1 >= pattern.size() || (pattern[at + 1] != 's' && pattern[at + 1] != 'd')) continue;
-        text.append(pattern.substr(from, at - from));
-        if (next != args.end()) text.append(*next++);
-        from = at + 2;
-        at += 1;
+    for (int i = 0; i < wording.count; ++i) {
+        to = std::copy(text + from, text + wording.markers[i], to);
+        if (static_cast<std::size_t>(i) < inserted) to = std::copy(args.begin()[i].begin(), args.begin()[i].end(), to);
+        from = wording.markers[i] + 2;
     }
-    text.append(pattern.substr(from));
-    return text;
+    std::copy(text + from, text + wording.text.size(), to);
 }
 
-std::string number(int value) { return std::to_string(value); }
+// A whole number in decimal, held by the caller's expression while a text is filled.
+struct CDecimal {
+    char digits[12];
+    std::size_t size;
+    operator std::string_view() const { return {digits, size}; }
+};
+
+CDecimal number(int value) {
+    CDecimal text;
+    text.size = static_cast<std::size_t>(std::to_chars(text.digits, text.digits + sizeof text.digits, value).ptr -
+                                         text.digits);
+    return text;
+}
 
 int fieldGoalsMade(const CRemarkPlayer& p) { return p.fgm2 + p.fgm3; }
 int fieldGoalAttempts(const CRemarkPlayer& p) { return p.fga2 + p.fga3; }
@@ -174,27 +205,48 @@ double assistToTurnoverRatio(const CRemarkPlayer& p) {
 }
 
 // The fixed wording of a shot right after an offensive rebound.
-const char* reboundShotLine(bool made, bool putBack, bool tipVariant, bool followUp) {
+CWording reboundShotLine(bool made, bool putBack, bool tipVariant, bool followUp) {
     if (putBack) {
-        return made ? "Put back up and in.\n" : "Put back up and no good.\n";
+        return made ? CWording("Put back up and in.\n") : CWording("Put back up and no good.\n");
     }
     if (!tipVariant) {
-        return made ? "Tipped up and in.\n" : "The tip in is no good.\n";
+        return made ? CWording("Tipped up and in.\n") : CWording("The tip in is no good.\n");
     }
     if (!followUp) {
-        return made ? "Tipped up and in.\n" : "The tip in misses.\n";
+        return made ? CWording("Tipped up and in.\n") : CWording("The tip in misses.\n");
     }
-    return made ? "Put back up and in.\n" : "The follow up shot is no good.\n";
+    return made ? CWording("Put back up and in.\n") : CWording("The follow up shot is no good.\n");
+}
+
+// The wording of an injury shorter than 100 games.
+CWording injuryWording(int gamesOut) {
+    if (gamesOut == 1) return "%s is injured.\n";
+    if (gamesOut <= 3) return "%s suffers an injury.\n";
+    if (gamesOut <= 10) return "%s is injured and it could be pretty serious.\n";
+    if (gamesOut <= 20) return "%s is injured and it looks pretty serious.\n";
+    if (gamesOut <= 40) return "%s suffers a serious injury.\n";
+    if (gamesOut <= 82) return "%s is badly hurt and it doesn't look good.\n";
+    return "%s is injured. From the looks of it, that could be a season ender.\n";
+}
+
+CWording passWording(double variantDraw) {
+    switch (band(variantDraw)) {
+    case 0:
+        return "Pass from %s to %s.\n";
+    case 1:
+        return "Feed from %s to %s.\n";
+    case 2:
+        return "%s with a pass to %s.\n";
+    default:
+        return "%s passes to %s.\n";
+    }
 }
 
 }  // namespace
 
-// A silent object never formats, so it does not copy the names.
-CPlayByPlay::CPlayByPlay(CRandom& random, const std::string& teamName, const std::string& playerName, bool telling)
-    : teamName(telling ? teamName : std::string()),
-      playerName(telling ? playerName : std::string()),
-      random(random),
-      telling(telling) {
+// The names are views: a silent object costs its two draws and nothing more.
+CPlayByPlay::CPlayByPlay(CRandom& random, std::string_view teamName, std::string_view playerName, std::string* out)
+    : teamName(teamName), playerName(playerName), random(random), out(out) {
     variantDraw = draw();
     remarkDraw = draw();
 }
@@ -206,377 +258,386 @@ void CPlayByPlay::redraw() {
     remarkDraw = draw();
 }
 
-std::string CPlayByPlay::tipText() const {
-    if (!telling) return {};
-    return fill("The %s win the tip.\nIt's Controlled by %s.", {teamName, playerName});
+std::string_view CPlayByPlay::toldSince(std::size_t start) const { return std::string_view(*out).substr(start); }
+
+std::string_view CPlayByPlay::tipText() const {
+    if (!out) return {};
+    const std::size_t start = out->size();
+    fill(*out, "The %s win the tip.\nIt's Controlled by %s.", {teamName, playerName});
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::twoPointShotText(bool made, int shotKind, bool afterOffensiveRebound, bool putBack,
-                                          bool tipVariant, bool followUp, bool andOne,
-                                          const CRemarkPlayer& player) {
-    if (!telling) {
+std::string_view CPlayByPlay::twoPointShotText(bool made, int shotKind, bool afterOffensiveRebound, bool putBack,
+                                               bool tipVariant, bool followUp, bool andOne,
+                                               const CRemarkPlayer& player) {
+    if (!out) {
         if (made && andOne) draw();
         return {};
     }
-    std::string text;
+    const std::size_t start = out->size();
     if (afterOffensiveRebound) {
-        text = reboundShotLine(made, putBack, tipVariant, followUp);
+        fill(*out, reboundShotLine(made, putBack, tipVariant, followUp));
     } else if (!made) {
-        text = fill(kTwoPointMissed[band(variantDraw)], {playerName});
+        fill(*out, kTwoPointMissed[band(variantDraw)], {playerName});
     } else if (shotKind >= 1 && shotKind <= 3) {
-        text = fill(kTwoPointMade[band(variantDraw)][shotKind - 1], {playerName});
+        fill(*out, kTwoPointMade[band(variantDraw)][shotKind - 1], {playerName});
     }
-    if (!made) {
-        return text;
+    if (made) {
+        if (andOne) fill(*out, draw() >= 0.5 ? CWording("Count the bucket!\n") : CWording("Count the basket!\n"));
+        twoPointRemark(player);
     }
-    if (andOne) {
-        text += draw() >= 0.5 ? "Count the bucket!\n" : "Count the basket!\n";
-    }
-    return text + twoPointRemark(player);
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::twoPointRemark(const CRemarkPlayer& player) const {
+void CPlayByPlay::twoPointRemark(const CRemarkPlayer& player) const {
     switch (band(remarkDraw)) {
     case 0:
-        return fill("%s is %d for %d from the field.\n",
-                    {playerName, number(fieldGoalsMade(player)), number(fieldGoalAttempts(player))});
+        fill(*out, "%s is %d for %d from the field.\n",
+             {playerName, number(fieldGoalsMade(player)), number(fieldGoalAttempts(player))});
+        break;
     case 1:
-        return twoBaskets48(player) < 5 ? fill("A rare bucket for %s.\n", {playerName}) : "";
+        if (twoBaskets48(player) < 5) fill(*out, "A rare bucket for %s.\n", {playerName});
+        break;
     case 2:
-        return fieldGoalAttempts(player) >= 4 && fieldGoalPctAbove(player, 0.6)
-                   ? fill("%s is shooting well from the field.\n", {playerName})
-                   : "";
+        if (fieldGoalAttempts(player) >= 4 && fieldGoalPctAbove(player, 0.6))
+            fill(*out, "%s is shooting well from the field.\n", {playerName});
+        break;
     case 3:
-        return twoBaskets48(player) > 10 ? fill("%s showing why he's a big time scorer.\n", {playerName}) : "";
+        if (twoBaskets48(player) > 10) fill(*out, "%s showing why he's a big time scorer.\n", {playerName});
+        break;
     case 5:
-        return fill("%s has %d points.\n", {playerName, number(gamePoints(player))});
+        fill(*out, "%s has %d points.\n", {playerName, number(gamePoints(player))});
+        break;
     default:
-        return "";
+        break;
     }
 }
 
-std::string CPlayByPlay::threePointShotText(bool made, bool fourPointPlay, const CRemarkPlayer& player) const {
-    if (!telling) return {};
+std::string_view CPlayByPlay::threePointShotText(bool made, bool fourPointPlay, const CRemarkPlayer& player) const {
+    if (!out) return {};
+    const std::size_t start = out->size();
     if (!made) {
-        return fill(kThreePoint[band(variantDraw)][1], {playerName});
+        fill(*out, kThreePoint[band(variantDraw)][1], {playerName});
+    } else {
+        fill(*out, fourPointPlay ? kFourPointPlay : kThreePoint[band(variantDraw)][0], {playerName});
+        threePointRemark(player);
     }
-    const char* wording = fourPointPlay ? kFourPointPlay : kThreePoint[band(variantDraw)][0];
-    return fill(wording, {playerName}) + threePointRemark(player);
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::threePointRemark(const CRemarkPlayer& player) const {
+void CPlayByPlay::threePointRemark(const CRemarkPlayer& player) const {
     switch (band(remarkDraw)) {
     case 1:
-        return threeBaskets48(player) < 0.25 ? fill("A rare three for %s.\n", {playerName}) : "";
+        if (threeBaskets48(player) < 0.25) fill(*out, "A rare three for %s.\n", {playerName});
+        break;
     case 3:
-        return threeBaskets48(player) > 1 && player.threePct > 375
-                   ? fill("%s is so dangerous from beyond the arc.\n", {playerName})
-                   : "";
+        if (threeBaskets48(player) > 1 && player.threePct > 375)
+            fill(*out, "%s is so dangerous from beyond the arc.\n", {playerName});
+        break;
     case 5:
         // The three is counted on the line only after it is told.
-        return fill("%s has scored %d points.\n", {playerName, number(gamePoints(player) + 3)});
+        fill(*out, "%s has scored %d points.\n", {playerName, number(gamePoints(player) + 3)});
+        break;
     default:
-        return "";
+        break;
     }
 }
 
-std::string CPlayByPlay::freeThrowText(bool made, const std::string& ordinal, const CRemarkPlayer& player) {
+std::string_view CPlayByPlay::freeThrowText(bool made, std::string_view ordinal, const CRemarkPlayer& player) {
     redraw();
-    if (!telling) return {};
+    if (!out) return {};
+    const std::size_t start = out->size();
     const CFreeThrowWording& wording = kFreeThrow[band(variantDraw)][made ? 0 : 1];
-    std::string text = wording.nameFirst ? fill(wording.text, {playerName, ordinal})
-                                         : fill(wording.text, {ordinal, playerName});
-    return text + freeThrowRemark(made, ordinal, player);
+    if (wording.nameFirst) {
+        fill(*out, wording.text, {playerName, ordinal});
+    } else {
+        fill(*out, wording.text, {ordinal, playerName});
+    }
+    freeThrowRemark(made, ordinal, player);
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::freeThrowRemark(bool made, const std::string& ordinal,
-                                         const CRemarkPlayer& player) const {
+void CPlayByPlay::freeThrowRemark(bool made, std::string_view ordinal, const CRemarkPlayer& player) const {
     const int remarkBand = band(remarkDraw);
     const bool greatShooter = player.ftPct > 875;
     if (!made) {
-        return remarkBand == 3 && greatShooter ? fill("A rare miss by %s.\n", {playerName}) : "";
+        if (remarkBand == 3 && greatShooter) fill(*out, "A rare miss by %s.\n", {playerName});
+    } else if (remarkBand == 3 && greatShooter && ordinal == "1st") {
+        fill(*out, "%s is an outstanding free throw shooter.\n", {playerName});
+    } else if (remarkBand == 5) {
+        fill(*out, "%s has scored %d points.\n", {playerName, number(gamePoints(player) + 1)});
     }
-    if (remarkBand == 3 && greatShooter && ordinal == "1st") {
-        return fill("%s is an outstanding free throw shooter.\n", {playerName});
-    }
-    if (remarkBand == 5) {
-        return fill("%s has scored %d points.\n", {playerName, number(gamePoints(player) + 1)});
-    }
-    return "";
 }
 
-std::string CPlayByPlay::foulText(bool shootingFoul, bool overTheBack, bool beforeShot, int teamFouls,
-                                  const std::string& foulingTeamName) const {
-    if (!telling) return {};
-    if (shootingFoul) {
-        return "";
-    }
-    std::string text = overTheBack  ? "Over the back foul.\n"
-                       : beforeShot ? "Foul called before the shot.\n"
-                                    : "Foul called away from the ball.\n";
-    if (teamFouls == 5) {
-        text += fill("The %s are over the limit.\n", {foulingTeamName});
-    }
-    return text;
+std::string_view CPlayByPlay::foulText(bool shootingFoul, bool overTheBack, bool beforeShot, int teamFouls,
+                                       std::string_view foulingTeamName) const {
+    if (!out || shootingFoul) return {};
+    const std::size_t start = out->size();
+    fill(*out, overTheBack  ? CWording("Over the back foul.\n")
+         : beforeShot ? CWording("Foul called before the shot.\n")
+                      : CWording("Foul called away from the ball.\n"));
+    if (teamFouls == 5) fill(*out, "The %s are over the limit.\n", {foulingTeamName});
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::turnoverText(bool offensiveFoul, const CRemarkPlayer& player) const {
-    if (!telling) return {};
+std::string_view CPlayByPlay::turnoverText(bool offensiveFoul, const CRemarkPlayer& player) const {
+    if (!out) return {};
+    const std::size_t start = out->size();
     if (offensiveFoul) {
-        return fill("Offensive foul by %s.\n", {playerName});
+        fill(*out, "Offensive foul by %s.\n", {playerName});
+    } else {
+        fill(*out, kTurnover[band(variantDraw)], {playerName});
+        turnoverRemark(player);
     }
-    return fill(kTurnover[band(variantDraw)], {playerName}) + turnoverRemark(player);
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::turnoverRemark(const CRemarkPlayer& player) const {
+void CPlayByPlay::turnoverRemark(const CRemarkPlayer& player) const {
     const double ratio = assistToTurnoverRatio(player);
     switch (band(remarkDraw)) {
     case 3:
-        return ratio < 1 ? fill("%s is not much of a ballhandler.\n", {playerName}) : "";
+        if (ratio < 1) fill(*out, "%s is not much of a ballhandler.\n", {playerName});
+        break;
     case 4:
-        return ratio > 3 ? fill("%s usually doesn't make those types of mistakes.\n", {playerName}) : "";
+        if (ratio > 3) fill(*out, "%s usually doesn't make those types of mistakes.\n", {playerName});
+        break;
     case 5:
-        return ratio > 2 && player.turnovers48 < 2 ? fill("%s with a rare turnover.\n", {playerName}) : "";
+        if (ratio > 2 && player.turnovers48 < 2) fill(*out, "%s with a rare turnover.\n", {playerName});
+        break;
     case 6:
-        return player.tov > 5 ? fill("%s with turnover number %d.\n", {playerName, number(player.tov)}) : "";
+        if (player.tov > 5) fill(*out, "%s with turnover number %d.\n", {playerName, number(player.tov)});
+        break;
     case 7:
-        return player.tov > player.turnovers48 + 2
-                   ? fill("%s has struggled with turnovers tonight.\n", {playerName})
-                   : "";
+        if (player.tov > player.turnovers48 + 2) fill(*out, "%s has struggled with turnovers tonight.\n", {playerName});
+        break;
     default:
-        return "";
+        break;
     }
 }
 
-std::string CPlayByPlay::injuryText(int gamesOut) const {
-    if (!telling) return {};
-    const char* wording = nullptr;
-    if (gamesOut == 1) {
-        wording = "%s is injured.\n";
-    } else if (gamesOut <= 3) {
-        wording = "%s suffers an injury.\n";
-    } else if (gamesOut <= 10) {
-        wording = "%s is injured and it could be pretty serious.\n";
-    } else if (gamesOut <= 20) {
-        wording = "%s is injured and it looks pretty serious.\n";
-    } else if (gamesOut <= 40) {
-        wording = "%s suffers a serious injury.\n";
-    } else if (gamesOut <= 82) {
-        wording = "%s is badly hurt and it doesn't look good.\n";
-    } else if (gamesOut <= 99) {
-        wording = "%s is injured. From the looks of it, that could be a season ender.\n";
-    } else {
-        return "";
-    }
-    return fill(wording, {playerName});
+std::string_view CPlayByPlay::injuryText(int gamesOut) const {
+    if (!out || gamesOut >= 100) return {};
+    const std::size_t start = out->size();
+    fill(*out, injuryWording(gamesOut), {playerName});
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::offensiveReboundText(const std::string& rebounderName, bool ownShot, bool looseBall,
-                                              bool putBackFollows, const CRemarkPlayer& player) {
+std::string_view CPlayByPlay::offensiveReboundText(std::string_view rebounderName, bool ownShot, bool looseBall,
+                                                   bool putBackFollows, const CRemarkPlayer& player) {
     redraw();
-    if (!telling) return {};
-    std::string text;
+    if (!out) return {};
+    const std::size_t start = out->size();
     if (ownShot && !looseBall) {
-        text = fill("%s rebounds his own shot.\n", {rebounderName});
+        fill(*out, "%s rebounds his own shot.\n", {rebounderName});
     } else if (looseBall) {
-        text = fill("%s recovers the loose ball.\n", {rebounderName});
+        fill(*out, "%s recovers the loose ball.\n", {rebounderName});
     } else {
-        text = fill(kOffensiveRebound[band(variantDraw)][putBackFollows ? 0 : 1], {rebounderName});
+        fill(*out, kOffensiveRebound[band(variantDraw)][putBackFollows ? 0 : 1], {rebounderName});
     }
-    if (putBackFollows) {
-        return text;
-    }
-    return text + offensiveReboundRemark(rebounderName, player);
+    if (!putBackFollows) offensiveReboundRemark(rebounderName, player);
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::offensiveReboundRemark(const std::string& rebounderName,
-                                                const CRemarkPlayer& player) const {
+void CPlayByPlay::offensiveReboundRemark(std::string_view rebounderName, const CRemarkPlayer& player) const {
     // This rebound is not on the line yet.
     const int offensive = player.orb + 1;
     const int rebounds = offensive + player.drb;
     switch (band(remarkDraw)) {
     case 0:
-        return player.offRebounds48 > 4
-                   ? fill("%s is such an outstanding offensive rebounder.\n", {rebounderName})
-                   : "";
+        if (player.offRebounds48 > 4) fill(*out, "%s is such an outstanding offensive rebounder.\n", {rebounderName});
+        break;
     case 1:
-        return offensive > 3 && offensive > 2 * player.offRebounds48
-                   ? fill("%s has been sensational on the offensive board.\n", {rebounderName})
-                   : "";
+        if (offensive > 3 && offensive > 2 * player.offRebounds48)
+            fill(*out, "%s has been sensational on the offensive board.\n", {rebounderName});
+        break;
     case 2:
-        return offensive > 1 ? fill("%s with %d offensive rebounds.\n", {rebounderName, number(offensive)}) : "";
+        if (offensive > 1) fill(*out, "%s with %d offensive rebounds.\n", {rebounderName, number(offensive)});
+        break;
     case 3:
-        return rebounds > 1 ? fill("%s with %d rebounds.\n", {rebounderName, number(rebounds)}) : "";
+        if (rebounds > 1) fill(*out, "%s with %d rebounds.\n", {rebounderName, number(rebounds)});
+        break;
     default:
-        return "";
+        break;
     }
 }
 
-std::string CPlayByPlay::defensiveReboundText(const std::string& rebounderName, const CRemarkPlayer& player) {
+std::string_view CPlayByPlay::defensiveReboundText(std::string_view rebounderName, const CRemarkPlayer& player) {
     redraw();
-    if (!telling) return {};
-    return fill(kDefensiveRebound[band(variantDraw)], {rebounderName}) +
-           defensiveReboundRemark(rebounderName, player);
+    if (!out) return {};
+    const std::size_t start = out->size();
+    fill(*out, kDefensiveRebound[band(variantDraw)], {rebounderName});
+    defensiveReboundRemark(rebounderName, player);
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::defensiveReboundRemark(const std::string& rebounderName,
-                                                const CRemarkPlayer& player) const {
+void CPlayByPlay::defensiveReboundRemark(std::string_view rebounderName, const CRemarkPlayer& player) const {
     // The thresholds read the defensive rebounds before this one; the total
     // counts it.
     const int rebounds = player.orb + player.drb + 1;
     switch (band(remarkDraw)) {
     case 0:
-        return player.defRebounds48 > 8 ? fill("%s is tough on the defensive glass.\n", {rebounderName}) : "";
+        if (player.defRebounds48 > 8) fill(*out, "%s is tough on the defensive glass.\n", {rebounderName});
+        break;
     case 1:
-        return player.drb > 6 && player.drb > 2 * player.defRebounds48
-                   ? fill("%s has been terrific on the defensive board.\n", {rebounderName})
-                   : "";
+        if (player.drb > 6 && player.drb > 2 * player.defRebounds48)
+            fill(*out, "%s has been terrific on the defensive board.\n", {rebounderName});
+        break;
     case 2:
-        return rebounds > 1 ? fill("%s with %d rebounds.\n", {rebounderName, number(rebounds)}) : "";
+        if (rebounds > 1) fill(*out, "%s with %d rebounds.\n", {rebounderName, number(rebounds)});
+        break;
     default:
-        return "";
+        break;
     }
 }
 
-std::string CPlayByPlay::shootingSlumpText(const std::string& shooterLastName, const CRemarkPlayer& shooter) const {
-    if (!telling) return {};
+std::string_view CPlayByPlay::shootingSlumpText(std::string_view shooterLastName, const CRemarkPlayer& shooter) const {
+    if (!out) return {};
+    const std::size_t start = out->size();
     const int made = fieldGoalsMade(shooter);
     const int attempts = fieldGoalAttempts(shooter);
     switch (band(remarkDraw)) {
     case 0:
-        return attempts >= 1
-                   ? fill("%s is %d for %d from the field.\n", {shooterLastName, number(made), number(attempts)})
-                   : "";
+        if (attempts >= 1)
+            fill(*out, "%s is %d for %d from the field.\n", {shooterLastName, number(made), number(attempts)});
+        break;
     case 2:
-        return attempts > 3 && fieldGoalPctBelow(shooter, 0.4)
-                   ? fill("%s is just %d for %d from the field.\n", {shooterLastName, number(made), number(attempts)})
-                   : "";
+        if (attempts > 3 && fieldGoalPctBelow(shooter, 0.4))
+            fill(*out, "%s is just %d for %d from the field.\n", {shooterLastName, number(made), number(attempts)});
+        break;
     case 3:
-        return made == 0 && (attempts == 5 || attempts == 10)
-                   ? fill("%s is struggling with his shot.\n", {shooterLastName})
-                   : "";
-    default:
-        return "";
-    }
-}
-
-std::string CPlayByPlay::passText(const std::string& passerName, const std::string& receiverName) const {
-    if (!telling) return {};
-    const char* wording = "%s passes to %s.\n";
-    switch (band(variantDraw)) {
-    case 0:
-        wording = "Pass from %s to %s.\n";
-        break;
-    case 1:
-        wording = "Feed from %s to %s.\n";
-        break;
-    case 2:
-        wording = "%s with a pass to %s.\n";
+        if (made == 0 && (attempts == 5 || attempts == 10))
+            fill(*out, "%s is struggling with his shot.\n", {shooterLastName});
         break;
     default:
         break;
     }
-    return fill(wording, {passerName, receiverName});
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::assistText(const std::string& passerName, const CRemarkPlayer& player) const {
-    if (!telling) return {};
+std::string_view CPlayByPlay::passText(std::string_view passerName, std::string_view receiverName) const {
+    if (!out) return {};
+    const std::size_t start = out->size();
+    fill(*out, passWording(variantDraw), {passerName, receiverName});
+    return toldSince(start);
+}
+
+std::string_view CPlayByPlay::assistText(std::string_view passerName, const CRemarkPlayer& player) const {
+    if (!out) return {};
+    const std::size_t start = out->size();
     switch (band(remarkDraw)) {
     case 0:
-        return fill("%s set that up with a fine pass.\n", {passerName});
+        fill(*out, "%s set that up with a fine pass.\n", {passerName});
+        break;
     case 1:
-        return fill("Credit the assist to %s.\n", {passerName});
+        fill(*out, "Credit the assist to %s.\n", {passerName});
+        break;
     case 2:
-        return fill("The assist to %s.\n", {passerName});
+        fill(*out, "The assist to %s.\n", {passerName});
+        break;
     case 3:
-        return player.assists48 > 9 ? fill("%s showing off his passing skills.\n", {passerName}) : "";
+        if (player.assists48 > 9) fill(*out, "%s showing off his passing skills.\n", {passerName});
+        break;
     case 4:
-        return player.assists48 < 3 ? fill("%s is usually not much of a passer.\n", {passerName}) : "";
+        if (player.assists48 < 3) fill(*out, "%s is usually not much of a passer.\n", {passerName});
+        break;
     case 5:
-        return player.ast > 2 ? fill("%s has %d assists.\n", {passerName, number(player.ast)}) : "";
+        if (player.ast > 2) fill(*out, "%s has %d assists.\n", {passerName, number(player.ast)});
+        break;
     case 6:
-        return player.ast > 4 && player.ast >= 2 * player.assists48
-                   ? fill("%s is racking up the assists today.\n", {passerName})
-                   : "";
+        if (player.ast > 4 && player.ast >= 2 * player.assists48)
+            fill(*out, "%s is racking up the assists today.\n", {passerName});
+        break;
     default:
-        return "";
+        break;
     }
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::stealText(const std::string& stealerName, const std::string& victimName,
-                                   const CRemarkPlayer& player) {
+std::string_view CPlayByPlay::stealText(std::string_view stealerName, std::string_view victimName,
+                                        const CRemarkPlayer& player) {
     redraw();
-    if (!telling) return {};
-    return fill("%s steals the ball from %s.\n", {stealerName, victimName}) + stealRemark(stealerName, player);
+    if (!out) return {};
+    const std::size_t start = out->size();
+    fill(*out, "%s steals the ball from %s.\n", {stealerName, victimName});
+    stealRemark(stealerName, player);
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::stealRemark(const std::string& stealerName, const CRemarkPlayer& player) const {
+void CPlayByPlay::stealRemark(std::string_view stealerName, const CRemarkPlayer& player) const {
     switch (band(remarkDraw)) {
     case 0:
-        return player.steals48 > 4 ? fill("%s is one dangerous theif.\n", {stealerName}) : "";
+        if (player.steals48 > 4) fill(*out, "%s is one dangerous theif.\n", {stealerName});
+        break;
     case 1:
-        return player.stl > 3 && player.stl > 2 * player.steals48
-                   ? fill("%s has been all over the passing lanes defensively.\n", {stealerName})
-                   : "";
+        if (player.stl > 3 && player.stl > 2 * player.steals48)
+            fill(*out, "%s has been all over the passing lanes defensively.\n", {stealerName});
+        break;
     case 2:
-        return player.stl > 1 ? fill("%s with %d steals.\n", {stealerName, number(player.stl)}) : "";
+        if (player.stl > 1) fill(*out, "%s with %d steals.\n", {stealerName, number(player.stl)});
+        break;
     default:
-        return "";
+        break;
     }
 }
 
-std::string CPlayByPlay::blockText(const std::string& shooterName, const std::string& blockerName) const {
-    if (!telling) return {};
-    return fill("%s's shot is blocked by %s.\n", {shooterName, blockerName});
+std::string_view CPlayByPlay::blockText(std::string_view shooterName, std::string_view blockerName) const {
+    if (!out) return {};
+    const std::size_t start = out->size();
+    fill(*out, "%s's shot is blocked by %s.\n", {shooterName, blockerName});
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::threeBlockedText(const std::string& shooterName, const std::string& blockerName) const {
-    if (!telling) return {};
-    return fill("%s's three is blocked by %s.\n", {shooterName, blockerName});
+std::string_view CPlayByPlay::threeBlockedText(std::string_view shooterName, std::string_view blockerName) const {
+    if (!out) return {};
+    const std::size_t start = out->size();
+    fill(*out, "%s's three is blocked by %s.\n", {shooterName, blockerName});
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::fouledText(bool andOne, bool shootingFoul, bool offensiveFoul, const std::string& foulerName,
-                                    int foulerFouls) const {
-    if (!telling) return {};
-    std::string text;
+std::string_view CPlayByPlay::fouledText(bool andOne, bool shootingFoul, bool offensiveFoul,
+                                         std::string_view foulerName, int foulerFouls) const {
+    if (!out) return {};
+    const std::size_t start = out->size();
     if (!andOne && shootingFoul) {
-        text = fill("%s draws the foul.\n", {playerName});
+        fill(*out, "%s draws the foul.\n", {playerName});
     } else if (!andOne && !shootingFoul && !offensiveFoul) {
-        text = fill("%s is fouled on the play.\n", {playerName});
+        fill(*out, "%s is fouled on the play.\n", {playerName});
     }
-    return text + foulCountLine(foulerName, foulerFouls);
+    foulCountLine(foulerName, foulerFouls);
+    return toldSince(start);
 }
 
-std::string CPlayByPlay::foulCountLine(const std::string& foulerName, int foulerFouls) {
-    const char* wording = nullptr;
+void CPlayByPlay::foulCountLine(std::string_view foulerName, int foulerFouls) const {
     switch (foulerFouls) {
     case 1:
-        wording = "%s's %dst.\n";
+        fill(*out, "%s's %dst.\n", {foulerName, number(foulerFouls)});
         break;
     case 2:
-        wording = "%s's %dnd.\n";
+        fill(*out, "%s's %dnd.\n", {foulerName, number(foulerFouls)});
         break;
     case 3:
-        wording = "%s's %drd.\n";
+        fill(*out, "%s's %drd.\n", {foulerName, number(foulerFouls)});
         break;
     case 4:
     case 5:
-        wording = "%s's %dth.\n";
+        fill(*out, "%s's %dth.\n", {foulerName, number(foulerFouls)});
         break;
     case 6:
-        return fill(" %s has fouled out.\n", {foulerName});
+        fill(*out, " %s has fouled out.\n", {foulerName});
+        break;
     default:
-        return "";
+        break;
     }
-    return fill(wording, {foulerName, number(foulerFouls)});
 }
 
-std::string CPlayByPlay::outOfBoundsReboundText(const std::string& teamName) {
+std::string_view CPlayByPlay::outOfBoundsReboundText(std::string_view teamName) {
     variantDraw = draw();
-    if (!telling) return {};
-    const char* wording = variantDraw >= 0.5 ? "Rebound out of bounds. Ball goes to the %s.\n"
-                                             : "Rebound batted out of bounds. Ball goes to the %s.\n";
-    return fill(wording, {teamName});
+    if (!out) return {};
+    const std::size_t start = out->size();
+    fill(*out, variantDraw >= 0.5 ? CWording("Rebound out of bounds. Ball goes to the %s.\n")
+                            : CWording("Rebound batted out of bounds. Ball goes to the %s.\n"),
+         {teamName});
+    return toldSince(start);
 }
 
 int CPlayByPlay::randomUpTo(int n) { return static_cast<int>(n * draw()) + 1; }

@@ -4,6 +4,7 @@
 #include "data/Random.h"
 
 #include <string>
+#include <string_view>
 
 namespace brellion {
 
@@ -38,122 +39,130 @@ struct CRemarkPlayer {
     template <class TRates>
     static CRemarkPlayer from(const CBoxLine& line, const TRates& rates) {
         CRemarkPlayer player;
-        player.fgm2 = line.fgm2;
-        player.fga2 = line.fga2;
-        player.fgm3 = line.fgm3;
-        player.fga3 = line.fga3;
-        player.ftm = line.ftm;
-        player.orb = line.orb;
-        player.drb = line.drb;
-        player.ast = line.ast;
-        player.stl = line.stl;
-        player.tov = line.tov;
-        player.twoPct = rates.twoPct;
-        player.threePct = rates.threePct;
-        player.ftPct = rates.ftPct;
-        player.twoAttempts48 = rates.twoAttempts48;
-        player.threeAttempts48 = rates.threeAttempts48;
-        player.offRebounds48 = rates.offRebounds48;
-        player.defRebounds48 = rates.defRebounds48;
-        player.assists48 = rates.assists48;
-        player.steals48 = rates.steals48;
-        player.turnovers48 = rates.turnovers48;
+        player.read(line, rates);
         return player;
+    }
+
+    // The same in place, field by field, for a record that is read again and
+    // again.
+    template <class TRates>
+    void read(const CBoxLine& line, const TRates& rates) {
+        fgm2 = line.fgm2;
+        fga2 = line.fga2;
+        fgm3 = line.fgm3;
+        fga3 = line.fga3;
+        ftm = line.ftm;
+        orb = line.orb;
+        drb = line.drb;
+        ast = line.ast;
+        stl = line.stl;
+        tov = line.tov;
+        twoPct = rates.twoPct;
+        threePct = rates.threePct;
+        ftPct = rates.ftPct;
+        twoAttempts48 = rates.twoAttempts48;
+        threeAttempts48 = rates.threeAttempts48;
+        offRebounds48 = rates.offRebounds48;
+        defRebounds48 = rates.defRebounds48;
+        assists48 = rates.assists48;
+        steals48 = rates.steals48;
+        turnovers48 = rates.turnovers48;
     }
 };
 
 // The play-by-play text of one game event. Created by the engine for each
 // event (taking two draws from the game's generator: variantDraw, then
-// remarkDraw); each operation returns the text to append, "" for nothing.
-// Names are the players' last names as the engine hands them over. The
+// remarkDraw); each operation appends its text to the buffer the object was
+// given (nothing when there is nothing to tell) and returns the part it
+// appended, valid until the buffer changes again. Names are the players' last
+// names as the engine hands them over; they must outlive the object. The
 // draws an operation takes are part of replaying a game from its seed, so
 // every operation says how many it takes.
 //
-// A silent object (telling false) is the same commentary with the formatting
-// left out: it takes exactly the draws a telling one takes and every operation
-// returns "", so a game played without text gives the same results.
+// An object without a buffer is silent: the same commentary with the
+// formatting left out. It takes exactly the draws a telling one takes and
+// appends nothing, so a game played without text gives the same results.
 class CPlayByPlay {
 public:
-    CPlayByPlay(CRandom& random, const std::string& teamName, const std::string& playerName, bool telling = true);
+    CPlayByPlay(CRandom& random, std::string_view teamName, std::string_view playerName, std::string* out);
 
-    std::string teamName;    // nickname of the team concerned
-    std::string playerName;  // the player the event is about
-    double variantDraw;      // selects the wording, [0, 1)
-    double remarkDraw;       // selects the remark, [0, 1)
+    std::string_view teamName;    // nickname of the team concerned
+    std::string_view playerName;  // the player the event is about
+    double variantDraw;           // selects the wording, [0, 1)
+    double remarkDraw;            // selects the remark, [0, 1)
 
     // Opening tip (jumpBall): "The <teamName> win the tip..." without a final
     // line break. No draw.
-    std::string tipText() const;
+    std::string_view tipText() const;
 
     // Every two-point attempt told (made, missed, or a shooting foul told as
     // a miss). shotKind 1 outside, 2 drive, 3 post. Takes one draw when made
     // with andOne set, none otherwise.
-    std::string twoPointShotText(bool made, int shotKind, bool afterOffensiveRebound, bool putBack,
-                                 bool tipVariant, bool followUp, bool andOne,
-                                 const CRemarkPlayer& player);
+    std::string_view twoPointShotText(bool made, int shotKind, bool afterOffensiveRebound, bool putBack,
+                                      bool tipVariant, bool followUp, bool andOne, const CRemarkPlayer& player);
 
     // Made three, or missed three that was not blocked; fourPointPlay when a
     // made three is fouled. `player` is the shooter's line before the three
     // is counted. No draw.
-    std::string threePointShotText(bool made, bool fourPointPlay, const CRemarkPlayer& player) const;
+    std::string_view threePointShotText(bool made, bool fourPointPlay, const CRemarkPlayer& player) const;
 
     // Each free throw; ordinal is "1st", "2nd", "3rd", "Extra" or "Bonus".
     // Takes two draws (variant, then remark).
-    std::string freeThrowText(bool made, const std::string& ordinal, const CRemarkPlayer& player);
+    std::string_view freeThrowText(bool made, std::string_view ordinal, const CRemarkPlayer& player);
 
     // After the fouledText and the substitution check of a defensive foul;
     // teamFouls is the fouling team's count including this foul. No draw.
-    std::string foulText(bool shootingFoul, bool overTheBack, bool beforeShot, int teamFouls,
-                         const std::string& foulingTeamName) const;
+    std::string_view foulText(bool shootingFoul, bool overTheBack, bool beforeShot, int teamFouls,
+                              std::string_view foulingTeamName) const;
 
     // A turnover that was not a steal (after the substitution check), or an
     // offensive foul. `player` is the ball handler's line with this turnover
     // counted. No draw.
-    std::string turnoverText(bool offensiveFoul, const CRemarkPlayer& player) const;
+    std::string_view turnoverText(bool offensiveFoul, const CRemarkPlayer& player) const;
 
     // An injury of gamesOut games to playerName. No draw.
-    std::string injuryText(int gamesOut) const;
+    std::string_view injuryText(int gamesOut) const;
 
     // Offensive rebound in bounds; `player` is the rebounder's line before
     // this rebound is counted. Takes two draws (variant, then remark).
-    std::string offensiveReboundText(const std::string& rebounderName, bool ownShot, bool looseBall,
-                                     bool putBackFollows, const CRemarkPlayer& player);
+    std::string_view offensiveReboundText(std::string_view rebounderName, bool ownShot, bool looseBall,
+                                          bool putBackFollows, const CRemarkPlayer& player);
 
     // Defensive rebound in bounds; `player` is the rebounder's line before
     // this rebound is counted. Takes two draws (variant, then remark).
-    std::string defensiveReboundText(const std::string& rebounderName, const CRemarkPlayer& player);
+    std::string_view defensiveReboundText(std::string_view rebounderName, const CRemarkPlayer& player);
 
-    // The remark on a shooter who just missed, produced before
-    // defensiveReboundText on the same object (so it reads the creation
-    // draws) and appended after it. No draw.
-    std::string shootingSlumpText(const std::string& shooterLastName, const CRemarkPlayer& shooter) const;
+    // The remark on a shooter who just missed, told after defensiveReboundText
+    // but with the draws of the object's creation (the engine keeps a copy of
+    // the object from before the rebound draws). No draw.
+    std::string_view shootingSlumpText(std::string_view shooterLastName, const CRemarkPlayer& shooter) const;
 
     // passEvent: the pass from passer to shooter (last names). No draw.
-    std::string passText(const std::string& passerName, const std::string& receiverName) const;
+    std::string_view passText(std::string_view passerName, std::string_view receiverName) const;
 
     // assistEvent: `player` is the passer's line with this assist counted.
     // No draw.
-    std::string assistText(const std::string& passerName, const CRemarkPlayer& player) const;
+    std::string_view assistText(std::string_view passerName, const CRemarkPlayer& player) const;
 
     // A steal; `player` is the stealer's line before this steal is counted.
     // Takes two draws (variant, then remark) although the wording never varies.
-    std::string stealText(const std::string& stealerName, const std::string& victimName,
-                          const CRemarkPlayer& player);
+    std::string_view stealText(std::string_view stealerName, std::string_view victimName,
+                               const CRemarkPlayer& player);
 
     // A blocked two. No draw.
-    std::string blockText(const std::string& shooterName, const std::string& blockerName) const;
+    std::string_view blockText(std::string_view shooterName, std::string_view blockerName) const;
 
     // A blocked three. No draw.
-    std::string threeBlockedText(const std::string& shooterName, const std::string& blockerName) const;
+    std::string_view threeBlockedText(std::string_view shooterName, std::string_view blockerName) const;
 
     // A defensive foul (playerName the fouled player) or an offensive foul
     // (the ball handler is both); foulerFouls counts this foul. No draw.
-    std::string fouledText(bool andOne, bool shootingFoul, bool offensiveFoul, const std::string& foulerName,
-                           int foulerFouls) const;
+    std::string_view fouledText(bool andOne, bool shootingFoul, bool offensiveFoul, std::string_view foulerName,
+                                int foulerFouls) const;
 
     // A rebound that goes out of bounds; teamName is the nickname of the team
     // that gets the ball. Takes one draw (variant).
-    std::string outOfBoundsReboundText(const std::string& teamName);
+    std::string_view outOfBoundsReboundText(std::string_view teamName);
 
     // The draft's computer picks: a number 1..n. Takes one draw and leaves
     // variantDraw and remarkDraw as they are.
@@ -161,19 +170,20 @@ public:
 
 private:
     CRandom& random;
-    bool telling;
+    std::string* out;  // nullptr when silent
 
     double draw();
     void redraw();
+    std::string_view toldSince(std::size_t start) const;
 
-    std::string twoPointRemark(const CRemarkPlayer& player) const;
-    std::string threePointRemark(const CRemarkPlayer& player) const;
-    std::string freeThrowRemark(bool made, const std::string& ordinal, const CRemarkPlayer& player) const;
-    std::string turnoverRemark(const CRemarkPlayer& player) const;
-    std::string offensiveReboundRemark(const std::string& rebounderName, const CRemarkPlayer& player) const;
-    std::string defensiveReboundRemark(const std::string& rebounderName, const CRemarkPlayer& player) const;
-    std::string stealRemark(const std::string& stealerName, const CRemarkPlayer& player) const;
-    static std::string foulCountLine(const std::string& foulerName, int foulerFouls);
+    void twoPointRemark(const CRemarkPlayer& player) const;
+    void threePointRemark(const CRemarkPlayer& player) const;
+    void freeThrowRemark(bool made, std::string_view ordinal, const CRemarkPlayer& player) const;
+    void turnoverRemark(const CRemarkPlayer& player) const;
+    void offensiveReboundRemark(std::string_view rebounderName, const CRemarkPlayer& player) const;
+    void defensiveReboundRemark(std::string_view rebounderName, const CRemarkPlayer& player) const;
+    void stealRemark(std::string_view stealerName, const CRemarkPlayer& player) const;
+    void foulCountLine(std::string_view foulerName, int foulerFouls) const;
 };
 
 }  // namespace brellion

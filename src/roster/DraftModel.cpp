@@ -193,7 +193,7 @@ void CDraftModel::pressDraft(CPrompt& prompt) {
     started = true;
     roundReversed = round % 2 == 0 && reverseEveryOtherRound;
     if (firstPickOfRound()) log.push_back(formatText("* Start Round %d *", round));
-    CPlayByPlay draws(random, "", "");
+    CPlayByPlay draws(random, "", "", nullptr);  // only its draws are used
     bool roundEnded = false;
     while (draftControl[pick] == "Simulate") {
         if (everyoneDrafted()) {

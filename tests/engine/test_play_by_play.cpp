@@ -57,10 +57,12 @@ constexpr double kNoRemark = 0.95;
 class PlayByPlayTest : public ::testing::Test {
 protected:
     CRandom random{12345};
+    std::string told;  // the play text the objects append to
 
-    // An object for an event about `player` with the draws set directly.
-    CPlayByPlay at(double variant, double remark, const std::string& player = "Smith") {
-        CPlayByPlay commentary(random, "Hawks", player);
+    // An object for an event about `player` with the draws set directly; it
+    // keeps a view of the name, so the name is a literal.
+    CPlayByPlay at(double variant, double remark, std::string_view player = "Smith") {
+        CPlayByPlay commentary(random, "Hawks", player, &told);
         commentary.variantDraw = variant;
         commentary.remarkDraw = remark;
         return commentary;
@@ -132,6 +134,17 @@ TEST_F(PlayByPlayTest, BandsAreHalfOpenAtEveryTenth) {
 
 TEST_F(PlayByPlayTest, TipTextHasNoFinalLineBreak) {
     EXPECT_EQ(at(0.0, 0.0).tipText(), "The Hawks win the tip.\nIt's Controlled by Smith.");
+}
+
+// The texts of one step follow each other in the play text; each operation
+// hands back just the part it added.
+TEST_F(PlayByPlayTest, TextsAreAppendedToThePlayText) {
+    told = "Jump Ball\n";
+    CPlayByPlay commentary = at(0.0, 0.0);
+    EXPECT_EQ(commentary.blockText("Smith", "Jones"), "Smith's shot is blocked by Jones.\n");
+    EXPECT_EQ(commentary.turnoverText(true, {}), "Offensive foul by Smith.\n");
+    EXPECT_EQ(commentary.foulText(true, false, false, 5, "Bulls"), "");
+    EXPECT_EQ(told, "Jump Ball\nSmith's shot is blocked by Jones.\nOffensive foul by Smith.\n");
 }
 
 TEST_F(PlayByPlayTest, NamesAreInsertedUnchanged) {
@@ -217,7 +230,7 @@ TEST_F(PlayByPlayTest, AndOneTakesAFreshDrawSplitAtOneHalf) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
         random = generatorWhere({rawIs(c.raw)});
-        CPlayByPlay commentary(random, "Hawks", "Smith");
+        CPlayByPlay commentary(random, "Hawks", "Smith", &told);
         commentary.variantDraw = 0.0;
         commentary.remarkDraw = 0.55;
         const CRemarkPlayer shooter{.fgm2 = 2, .fga2 = 3};
@@ -313,7 +326,7 @@ TEST_F(PlayByPlayTest, FreeThrowWordingByFreshVariantDraw) {
         SCOPED_TRACE(band);
         for (int made = 0; made <= 1; ++made) {
             random = freshDraws(band, 9);
-            CPlayByPlay commentary(random, "Hawks", "Smith");
+            CPlayByPlay commentary(random, "Hawks", "Smith", &told);
             // Creation draws that would pick another wording are replaced.
             commentary.variantDraw = mid((band + 5) % 10);
             commentary.remarkDraw = 0.35;
@@ -344,7 +357,7 @@ TEST_F(PlayByPlayTest, FreeThrowRemarkWindows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.made << c.ordinal << c.remarkBand);
         random = freshDraws(0, c.remarkBand);
-        CPlayByPlay commentary(random, "Hawks", "Smith");
+        CPlayByPlay commentary(random, "Hawks", "Smith", &told);
         const std::string wording = std::string(c.ordinal) + (c.made ? " free throw by Smith is good.\n"
                                                                      : " free throw by Smith is no good.\n");
         EXPECT_EQ(commentary.freeThrowText(c.made, c.ordinal, c.player), wording + c.remark);
@@ -472,7 +485,7 @@ TEST_F(PlayByPlayTest, OffensiveReboundWordingByColumnAndBand) {
         SCOPED_TRACE(band);
         for (int putBack = 0; putBack <= 1; ++putBack) {
             random = freshDraws(band, 9);
-            CPlayByPlay commentary(random, "Hawks", "Brown");
+            CPlayByPlay commentary(random, "Hawks", "Brown", &told);
             EXPECT_EQ(commentary.offensiveReboundText("Smith", false, false, putBack == 1, {}),
                       expected[band][putBack == 1 ? 0 : 1]);
         }
@@ -497,7 +510,7 @@ TEST_F(PlayByPlayTest, OffensiveReboundFixedTextsAndRemarkOnlyWithoutPutBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         random = freshDraws(0, 0);
-        CPlayByPlay commentary(random, "Hawks", "Brown");
+        CPlayByPlay commentary(random, "Hawks", "Brown", &told);
         EXPECT_EQ(commentary.offensiveReboundText("Smith", c.ownShot, c.looseBall, c.putBackFollows, glassEater),
                   c.text);
     }
@@ -524,7 +537,7 @@ TEST_F(PlayByPlayTest, OffensiveReboundRemarkWindowsCountThisRebound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.remarkBand << " " << c.remark);
         random = freshDraws(0, c.remarkBand);
-        CPlayByPlay commentary(random, "Hawks", "Brown");
+        CPlayByPlay commentary(random, "Hawks", "Brown", &told);
         EXPECT_EQ(commentary.offensiveReboundText("Smith", false, false, false, c.player),
                   "Offensive Board by Smith.\n" + c.remark);
     }
@@ -540,7 +553,7 @@ TEST_F(PlayByPlayTest, DefensiveReboundWordingByBand) {
     for (int band = 0; band < 10; ++band) {
         SCOPED_TRACE(band);
         random = freshDraws(band, 9);
-        CPlayByPlay commentary(random, "Hawks", "Brown");
+        CPlayByPlay commentary(random, "Hawks", "Brown", &told);
         EXPECT_EQ(commentary.defensiveReboundText("Smith", {}), expected[band]);
     }
 }
@@ -565,7 +578,7 @@ TEST_F(PlayByPlayTest, DefensiveReboundRemarkWindows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.remarkBand << " " << c.remark);
         random = freshDraws(0, c.remarkBand);
-        CPlayByPlay commentary(random, "Hawks", "Brown");
+        CPlayByPlay commentary(random, "Hawks", "Brown", &told);
         EXPECT_EQ(commentary.defensiveReboundText("Smith", c.player), "Rebounded by Smith.\n" + c.remark);
     }
 }
@@ -634,7 +647,7 @@ TEST_F(PlayByPlayTest, StealTextIsTheSameInEveryBand) {
     for (int band = 0; band < 10; ++band) {
         SCOPED_TRACE(band);
         random = freshDraws(band, 9);
-        CPlayByPlay commentary(random, "Hawks", "Brown");
+        CPlayByPlay commentary(random, "Hawks", "Brown", &told);
         EXPECT_EQ(commentary.stealText("Smith", "Jones", {}), "Smith steals the ball from Jones.\n");
     }
 }
@@ -657,7 +670,7 @@ TEST_F(PlayByPlayTest, StealRemarkWindows) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.remarkBand << " " << c.remark);
         random = freshDraws(4, c.remarkBand);
-        CPlayByPlay commentary(random, "Hawks", "Brown");
+        CPlayByPlay commentary(random, "Hawks", "Brown", &told);
         EXPECT_EQ(commentary.stealText("Smith", "Jones", c.player), "Smith steals the ball from Jones.\n" + c.remark);
     }
 }
@@ -705,7 +718,7 @@ TEST_F(PlayByPlayTest, OutOfBoundsReboundBySplitAtOneHalf) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
         random = generatorWhere({rawIs(c.raw)});
-        CPlayByPlay commentary(random, "Hawks", "Smith");
+        CPlayByPlay commentary(random, "Hawks", "Smith", &told);
         EXPECT_EQ(commentary.outOfBoundsReboundText("Bulls"), c.text);
     }
 }
@@ -719,7 +732,7 @@ TEST_F(PlayByPlayTest, RandomUpToScalesOneDraw) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.n << " " << c.raw);
         random = generatorWhere({rawIs(c.raw)});
-        CPlayByPlay commentary(random, "", "");
+        CPlayByPlay commentary(random, "", "", &told);
         const double variant = commentary.variantDraw;
         const double remark = commentary.remarkDraw;
         EXPECT_EQ(commentary.randomUpTo(c.n), c.result);
@@ -775,11 +788,13 @@ TEST_F(PlayByPlayTest, DrawsTakenByEachOperation) {
             CRandom game(777);
             CRandom replay(777);
             const double created[2] = {replay.next() / 32768.0, replay.next() / 32768.0};
-            CPlayByPlay commentary(game, "Hawks", "Smith", telling);
+            CPlayByPlay commentary(game, "Hawks", "Smith", telling ? &told : nullptr);
             EXPECT_EQ(commentary.variantDraw, created[0]);
             EXPECT_EQ(commentary.remarkDraw, created[1]);
 
+            const std::string toldBefore = told;
             c.call(commentary);
+            if (!telling) EXPECT_EQ(told, toldBefore) << "a silent object told something";
 
             double taken[2] = {};
             for (int i = 0; i < c.draws; ++i) {
@@ -795,16 +810,17 @@ TEST_F(PlayByPlayTest, DrawsTakenByEachOperation) {
     }
 }
 
-// The slump remark is produced before the rebound text on the same object,
-// so it reads the creation draws while the rebound draws afresh.
-TEST_F(PlayByPlayTest, SlumpRemarkReadsCreationDrawsBeforeTheReboundDraws) {
+// The slump remark is told after the rebound text but reads the creation
+// draws: a copy of the object taken before the rebound draws afresh keeps them.
+TEST_F(PlayByPlayTest, SlumpRemarkReadsCreationDrawsAfterTheReboundDraws) {
     random = generatorWhere({inBand(9), inBand(9)});
-    CPlayByPlay commentary(random, "Hawks", "Brown");
+    CPlayByPlay commentary(random, "Hawks", "Brown", &told);
     commentary.remarkDraw = 0.35;
     const CRemarkPlayer shooter{.fga2 = 5};
-    const std::string slump = commentary.shootingSlumpText("Smith", shooter);
-    const std::string rebound = commentary.defensiveReboundText("Jones", {});
-    EXPECT_EQ(rebound + slump, "Rebound in traffic by Jones.\nSmith is struggling with his shot.\n");
+    const CPlayByPlay beforeRebound = commentary;
+    commentary.defensiveReboundText("Jones", {});
+    beforeRebound.shootingSlumpText("Smith", shooter);
+    EXPECT_EQ(told, "Rebound in traffic by Jones.\nSmith is struggling with his shot.\n");
     EXPECT_EQ(commentary.shootingSlumpText("Smith", shooter), "");
 }
 
