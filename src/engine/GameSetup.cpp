@@ -39,21 +39,30 @@ void addStatistics(CPlayer& sums, const CPlayer& p) {
 
 // The usual teammates' better values: while he plays, his four teammates'
 // minutes are shared among the others in proportion to their real minutes.
-void setUsualSupport(CPlacedTeam& team) {
+void setUsualSupport(const CPlayer* players, CPlayerRates* rates, int count) {
     double teamMin = 0.0;
     double weighted = 0.0;
-    for (int record = 1; record <= kTeamSlots; ++record) {
-        const CPlayer& player = team.players[record];
+    for (int i = 0; i < count; ++i) {
+        const CPlayer& player = players[i];
         if (player.isEmpty() || player.minutes <= 0) continue;
         teamMin += player.minutes;
         weighted += player.betterValue * player.minutes;
     }
-    for (int record = 1; record <= kTeamSlots; ++record) {
-        const CPlayer& player = team.players[record];
+    for (int i = 0; i < count; ++i) {
+        const CPlayer& player = players[i];
         const double others = teamMin - player.minutes;
         if (player.isEmpty() || player.minutes <= 0 || others <= 0) continue;
-        team.rates[record].usualSupport = 4 * (weighted - player.betterValue * player.minutes) / others;
+        rates[i].usualSupport = 4 * (weighted - player.betterValue * player.minutes) / others;
     }
+}
+
+// Each player's share of the team's real minutes, 240 a game: a player who
+// missed games is planned at his share, not at his minutes per game played.
+void setMinutesShare(CPlacedTeam& team, double teamMinutes) {
+    if (teamMinutes <= 0) return;
+    for (int record = 1; record <= kTeamSlots; ++record)
+        if (!team.players[record].isEmpty())
+            team.rates[record].minutesPerGame = team.players[record].minutes / teamMinutes * 240;
 }
 
 void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg) {
@@ -141,7 +150,8 @@ CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages
         addStatistics(sums, roster[record]);
     }
     team.teamRates = computeTeamRates(sums, averages);
-    if (tuning.supportFromRoster) setUsualSupport(team);
+    if (tuning.supportFromRoster) setUsualSupport(&team.players[1], &team.rates[1], kTeamSlots);
+    if (tuning.minutesFromShare) setMinutesShare(team, sums.minutes);
     return team;
 }
 
@@ -171,6 +181,11 @@ void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {
 void compactTeams(CGame& game, bool injuriesCount) {
     compactTeam(game, 1, injuriesCount);
     compactTeam(game, 2, injuriesCount);
+}
+
+void setDressedSupport(CGame& game) {
+    for (int side = 1; side <= 2; ++side)
+        setUsualSupport(&game.players[firstSlotOf(side)], &game.rates[firstSlotOf(side)], kDressed);
 }
 
 void applyDepthFallback(CGame& game) {

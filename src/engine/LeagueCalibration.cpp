@@ -33,6 +33,15 @@ double reboundedShare(const CPlayer& t) {
 // The wing positions (2 and 3 of 5) lose a point of matchup.
 constexpr double kWingShare = 2.0 / 5.0;
 
+// Defensive fouls per 48 minutes that come with a shot rather than from a
+// draw of their own: and-ones (5 % of made twos) and fouls on threes (1 % of missed threes).
+double shotFouls48(const CLeagueAverages& lg, const CPlayer& s) {
+    const double twoPct = ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted);
+    const double twoMade48 = (lg.lgFga48 - lg.lgThreeFga48) * twoPct;
+    const double threeMissed48 = lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
+    return 0.05 * twoMade48 + 0.01 * threeMissed48;
+}
+
 bool usable(double x) { return std::isfinite(x) && x > 0; }
 
 }  // namespace
@@ -41,12 +50,7 @@ CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& s) {
     const CLeagueAverages lg = leagueAveragesOf(totals);
     CLeaguePace pace;
     pace.putBacks48 = lg.lgOreb48 * putBackShare(lg, std::clamp(reboundedShare(s), 0.5, 1.0));
-    // And-ones (5 % of made twos) and fouls on threes (1 % of missed threes)
-    // follow a shot in the same draw.
-    const double twoPct = ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted);
-    const double twoMade48 = (lg.lgFga48 - lg.lgThreeFga48) * twoPct;
-    const double threeMissed48 = lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
-    const double foulDraws = lg.lgPf48 - 0.1 * lg.lgTo48 - 0.05 * twoMade48 - 0.01 * threeMissed48;
+    const double foulDraws = lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s);
     pace.possessions48 = lg.lgFga48 + lg.lgTo48 + foulDraws - pace.putBacks48;
     // A possession runs round(uni(a) + a - 6) seconds, 1.5 a - 6 on average, a
     // put-back 2 more; the last possession of each of the four quarters is cut
@@ -139,6 +143,7 @@ double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
 CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players) {
     CEngineTuning tuning;
     tuning.supportFromRoster = true;
+    tuning.minutesFromShare = true;
     const CLeagueAverages lg = leagueAveragesOf(totals);
     const CPlayer sums = sumOfPlayers(players);
     const double target = leaguePace(totals, sums).targetSeconds;
@@ -151,6 +156,9 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
     tuning.matchupOffset = -meanMatchupAdjustment(players);
+    const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
+    const double drawn = defensiveFouls - shotFouls48(lg, sums);
+    if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;
     const double shooting = shootingFoulShare(lg, sums);
     if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
     return tuning;

@@ -68,8 +68,11 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.457324},
+        // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of 10.4 missed threes
+        {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.104) / 18.6},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
+    EXPECT_TRUE(tuning.minutesFromShare);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
     EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.989928, 1e-5);
 }
@@ -101,6 +104,35 @@ TEST(LeagueCalibration, UsualSupportIsFourOfTheTeammatesWeightedByMinutes) {
     for (int slot = 1; slot <= 10; ++slot) EXPECT_NEAR(calibrated.rates[slot].usualSupport, 4 * value, 1e-9);
     EXPECT_EQ(calibrated.rates[11].usualSupport, 0.0);
     EXPECT_EQ(placeTeam(roster, lg).rates[1].usualSupport, 0.0);
+}
+
+// Ten players of 1,000 minutes in 50 games: 20 a game played, 24 of the team's 240.
+TEST(LeagueCalibration, TheRotationPlansByTheShareOfTheTeamsMinutes) {
+    CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    CTeamRoster roster;
+    for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3);
+    CEngineTuning tuning;
+    tuning.minutesFromShare = true;
+    EXPECT_NEAR(placeTeam(roster, lg, tuning).rates[1].minutesPerGame, 24.0, 1e-9);
+    EXPECT_NEAR(placeTeam(roster, lg).rates[1].minutesPerGame, 20.0, 1e-9);
+}
+
+// The usual support counts only the players dressed for the game: with the
+// better player out, the others' usual teammates are the three worse ones.
+TEST(LeagueCalibration, DressedSupportLeavesOutThePlayersNotDressed) {
+    CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    CTeamRoster roster;
+    for (int slot = 1; slot <= 5; ++slot) roster[slot] = shooter(300, 120, 0, 0, 100, 2, 4, 4, 6, 6, 6);
+    roster[1] = shooter(400, 220, 100, 40, 150, 6, 3, 1, 5, 4, 3);
+    CEngineTuning tuning;
+    tuning.supportFromRoster = true;
+    CGame game;
+    putPlacedTeam(game, 1, placeTeam(roster, lg, tuning));
+    const double worse = game.players[2].betterValue;
+    EXPECT_NE(game.rates[2].usualSupport, 4 * worse);
+    game.players[1] = CPlayer{};
+    setDressedSupport(game);
+    EXPECT_NEAR(game.rates[2].usualSupport, 4 * worse, 1e-9);
 }
 
 TEST(LeagueCalibration, TheClassicSecondsPerPossessionKeepItsLimits) {

@@ -25,6 +25,7 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.618369},
         {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
         {"matchupOffset", tuning.matchupOffset, -0.180663},
+        {"foulDrawScale", tuning.foulDrawScale, 0.922843},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-6) << row.name;
