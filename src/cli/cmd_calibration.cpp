@@ -26,10 +26,12 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
     const CEngineTuning classic;
     return {
         {"supportFromRoster", classic.supportFromRoster ? 1.0 : 0.0, league.supportFromRoster ? 1.0 : 0.0},
+        {"minutesFromShare", classic.minutesFromShare ? 1.0 : 0.0, league.minutesFromShare ? 1.0 : 0.0},
         {"paceScale", classic.paceScale, league.paceScale},
         {"minSecondsPerPossession", classic.minSecondsPerPossession, league.minSecondsPerPossession},
         {"maxSecondsPerPossession", classic.maxSecondsPerPossession, league.maxSecondsPerPossession},
         {"shootingFoulDraw", classic.shootingFoulDraw, league.shootingFoulDraw},
+        {"foulDrawScale", classic.foulDrawScale, league.foulDrawScale},
         {"outOfBoundsShare", classic.outOfBoundsShare, league.outOfBoundsShare},
         {"matchupOffset", classic.matchupOffset, league.matchupOffset},
     };
