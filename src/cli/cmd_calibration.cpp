@@ -32,6 +32,8 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
         {"maxSecondsPerPossession", classic.maxSecondsPerPossession, league.maxSecondsPerPossession},
         {"shootingFoulDraw", classic.shootingFoulDraw, league.shootingFoulDraw},
         {"foulDrawScale", classic.foulDrawScale, league.foulDrawScale},
+        {"missedTwos48", classic.missedTwos48, league.missedTwos48},
+        {"missedThrees48", classic.missedThrees48, league.missedThrees48},
         {"outOfBoundsShare", classic.outOfBoundsShare, league.outOfBoundsShare},
         {"matchupOffset", classic.matchupOffset, league.matchupOffset},
     };

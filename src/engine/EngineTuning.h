@@ -21,6 +21,11 @@ struct CEngineTuning {
     // Scales the fouls a ball handler draws: his rate counts every defensive
     // foul, but and-ones and fouls on threes come on top of the drawn ones.
     double foulDrawScale = 1.0;
+    // When above 0, a missed shot is blocked with the defenders' blocks over the
+    // league's missed twos (threes) per 48 minutes instead of over the misses of
+    // the offence on the floor, whose lineups the rotation shapes.
+    double missedTwos48 = 0.0;
+    double missedThrees48 = 0.0;
     // Share of rebounds that go out of bounds (to the team).
     double outOfBoundsShare = 0.06;
     // Added to every shot's matchup adjustment, so that the league's adjustments average out.

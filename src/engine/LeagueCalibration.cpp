@@ -156,6 +156,13 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
     tuning.matchupOffset = -meanMatchupAdjustment(players);
+    const double twos48 = lg.lgFga48 - lg.lgThreeFga48;
+    const double missedTwos48 = twos48 * (1 - ratio(sums.fgMade - sums.threeMade, sums.fgAttempted - sums.threeAttempted));
+    const double missedThrees48 = lg.lgThreeFga48 * (1 - ratio(sums.threeMade, sums.threeAttempted));
+    if (usable(missedTwos48) && usable(missedThrees48)) {
+        tuning.missedTwos48 = missedTwos48;
+        tuning.missedThrees48 = missedThrees48;
+    }
     const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
     const double drawn = defensiveFouls - shotFouls48(lg, sums);
     if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;

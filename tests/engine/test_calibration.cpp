@@ -70,6 +70,9 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.457324},
         // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of 10.4 missed threes
         {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.104) / 18.6},
+        // 64 twos at 52.5 %, 16 threes at 35 %
+        {"missedTwos48", tuning.missedTwos48, 30.4},
+        {"missedThrees48", tuning.missedThrees48, 10.4},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);
@@ -90,6 +93,7 @@ TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
     EXPECT_EQ(tuning.minSecondsPerPossession, classic.minSecondsPerPossession);
     EXPECT_EQ(tuning.outOfBoundsShare, classic.outOfBoundsShare);
     EXPECT_EQ(tuning.matchupOffset, 0.0);
+    EXPECT_EQ(tuning.missedTwos48, 0.0);  // blocks against the offence on the floor
 }
 
 // Teammates alike: each one's usual four teammates are worth four of them.
