@@ -23,6 +23,8 @@ double putBackShare(const CLeagueAverages& lg, double inBounds) {
 
 double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
+double twoPointPct(const CPlayer& s) { return ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted); }
+
 // The share of missed shots (and missed last free throws, about half of the
 // misses) that a player rebounds; the rest go to the team or out of bounds.
 double reboundedShare(const CPlayer& t) {
@@ -36,7 +38,7 @@ constexpr double kWingShare = 2.0 / 5.0;
 // Defensive fouls per 48 minutes that come with a shot rather than from a
 // draw of their own: and-ones (5 % of made twos) and fouls on threes (1 % of missed threes).
 double shotFouls48(const CLeagueAverages& lg, const CPlayer& s) {
-    const double twoPct = ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted);
+    const double twoPct = twoPointPct(s);
     const double twoMade48 = (lg.lgFga48 - lg.lgThreeFga48) * twoPct;
     const double threeMissed48 = lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
     return 0.05 * twoMade48 + 0.01 * threeMissed48;
@@ -133,7 +135,7 @@ double bonusShare(double teamFoulsPerQuarter) {
 
 double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     const double fouls = lg.lgPf48 - 0.1 * lg.lgTo48;  // defensive fouls
-    const double twoPct = ratio(sums.fgMade - sums.threeMade, sums.fgAttempted - sums.threeAttempted);
+    const double twoPct = twoPointPct(sums);
     const double andOnes = 0.05 * (lg.lgFga48 - lg.lgThreeFga48) * twoPct;  // one free throw each
     const double bonus = bonusShare(fouls / 4);
     const double perFoul = (lg.lgFta48 - andOnes) / (2 * (fouls - andOnes));
@@ -157,7 +159,7 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
     tuning.matchupOffset = -meanMatchupAdjustment(players);
     const double twos48 = lg.lgFga48 - lg.lgThreeFga48;
-    const double missedTwos48 = twos48 * (1 - ratio(sums.fgMade - sums.threeMade, sums.fgAttempted - sums.threeAttempted));
+    const double missedTwos48 = twos48 * (1 - twoPointPct(sums));
     const double missedThrees48 = lg.lgThreeFga48 * (1 - ratio(sums.threeMade, sums.threeAttempted));
     if (usable(missedTwos48) && usable(missedThrees48)) {
         tuning.missedTwos48 = missedTwos48;
