@@ -78,6 +78,34 @@ double averageMatchupSeconds(const CLeagueAverages& lg) {
     return computeSecondsPerPossession(game, lg, unlimited);
 }
 
+double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg,
+                          const CEngineTuning& tuning) {
+    CGame game(0);
+    double sum = 0.0;
+    int pairings = 0;
+    for (std::size_t visitor = 0; visitor < teams.size(); ++visitor)
+        for (std::size_t home = 0; home < teams.size(); ++home) {
+            if (visitor == home) continue;
+            game.teamRates[1] = teams[visitor];
+            game.teamRates[2] = teams[home];
+            sum += computeSecondsPerPossession(game, lg, tuning);
+            ++pairings;
+        }
+    return pairings > 0 ? sum / pairings : 0.0;
+}
+
+double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg, CEngineTuning tuning,
+                        double target) {
+    // The mean grows with the scale: halve the range of scales 40 times.
+    double low = 0.25;
+    double high = 4.0;
+    for (int step = 0; step < 40; ++step) {
+        tuning.paceScale = (low + high) / 2;
+        (meanMatchupSeconds(teams, lg, tuning) < target ? low : high) = tuning.paceScale;
+    }
+    return (low + high) / 2;
+}
+
 double meanMatchupAdjustment(const std::vector<CPlayer>& players) {
     double minutes = 0.0;
     double defense[4] = {};
@@ -142,7 +170,8 @@ double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
 }
 
-CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players) {
+CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players,
+                                 const std::vector<CPlayerRates>& teams) {
     CEngineTuning tuning;
     tuning.supportFromRoster = true;
     tuning.minutesFromShare = true;
@@ -154,6 +183,7 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
         tuning.paceScale = target / raw;
         tuning.minSecondsPerPossession = target * 0.9;
         tuning.maxSecondsPerPossession = target * 1.1;
+        if (teams.size() >= 2) tuning.paceScale = paceScaleForMean(teams, lg, tuning, target);
     }
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
@@ -176,11 +206,16 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
 CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
     if (!fileExists(rosterPath)) return CEngineTuning{};
     const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
+    const CPlayer totals = readTotals(rosterPath);
     std::vector<CPlayer> players;
-    for (const CTeamRoster& team : roster.teams)
+    std::vector<CPlayerRates> teams;
+    for (const CTeamRoster& team : roster.teams) {
+        const std::size_t before = players.size();
         for (int slot = 1; slot <= kTeamSlots; ++slot)
             if (!team[slot].isEmpty() && team[slot].minutes > 0) players.push_back(team[slot]);
-    return deriveEngineTuning(readTotals(rosterPath), players);
+        if (players.size() > before) teams.push_back(placeTeam(team, leagueAveragesOf(totals)).teamRates);
+    }
+    return deriveEngineTuning(totals, players, teams);
 }
 
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {

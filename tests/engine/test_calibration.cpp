@@ -139,6 +139,27 @@ TEST(LeagueCalibration, DressedSupportLeavesOutThePlayersNotDressed) {
     EXPECT_NEAR(game.rates[2].usualSupport, 4 * worse, 1e-9);
 }
 
+// Three teams unlike each other: the scale found makes their six pairings
+// average the target within the limits.
+TEST(LeagueCalibration, ThePaceScaleGivesTheTargetMeanOverTheTeamsPairings) {
+    const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    std::vector<CPlayerRates> teams(3);
+    const double attempts[] = {70, 80, 95};
+    for (int t = 0; t < 3; ++t) {
+        teams[t].twoAttempts48 = attempts[t];
+        teams[t].threeAttempts48 = 16;
+        teams[t].turnovers48 = 14;
+        teams[t].foulsDrawn48 = 18.6;
+        teams[t].offRebounds48 = 12;
+    }
+    CEngineTuning tuning;
+    tuning.minSecondsPerPossession = 11;
+    tuning.maxSecondsPerPossession = 14;
+    tuning.paceScale = paceScaleForMean(teams, lg, tuning, 12.5);
+    EXPECT_NEAR(meanMatchupSeconds(teams, lg, tuning), 12.5, 1e-6);
+    EXPECT_EQ(meanMatchupSeconds({teams[0]}, lg, tuning), 0.0);
+}
+
 TEST(LeagueCalibration, TheClassicSecondsPerPossessionKeepItsLimits) {
     CGame game;
     const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());

@@ -19,7 +19,7 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         double value;
         double expected;
     } rows[] = {
-        {"paceScale", tuning.paceScale, 1.034076},
+        {"paceScale", tuning.paceScale, 1.042934},
         {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.313573},
         {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.827700},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.618369},
