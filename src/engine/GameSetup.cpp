@@ -7,6 +7,7 @@
 #include "data/ratings.h"
 #include "engine/EngineTuning.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brellion {
@@ -37,22 +38,23 @@ void addStatistics(CPlayer& sums, const CPlayer& p) {
     sums.fouls += p.fouls;
 }
 
-// The usual teammates' better values: while he plays, his four teammates'
-// minutes are shared among the others in proportion to their real minutes.
+// The usual teammates' better values: while he plays, his four places beside
+// him are shared among the others in proportion to the minutes they can share
+// with him, the fewer of his and theirs (a reserve plays beside reserves more
+// than a share of the team's minutes would say).
 void setUsualSupport(const CPlayer* players, CPlayerRates* rates, int count) {
-    double teamMin = 0.0;
-    double weighted = 0.0;
+    auto plays = [](const CPlayer& p) { return !p.isEmpty() && p.minutes > 0; };
     for (int i = 0; i < count; ++i) {
-        const CPlayer& player = players[i];
-        if (player.isEmpty() || player.minutes <= 0) continue;
-        teamMin += player.minutes;
-        weighted += player.betterValue * player.minutes;
-    }
-    for (int i = 0; i < count; ++i) {
-        const CPlayer& player = players[i];
-        const double others = teamMin - player.minutes;
-        if (player.isEmpty() || player.minutes <= 0 || others <= 0) continue;
-        rates[i].usualSupport = 4 * (weighted - player.betterValue * player.minutes) / others;
+        if (!plays(players[i])) continue;
+        double shared = 0.0;
+        double weighted = 0.0;
+        for (int j = 0; j < count; ++j) {
+            if (j == i || !plays(players[j])) continue;
+            const double together = std::min(players[i].minutes, players[j].minutes);
+            shared += together;
+            weighted += players[j].betterValue * together;
+        }
+        if (shared > 0) rates[i].usualSupport = 4 * weighted / shared;
     }
 }
 

@@ -110,6 +110,26 @@ TEST(LeagueCalibration, UsualSupportIsFourOfTheTeammatesWeightedByMinutes) {
     EXPECT_EQ(placeTeam(roster, lg).rates[1].usualSupport, 0.0);
 }
 
+// A reserve's minutes beside each teammate are at most his own: his usual
+// teammates weigh alike; a regular's weigh by their minutes.
+TEST(LeagueCalibration, UsualSupportWeighsTheMinutesTheyCanShare) {
+    CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    CTeamRoster roster;
+    roster[1] = shooter(400, 220, 100, 40, 150, 6, 3, 1, 5, 4, 3);
+    roster[2] = shooter(300, 120, 0, 0, 100, 2, 4, 4, 6, 6, 6);
+    roster[3] = shooter(300, 150, 50, 20, 120, 4, 4, 2, 5, 5, 5);
+    roster[1].minutes = roster[2].minutes = 2000;
+    roster[3].minutes = 500;
+    CEngineTuning tuning;
+    tuning.supportFromRoster = true;
+    const CPlacedTeam team = placeTeam(roster, lg, tuning);
+    const double v1 = team.players[1].betterValue;
+    const double v2 = team.players[2].betterValue;
+    const double v3 = team.players[3].betterValue;
+    EXPECT_NEAR(team.rates[3].usualSupport, 4 * (v1 + v2) / 2, 1e-9);
+    EXPECT_NEAR(team.rates[1].usualSupport, 4 * (v2 * 2000 + v3 * 500) / 2500, 1e-9);
+}
+
 // Ten players of 1,000 minutes in 50 games: 20 a game played, 24 of the team's 240.
 TEST(LeagueCalibration, TheRotationPlansByTheShareOfTheTeamsMinutes) {
     CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
