@@ -26,16 +26,16 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
     const CEngineTuning classic;
     return {
         {"supportFromRoster", classic.supportFromRoster ? 1.0 : 0.0, league.supportFromRoster ? 1.0 : 0.0},
-        {"minutesFromShare", classic.minutesFromShare ? 1.0 : 0.0, league.minutesFromShare ? 1.0 : 0.0},
         {"paceScale", classic.paceScale, league.paceScale},
         {"minSecondsPerPossession", classic.minSecondsPerPossession, league.minSecondsPerPossession},
         {"maxSecondsPerPossession", classic.maxSecondsPerPossession, league.maxSecondsPerPossession},
         {"shootingFoulDraw", classic.shootingFoulDraw, league.shootingFoulDraw},
+        {"outOfBoundsShare", classic.outOfBoundsShare, league.outOfBoundsShare},
+        {"matchupOffset", classic.matchupOffset, league.matchupOffset},
+        {"minutesFromShare", classic.minutesFromShare ? 1.0 : 0.0, league.minutesFromShare ? 1.0 : 0.0},
         {"foulDrawScale", classic.foulDrawScale, league.foulDrawScale},
         {"missedTwos48", classic.missedTwos48, league.missedTwos48},
         {"missedThrees48", classic.missedThrees48, league.missedThrees48},
-        {"outOfBoundsShare", classic.outOfBoundsShare, league.outOfBoundsShare},
-        {"matchupOffset", classic.matchupOffset, league.matchupOffset},
     };
 }
 
