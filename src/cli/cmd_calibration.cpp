@@ -32,6 +32,10 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
         {"shootingFoulDraw", classic.shootingFoulDraw, league.shootingFoulDraw},
         {"outOfBoundsShare", classic.outOfBoundsShare, league.outOfBoundsShare},
         {"matchupOffset", classic.matchupOffset, league.matchupOffset},
+        {"minutesFromShare", classic.minutesFromShare ? 1.0 : 0.0, league.minutesFromShare ? 1.0 : 0.0},
+        {"foulDrawScale", classic.foulDrawScale, league.foulDrawScale},
+        {"missedTwos48", classic.missedTwos48, league.missedTwos48},
+        {"missedThrees48", classic.missedThrees48, league.missedThrees48},
     };
 }
 

@@ -9,12 +9,23 @@ struct CEngineTuning {
     // The help of the teammates on the floor is measured against the usual
     // teammates' values worked out from the roster, not against the stored index.
     bool supportFromRoster = false;
+    // The rotation plans with each player's share of his team's real minutes
+    // (of 240 a game) instead of his minutes per game played.
+    bool minutesFromShare = false;
     // Seconds a possession takes: the matchup's value times paceScale, kept within the limits.
     double paceScale = 1.0;
     double minSecondsPerPossession = 13;
     double maxSecondsPerPossession = 16;
     // A defensive foul is a shooting foul when a uniform draw exceeds this (the shooting share is 1 minus it).
     double shootingFoulDraw = 0.5;
+    // Scales the fouls a ball handler draws: his rate counts every defensive
+    // foul, but and-ones and fouls on threes come on top of the drawn ones.
+    double foulDrawScale = 1.0;
+    // When above 0, a missed shot is blocked with the defenders' blocks over the
+    // league's missed twos (threes) per 48 minutes instead of over the misses of
+    // the offence on the floor, whose lineups the rotation shapes.
+    double missedTwos48 = 0.0;
+    double missedThrees48 = 0.0;
     // Share of rebounds that go out of bounds (to the team).
     double outOfBoundsShare = 0.06;
     // Added to every shot's matchup adjustment, so that the league's adjustments average out.

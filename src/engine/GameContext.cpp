@@ -81,6 +81,7 @@ void CGameContext::loadGameTeams() {
 
 void CGameContext::dressGameTeams(bool injuriesCount) {
     compactTeams(game, injuriesCount);
+    if (tuning.supportFromRoster) setDressedSupport(game);
     applyDepthFallback(game);
     buildRotations(game, rotation);
 }

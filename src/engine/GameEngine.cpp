@@ -100,7 +100,7 @@ int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
     const bool homeCourt = doc.homeCourtAdvantage == 1;
     const double fat = fatigue(slot);
     double turnover = r.turnovers48 * (2 - fat);
-    double foul = r.netFoulsDrawn48 * fat;
+    double foul = r.netFoulsDrawn48 * fat * doc.tuning.foulDrawScale;
     double steals = 0.0;
     double turnovers = 0.0;
     for (int position = 1; position <= kPositions; ++position) {

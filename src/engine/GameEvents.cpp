@@ -130,6 +130,7 @@ bool CGameEngine::blockEvent(int shooter, bool isThree) {
         missing += isThree ? r.threeAttempts48 * (1 - r.threePct / 1000.0)
                            : r.twoAttempts48 * (1 - r.twoPct / 1000.0);
     }
+    if (doc.tuning.missedTwos48 > 0) missing = isThree ? doc.tuning.missedThrees48 : doc.tuning.missedTwos48;
     const int fallback = g.random.rnd(5);
     const double u = g.random.uni(missing);
     if (u > blocking) return false;

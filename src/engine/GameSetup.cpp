@@ -7,6 +7,7 @@
 #include "data/ratings.h"
 #include "engine/EngineTuning.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brellion {
@@ -37,23 +38,33 @@ void addStatistics(CPlayer& sums, const CPlayer& p) {
     sums.fouls += p.fouls;
 }
 
-// The usual teammates' better values: while he plays, his four teammates'
-// minutes are shared among the others in proportion to their real minutes.
-void setUsualSupport(CPlacedTeam& team) {
-    double teamMin = 0.0;
-    double weighted = 0.0;
-    for (int record = 1; record <= kTeamSlots; ++record) {
-        const CPlayer& player = team.players[record];
-        if (player.isEmpty() || player.minutes <= 0) continue;
-        teamMin += player.minutes;
-        weighted += player.betterValue * player.minutes;
+// The usual teammates' better values: while he plays, his four places beside
+// him are shared among the others in proportion to the minutes they can share
+// with him, the fewer of his and theirs (a reserve plays beside reserves more
+// than a share of the team's minutes would say).
+void setUsualSupport(const CPlayer* players, CPlayerRates* rates, int count) {
+    auto plays = [](const CPlayer& p) { return !p.isEmpty() && p.minutes > 0; };
+    for (int i = 0; i < count; ++i) {
+        if (!plays(players[i])) continue;
+        double shared = 0.0;
+        double weighted = 0.0;
+        for (int j = 0; j < count; ++j) {
+            if (j == i || !plays(players[j])) continue;
+            const double together = std::min(players[i].minutes, players[j].minutes);
+            shared += together;
+            weighted += players[j].betterValue * together;
+        }
+        if (shared > 0) rates[i].usualSupport = 4 * weighted / shared;
     }
-    for (int record = 1; record <= kTeamSlots; ++record) {
-        const CPlayer& player = team.players[record];
-        const double others = teamMin - player.minutes;
-        if (player.isEmpty() || player.minutes <= 0 || others <= 0) continue;
-        team.rates[record].usualSupport = 4 * (weighted - player.betterValue * player.minutes) / others;
-    }
+}
+
+// Each player's share of the team's real minutes, 240 a game: a player who
+// missed games is planned at his share, not at his minutes per game played.
+void setMinutesShare(CPlacedTeam& team, double teamMinutes) {
+    if (teamMinutes <= 0) return;
+    for (int record = 1; record <= kTeamSlots; ++record)
+        if (!team.players[record].isEmpty())
+            team.rates[record].minutesPerGame = team.players[record].minutes / teamMinutes * 240;
 }
 
 void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg) {
@@ -141,7 +152,8 @@ CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages
         addStatistics(sums, roster[record]);
     }
     team.teamRates = computeTeamRates(sums, averages);
-    if (tuning.supportFromRoster) setUsualSupport(team);
+    if (tuning.supportFromRoster) setUsualSupport(&team.players[1], &team.rates[1], kTeamSlots);
+    if (tuning.minutesFromShare) setMinutesShare(team, sums.minutes);
     return team;
 }
 
@@ -171,6 +183,11 @@ void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {
 void compactTeams(CGame& game, bool injuriesCount) {
     compactTeam(game, 1, injuriesCount);
     compactTeam(game, 2, injuriesCount);
+}
+
+void setDressedSupport(CGame& game) {
+    for (int side = 1; side <= 2; ++side)
+        setUsualSupport(&game.players[firstSlotOf(side)], &game.rates[firstSlotOf(side)], kDressed);
 }
 
 void applyDepthFallback(CGame& game) {

@@ -52,6 +52,10 @@ void applyGameStatistics(CGame& game, const CGameStatistics& statistics);
 // ones) to its first slots, at most twelve, and empties the rest.
 void compactTeams(CGame& game, bool injuriesCount);
 
+// The usual teammates' support of each dressed player, worked out again from
+// the players dressed for this game (the injured sit out).
+void setDressedSupport(CGame& game);
+
 // Grants "ok" at a position nobody of a team is charted at to the players
 // charted at its neighbouring positions (in the game only).
 void applyDepthFallback(CGame& game);

@@ -23,6 +23,8 @@ double putBackShare(const CLeagueAverages& lg, double inBounds) {
 
 double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
+double twoPointPct(const CPlayer& s) { return ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted); }
+
 // The share of missed shots (and missed last free throws, about half of the
 // misses) that a player rebounds; the rest go to the team or out of bounds.
 double reboundedShare(const CPlayer& t) {
@@ -33,6 +35,15 @@ double reboundedShare(const CPlayer& t) {
 // The wing positions (2 and 3 of 5) lose a point of matchup.
 constexpr double kWingShare = 2.0 / 5.0;
 
+// Defensive fouls per 48 minutes that come with a shot rather than from a
+// draw of their own: and-ones (5 % of made twos) and fouls on threes (1 % of missed threes).
+double shotFouls48(const CLeagueAverages& lg, const CPlayer& s) {
+    const double twoPct = twoPointPct(s);
+    const double twoMade48 = (lg.lgFga48 - lg.lgThreeFga48) * twoPct;
+    const double threeMissed48 = lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
+    return 0.05 * twoMade48 + 0.01 * threeMissed48;
+}
+
 bool usable(double x) { return std::isfinite(x) && x > 0; }
 
 }  // namespace
@@ -41,12 +52,7 @@ CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& s) {
     const CLeagueAverages lg = leagueAveragesOf(totals);
     CLeaguePace pace;
     pace.putBacks48 = lg.lgOreb48 * putBackShare(lg, std::clamp(reboundedShare(s), 0.5, 1.0));
-    // And-ones (5 % of made twos) and fouls on threes (1 % of missed threes)
-    // follow a shot in the same draw.
-    const double twoPct = ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted);
-    const double twoMade48 = (lg.lgFga48 - lg.lgThreeFga48) * twoPct;
-    const double threeMissed48 = lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
-    const double foulDraws = lg.lgPf48 - 0.1 * lg.lgTo48 - 0.05 * twoMade48 - 0.01 * threeMissed48;
+    const double foulDraws = lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s);
     pace.possessions48 = lg.lgFga48 + lg.lgTo48 + foulDraws - pace.putBacks48;
     // A possession runs round(uni(a) + a - 6) seconds, 1.5 a - 6 on average, a
     // put-back 2 more; the last possession of each of the four quarters is cut
@@ -70,6 +76,34 @@ double averageMatchupSeconds(const CLeagueAverages& lg) {
     unlimited.minSecondsPerPossession = 0;
     unlimited.maxSecondsPerPossession = std::numeric_limits<double>::infinity();
     return computeSecondsPerPossession(game, lg, unlimited);
+}
+
+double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg,
+                          const CEngineTuning& tuning) {
+    CGame game(0);
+    double sum = 0.0;
+    int pairings = 0;
+    for (std::size_t visitor = 0; visitor < teams.size(); ++visitor)
+        for (std::size_t home = 0; home < teams.size(); ++home) {
+            if (visitor == home) continue;
+            game.teamRates[1] = teams[visitor];
+            game.teamRates[2] = teams[home];
+            sum += computeSecondsPerPossession(game, lg, tuning);
+            ++pairings;
+        }
+    return pairings > 0 ? sum / pairings : 0.0;
+}
+
+double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg, CEngineTuning tuning,
+                        double target) {
+    // The mean grows with the scale: halve the range of scales 40 times.
+    double low = 0.25;
+    double high = 4.0;
+    for (int step = 0; step < 40; ++step) {
+        tuning.paceScale = (low + high) / 2;
+        (meanMatchupSeconds(teams, lg, tuning) < target ? low : high) = tuning.paceScale;
+    }
+    return (low + high) / 2;
 }
 
 double meanMatchupAdjustment(const std::vector<CPlayer>& players) {
@@ -129,16 +163,18 @@ double bonusShare(double teamFoulsPerQuarter) {
 
 double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     const double fouls = lg.lgPf48 - 0.1 * lg.lgTo48;  // defensive fouls
-    const double twoPct = ratio(sums.fgMade - sums.threeMade, sums.fgAttempted - sums.threeAttempted);
+    const double twoPct = twoPointPct(sums);
     const double andOnes = 0.05 * (lg.lgFga48 - lg.lgThreeFga48) * twoPct;  // one free throw each
     const double bonus = bonusShare(fouls / 4);
     const double perFoul = (lg.lgFta48 - andOnes) / (2 * (fouls - andOnes));
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
 }
 
-CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players) {
+CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players,
+                                 const std::vector<CPlayerRates>& teams) {
     CEngineTuning tuning;
     tuning.supportFromRoster = true;
+    tuning.minutesFromShare = true;
     const CLeagueAverages lg = leagueAveragesOf(totals);
     const CPlayer sums = sumOfPlayers(players);
     const double target = leaguePace(totals, sums).targetSeconds;
@@ -147,10 +183,21 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
         tuning.paceScale = target / raw;
         tuning.minSecondsPerPossession = target * 0.9;
         tuning.maxSecondsPerPossession = target * 1.1;
+        if (teams.size() >= 2) tuning.paceScale = paceScaleForMean(teams, lg, tuning, target);
     }
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
     tuning.matchupOffset = -meanMatchupAdjustment(players);
+    const double twos48 = lg.lgFga48 - lg.lgThreeFga48;
+    const double missedTwos48 = twos48 * (1 - twoPointPct(sums));
+    const double missedThrees48 = lg.lgThreeFga48 * (1 - ratio(sums.threeMade, sums.threeAttempted));
+    if (usable(missedTwos48) && usable(missedThrees48)) {
+        tuning.missedTwos48 = missedTwos48;
+        tuning.missedThrees48 = missedThrees48;
+    }
+    const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
+    const double drawn = defensiveFouls - shotFouls48(lg, sums);
+    if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;
     const double shooting = shootingFoulShare(lg, sums);
     if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
     return tuning;
@@ -159,11 +206,16 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
 CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
     if (!fileExists(rosterPath)) return CEngineTuning{};
     const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
+    const CPlayer totals = readTotals(rosterPath);
     std::vector<CPlayer> players;
-    for (const CTeamRoster& team : roster.teams)
+    std::vector<CPlayerRates> teams;
+    for (const CTeamRoster& team : roster.teams) {
+        const std::size_t before = players.size();
         for (int slot = 1; slot <= kTeamSlots; ++slot)
             if (!team[slot].isEmpty() && team[slot].minutes > 0) players.push_back(team[slot]);
-    return deriveEngineTuning(readTotals(rosterPath), players);
+        if (players.size() > before) teams.push_back(placeTeam(team, leagueAveragesOf(totals)).teamRates);
+    }
+    return deriveEngineTuning(totals, players, teams);
 }
 
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {

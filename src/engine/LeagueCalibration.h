@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "engine/EngineTuning.h"
+#include "engine/PlayerRates.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@ struct CLeagueAverages;
 // The engine's constants for a league whose level differs from the classic
 // one, derived from the league's real statistics: its totals block and the
 // real figures and ratings of its teams' players.
-CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players);
+// `teams`: the teams' rates from their rosters' sums; without them the pace is
+// set for two teams at the league's averages.
+CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players,
+                                 const std::vector<CPlayerRates>& teams = {});
 
 // The same from the league's roster file (totals block and every team's players).
 CEngineTuning leagueEngineTuning(const std::string& rosterPath);
@@ -47,6 +51,17 @@ double bonusShare(double teamFoulsPerQuarter);
 // throws per foul, given that fouls in the bonus give free throws anyway and an
 // and-one (5 % of made twos) gives one.
 double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
+
+// The seconds-per-possession rule's value with `tuning`, averaged over every
+// pairing of the teams (0 for fewer than two teams).
+double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
+                          const CEngineTuning& tuning);
+
+// The pace scale at which the league's pairings average `target` seconds within
+// the tuning's limits: the rule is steep and limited, so the average teams'
+// value does not give the league's mean.
+double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
+                        CEngineTuning tuning, double target);
 
 // The mean matchup adjustment of the league's shots: each player's shot kinds
 // (by his offensive ratings, weighted by his attempts) against the league's

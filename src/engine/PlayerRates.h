@@ -9,7 +9,7 @@ struct CLeagueAverages;
 // A player's game probabilities, fixed when a game is set up from his real
 // statistics: percentages in thousandths, rates per 48 minutes on the floor.
 struct CPlayerRates {
-    double minutesPerGame = 0.0;
+    double minutesPerGame = 0.0;  // per game played; his share of the team's 240 when the rotation plans by share
     int twoPct = 0;
     int firstTwoPct = 0;  // two-point percentage of shots that are not put-backs
     int ftPct = 0;

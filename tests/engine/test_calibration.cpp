@@ -68,8 +68,14 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.457324},
+        // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of 10.4 missed threes
+        {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.104) / 18.6},
+        // 64 twos at 52.5 %, 16 threes at 35 %
+        {"missedTwos48", tuning.missedTwos48, 30.4},
+        {"missedThrees48", tuning.missedThrees48, 10.4},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
+    EXPECT_TRUE(tuning.minutesFromShare);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
     EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.989928, 1e-5);
 }
@@ -87,6 +93,7 @@ TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
     EXPECT_EQ(tuning.minSecondsPerPossession, classic.minSecondsPerPossession);
     EXPECT_EQ(tuning.outOfBoundsShare, classic.outOfBoundsShare);
     EXPECT_EQ(tuning.matchupOffset, 0.0);
+    EXPECT_EQ(tuning.missedTwos48, 0.0);  // blocks against the offence on the floor
 }
 
 // Teammates alike: each one's usual four teammates are worth four of them.
@@ -101,6 +108,76 @@ TEST(LeagueCalibration, UsualSupportIsFourOfTheTeammatesWeightedByMinutes) {
     for (int slot = 1; slot <= 10; ++slot) EXPECT_NEAR(calibrated.rates[slot].usualSupport, 4 * value, 1e-9);
     EXPECT_EQ(calibrated.rates[11].usualSupport, 0.0);
     EXPECT_EQ(placeTeam(roster, lg).rates[1].usualSupport, 0.0);
+}
+
+// A reserve's minutes beside each teammate are at most his own: his usual
+// teammates weigh alike; a regular's weigh by their minutes.
+TEST(LeagueCalibration, UsualSupportWeighsTheMinutesTheyCanShare) {
+    CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    CTeamRoster roster;
+    roster[1] = shooter(400, 220, 100, 40, 150, 6, 3, 1, 5, 4, 3);
+    roster[2] = shooter(300, 120, 0, 0, 100, 2, 4, 4, 6, 6, 6);
+    roster[3] = shooter(300, 150, 50, 20, 120, 4, 4, 2, 5, 5, 5);
+    roster[1].minutes = roster[2].minutes = 2000;
+    roster[3].minutes = 500;
+    CEngineTuning tuning;
+    tuning.supportFromRoster = true;
+    const CPlacedTeam team = placeTeam(roster, lg, tuning);
+    const double v1 = team.players[1].betterValue;
+    const double v2 = team.players[2].betterValue;
+    const double v3 = team.players[3].betterValue;
+    EXPECT_NEAR(team.rates[3].usualSupport, 4 * (v1 + v2) / 2, 1e-9);
+    EXPECT_NEAR(team.rates[1].usualSupport, 4 * (v2 * 2000 + v3 * 500) / 2500, 1e-9);
+}
+
+// Ten players of 1,000 minutes in 50 games: 20 a game played, 24 of the team's 240.
+TEST(LeagueCalibration, TheRotationPlansByTheShareOfTheTeamsMinutes) {
+    CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    CTeamRoster roster;
+    for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3);
+    CEngineTuning tuning;
+    tuning.minutesFromShare = true;
+    EXPECT_NEAR(placeTeam(roster, lg, tuning).rates[1].minutesPerGame, 24.0, 1e-9);
+    EXPECT_NEAR(placeTeam(roster, lg).rates[1].minutesPerGame, 20.0, 1e-9);
+}
+
+// The usual support counts only the players dressed for the game: with the
+// better player out, the others' usual teammates are the three worse ones.
+TEST(LeagueCalibration, DressedSupportLeavesOutThePlayersNotDressed) {
+    CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    CTeamRoster roster;
+    for (int slot = 1; slot <= 5; ++slot) roster[slot] = shooter(300, 120, 0, 0, 100, 2, 4, 4, 6, 6, 6);
+    roster[1] = shooter(400, 220, 100, 40, 150, 6, 3, 1, 5, 4, 3);
+    CEngineTuning tuning;
+    tuning.supportFromRoster = true;
+    CGame game;
+    putPlacedTeam(game, 1, placeTeam(roster, lg, tuning));
+    const double worse = game.players[2].betterValue;
+    EXPECT_NE(game.rates[2].usualSupport, 4 * worse);
+    game.players[1] = CPlayer{};
+    setDressedSupport(game);
+    EXPECT_NEAR(game.rates[2].usualSupport, 4 * worse, 1e-9);
+}
+
+// Three teams unlike each other: the scale found makes their six pairings
+// average the target within the limits.
+TEST(LeagueCalibration, ThePaceScaleGivesTheTargetMeanOverTheTeamsPairings) {
+    const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    std::vector<CPlayerRates> teams(3);
+    const double attempts[] = {70, 80, 95};
+    for (int t = 0; t < 3; ++t) {
+        teams[t].twoAttempts48 = attempts[t];
+        teams[t].threeAttempts48 = 16;
+        teams[t].turnovers48 = 14;
+        teams[t].foulsDrawn48 = 18.6;
+        teams[t].offRebounds48 = 12;
+    }
+    CEngineTuning tuning;
+    tuning.minSecondsPerPossession = 11;
+    tuning.maxSecondsPerPossession = 14;
+    tuning.paceScale = paceScaleForMean(teams, lg, tuning, 12.5);
+    EXPECT_NEAR(meanMatchupSeconds(teams, lg, tuning), 12.5, 1e-6);
+    EXPECT_EQ(meanMatchupSeconds({teams[0]}, lg, tuning), 0.0);
 }
 
 TEST(LeagueCalibration, TheClassicSecondsPerPossessionKeepItsLimits) {

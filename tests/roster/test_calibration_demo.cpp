@@ -19,12 +19,15 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         double value;
         double expected;
     } rows[] = {
-        {"paceScale", tuning.paceScale, 1.034076},
+        {"paceScale", tuning.paceScale, 1.042934},
         {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.313573},
         {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.827700},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.618369},
         {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
         {"matchupOffset", tuning.matchupOffset, -0.180663},
+        {"foulDrawScale", tuning.foulDrawScale, 0.922843},
+        {"missedTwos48", tuning.missedTwos48, 36.231930},
+        {"missedThrees48", tuning.missedThrees48, 8.841515},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-6) << row.name;
