@@ -230,7 +230,6 @@ void CGameEngine::playPossession() {
 }
 
 void CGameEngine::playPass(CPossession& p) {
-    CGame& g = game();
     // A foul on the earlier shot of this possession has been dealt with; the
     // put-back is a new shot.
     p.andOne = false;
