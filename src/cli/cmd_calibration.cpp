@@ -2,7 +2,6 @@
 
 #include "data/CalibrationFile.h"
 #include "data/LeagueTransaction.h"
-#include "data/file_io.h"
 #include "engine/LeagueCalibration.h"
 
 #include <iomanip>
@@ -41,14 +40,6 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
 
 CEngineTuning leagueTuning(const CCliContext& context) { return leagueEngineTuning(context.filePath(".dta")); }
 
-bool readOption(const CCliContext& context) {
-    try {
-        return readCalibrationOption(context.dataFolder, context.leagueName);
-    } catch (const CFileError& error) {
-        throw CCliError(error.what());
-    }
-}
-
 void printShow(const CCliContext& context, bool on) {
     const std::vector<CConstantLine> lines = constantLines(leagueTuning(context));
     if (context.json) {
@@ -67,7 +58,7 @@ void printShow(const CCliContext& context, bool on) {
 }
 
 void setOption(const CCliContext& context, bool on) {
-    readOption(context);  // a damaged file is reported, not silently replaced
+    readCalibrationOption(context.dataFolder, context.leagueName);  // a damaged file is reported, not silently replaced
     CLeagueTransaction tx(context.dataFolder, context.leagueName);
     writeCalibrationOption(tx, on);
     tx.commit();
@@ -78,7 +69,7 @@ void setOption(const CCliContext& context, bool on) {
 
 void runCalibration(const CCliContext& context, const std::string& action) {
     context.requireLeagueFile();
-    if (action == "show") return printShow(context, readOption(context));
+    if (action == "show") return printShow(context, readCalibrationOption(context.dataFolder, context.leagueName));
     setOption(context, action == "on");
 }
 

@@ -62,13 +62,6 @@ public:
 
     std::string filePath(const std::string& extension) const { return dataFolder + leagueName + extension; }
 
-private:
-    std::string tunedFor;  // what the tuning was derived from: the files' names, sizes and times
-
-    void refreshTuning();
-
-public:
-
     // At every game start (when the roster file exists); also the engine's
     // tuning, derived again only when the league's files changed.
     void computeLeagueAverages();
@@ -96,6 +89,11 @@ public:
     // League and playoff games chosen by the league driver count injuries;
     // exhibitions dress injured players.
     bool injuriesCountForGame() const { return isLeaguePlay(playType) && leagueDriver != nullptr; }
+
+private:
+    std::string tunedFor;  // what the tuning was derived from: the files' names, sizes and times
+
+    void refreshTuning();
 };
 
 }  // namespace brellion
