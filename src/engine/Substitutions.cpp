@@ -47,84 +47,88 @@ struct CCandidate {
     bool ok() const { return !trouble && !unfit; }
 };
 
-// What the rotation offers for one position at one check: the starter and the
-// primary player of the plan, and the candidates with their state.
-struct CPositionCandidates {
+// One position's check: the starter and the primary player of the plan, and
+// the candidates with their state. The check has nine draws in a fixed order:
+// P1's fitness; the starter's foul trouble and fitness; the same for B2, then
+// B3; B4's trouble; the spare's trouble. Most of them decide nothing, and a
+// candidate's state matters only once the choice comes to him, so it is worked
+// out then, reading his draws where they stand in the order. The game's
+// generator moves past all nine at once: the draws after the check are those
+// they would be.
+class CPositionCheck {
+public:
+    CPositionCheck(CGame& g, const CPositionRotation& row, int e, bool garbage);
+
     int p0 = 0;
     int p1 = 0;
-    bool p1Unfit = false;
-    CCandidate starter;  // the spare in garbage time
-    CCandidate b2;
-    CCandidate b3;
-    CCandidate b4;
-    CCandidate spare;
-};
 
-// The draws of one position's check, in their order. Most of them decide
-// nothing (a player out of foul trouble, a fit one), so only a draw whose value
-// counts is taken; the others are stepped over together, and the generator
-// ends where taking every draw would leave it.
-class CCheckDraws {
-public:
-    explicit CCheckDraws(CRandom& random) : random(random) {}
-    ~CCheckDraws() { random.skip(skipped); }
-    CCheckDraws(const CCheckDraws&) = delete;
-    CCheckDraws& operator=(const CCheckDraws&) = delete;
-
-    // The one-in-ten exception: a draw of at most 0.1; false when it decides nothing.
-    bool exception(bool decides) {
-        if (!decides) {
-            ++skipped;
-            return false;
-        }
-        random.skip(skipped);
-        skipped = 0;
-        return random.uni(1) <= 0.1;
-    }
+    bool p1Unfit() const;
+    const CCandidate& starter() { return candidate(kStarter); }  // the spare in garbage time
+    const CCandidate& b2() { return candidate(kB2); }
+    const CCandidate& b3() { return candidate(kB3); }
+    const CCandidate& b4() { return candidate(kB4); }
+    const CCandidate& spare() { return candidate(kSpare); }
 
 private:
-    CRandom& random;
-    int skipped = 0;
+    enum EWho { kStarter, kB2, kB3, kB4, kSpare, kCandidates };
+    static constexpr int kCheckDraws = 9;
+
+    const CGame& g;
+    CRandom first;                   // the generator before the check's draws
+    std::array<int, 2> troubleFrom;  // fouls that make foul trouble: bench, starter
+    std::array<CCandidate, kCandidates> candidates{};
+    std::array<bool, kCandidates> known{};
+
+    const CCandidate& candidate(EWho who);
+    bool exception(int draw) const;
 };
 
-// Builds the candidates of a position, taking (or stepping over) every draw
-// whatever the candidate's state, in this order: P1's fitness; the starter's
-// trouble and fitness; the same for B2, then B3; B4's trouble; the spare's trouble.
-CPositionCandidates positionCandidates(CGame& g, const CPositionRotation& row, int e, bool garbage) {
-    CCheckDraws draws(g.random);
-    const int troubleFrom[2] = {troubleFouls(e, false), troubleFouls(e, true)};
-    // The foul-trouble draw, then for a candidate who may be excused for being
-    // unfit (tired or hurt) the fitness draw.
-    auto assess = [&](CCandidate& c, int slot, bool starter, bool excusable) {
-        const CBoxLine& line = g.box[slot];
-        const bool fouledOut = line.pf >= kFouledOut;
-        const bool trouble = !fouledOut && line.pf >= troubleFrom[starter];
-        const bool excusedTrouble = draws.exception(trouble);
-        const bool unfit = slot == 0 || line.gameInjury > 0 || line.energy < 0;
-        const bool excusedUnfit = excusable && draws.exception(slot != 0 && unfit && line.gameInjury <= 3);
-        c.slot = slot;
-        c.trouble = fouledOut || (trouble && !excusedTrouble);
-        c.unfit = unfit && !excusedUnfit;
-    };
-
-    CPositionCandidates c;
-    c.p0 = row[0].slot;
-    c.p1 = row[1].slot;
-    const int b2 = row[2].slot ? row[2].slot : c.p0;
+CPositionCheck::CPositionCheck(CGame& g, const CPositionRotation& row, int e, bool garbage)
+    : g(g), first(g.random), troubleFrom{troubleFouls(e, false), troubleFouls(e, true)} {
+    g.random.skip(kCheckDraws);
+    p0 = row[0].slot;
+    p1 = row[1].slot;
+    const int b2 = row[2].slot ? row[2].slot : p0;
     const int b3 = row[3].slot ? row[3].slot : b2;
     const int b4 = row[4].slot ? row[4].slot : b3;
     const int spare = row[kSpareEntry].slot;
-    int starter = garbage ? spare : c.p0;
+    int starter = garbage ? spare : p0;
     if (starter == 0) starter = b2;
+    candidates[kStarter].slot = starter;
+    candidates[kB2].slot = b2;
+    candidates[kB3].slot = b3;
+    candidates[kB4].slot = b4;
+    candidates[kSpare].slot = spare;
+}
 
-    const int p1Injury = g.box[c.p1].gameInjury;
-    const bool p1Excused = draws.exception(c.p1 != 0 && p1Injury > 0 && p1Injury <= 3);
-    c.p1Unfit = c.p1 == 0 || (p1Injury > 0 && !p1Excused);
-    assess(c.starter, starter, true, true);
-    assess(c.b2, b2, false, true);
-    assess(c.b3, b3, false, true);
-    assess(c.b4, b4, false, false);
-    assess(c.spare, spare, false, false);
+// The one-in-ten exception: the check's draw number `draw` (0..8) is at most 0.1.
+bool CPositionCheck::exception(int draw) const {
+    CRandom random = first;
+    random.skip(draw);
+    return random.uni(1) <= 0.1;
+}
+
+// P1 is unfit when hurt; a draw excuses a short injury (at most 3 games).
+bool CPositionCheck::p1Unfit() const {
+    if (p1 == 0) return true;
+    const int injury = g.box[p1].gameInjury;
+    return injury > 0 && !(injury <= 3 && exception(0));
+}
+
+// Foul trouble, which a draw may excuse; then unfitness (tired or hurt), which
+// a draw may excuse for the starter, B2 and B3 when the injury is short.
+const CCandidate& CPositionCheck::candidate(EWho who) {
+    CCandidate& c = candidates[who];
+    if (known[who]) return c;
+    known[who] = true;
+    static constexpr int kTroubleDraw[kCandidates] = {1, 3, 5, 7, 8};  // the fitness draw follows it
+    const CBoxLine& line = g.box[c.slot];
+    const bool fouledOut = line.pf >= kFouledOut;
+    const bool trouble = !fouledOut && line.pf >= troubleFrom[who == kStarter];
+    c.trouble = fouledOut || (trouble && !exception(kTroubleDraw[who]));
+    const bool unfit = c.slot == 0 || line.gameInjury > 0 || line.energy < 0;
+    const bool excusable = who <= kB3 && c.slot != 0 && unfit && line.gameInjury <= 3;
+    c.unfit = unfit && !(excusable && exception(kTroubleDraw[who] + 1));
     return c;
 }
 
@@ -133,7 +137,7 @@ using CAssigned = bool[kGameSlots + 1];
 // Outside the fixed windows: a draw over the planned minutes of the starter
 // and the first bench player decides, favouring the deeper bench late in the
 // range. 0 when it chose nobody or a player already on the floor.
-int plannedChoice(CGame& g, const CPositionRotation& row, const CPositionCandidates& c, const CAssigned& assigned) {
+int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, const CAssigned& assigned) {
     auto usable = [&](const CCandidate& x) { return x.slot != 0 && !assigned[x.slot] && x.ok(); };
     const double m0 = row[0].minutes;
     const double m2 = row[2].minutes;
@@ -143,49 +147,49 @@ int plannedChoice(CGame& g, const CPositionRotation& row, const CPositionCandida
     const double t6 = a + (b - a) * 0.6;
     const double t9 = a + (b - a) * 0.9;
     if (!row[3].listed) {
-        if (usable(c.starter) && draw < a) return c.starter.slot;
-        if (usable(c.b2)) return c.b2.slot;
-        if (usable(c.starter)) return c.starter.slot;
+        if (usable(c.starter()) && draw < a) return c.starter().slot;
+        if (usable(c.b2())) return c.b2().slot;
+        if (usable(c.starter())) return c.starter().slot;
     }
     int chosen = 0;
-    if (draw >= t9 && c.b4.ok() && (row[4].listed || g.random.uni(1) > 0.9))
-        chosen = c.b4.slot;
-    else if (draw >= t6 && c.b3.ok() && (row[3].listed || g.random.uni(1) > 0.9))
-        chosen = c.b3.slot;
-    else if (draw >= a && usable(c.b2))
-        chosen = c.b2.slot;
-    else if (usable(c.starter))
-        chosen = c.starter.slot;
-    else if (draw >= t9 && c.b4.ok())
-        chosen = c.b4.slot;
-    else if (draw >= t6 && c.b3.ok())
-        chosen = c.b3.slot;
-    else if (c.b3.ok())
-        chosen = c.b3.slot;
-    else if (c.b4.ok())
-        chosen = c.b4.slot;
-    else if (usable(c.spare))
-        chosen = c.spare.slot;
+    if (draw >= t9 && c.b4().ok() && (row[4].listed || g.random.uni(1) > 0.9))
+        chosen = c.b4().slot;
+    else if (draw >= t6 && c.b3().ok() && (row[3].listed || g.random.uni(1) > 0.9))
+        chosen = c.b3().slot;
+    else if (draw >= a && usable(c.b2()))
+        chosen = c.b2().slot;
+    else if (usable(c.starter()))
+        chosen = c.starter().slot;
+    else if (draw >= t9 && c.b4().ok())
+        chosen = c.b4().slot;
+    else if (draw >= t6 && c.b3().ok())
+        chosen = c.b3().slot;
+    else if (c.b3().ok())
+        chosen = c.b3().slot;
+    else if (c.b4().ok())
+        chosen = c.b4().slot;
+    else if (usable(c.spare()))
+        chosen = c.spare().slot;
     return assigned[chosen] ? 0 : chosen;
 }
 
 // When nobody is usable, or the plan chose nobody: the first candidate who is
 // free, not fouled out and fit, foul trouble or not.
-int fallbackChoice(const CGame& g, const CPositionCandidates& c, const CAssigned& assigned, int chosen) {
+int fallbackChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int chosen) {
     auto usable = [&](const CCandidate& x) { return x.slot != 0 && !assigned[x.slot] && x.ok(); };
-    const bool noneUsable = !usable(c.starter) && !usable(c.b2) && !usable(c.b3) && !usable(c.b4);
+    const bool noneUsable = !usable(c.starter()) && !usable(c.b2()) && !usable(c.b3()) && !usable(c.b4());
     if (!noneUsable && chosen != 0) return chosen;
-    for (const CCandidate* x : {&c.starter, &c.b2, &c.b3, &c.b4, &c.spare})
+    for (const CCandidate* x : {&c.starter(), &c.b2(), &c.b3(), &c.b4(), &c.spare()})
         if (x->slot != 0 && !assigned[x->slot] && g.box[x->slot].pf < kFouledOut && !x->unfit) return x->slot;
     return chosen;
 }
 
 // The player for one position among its candidates, 0 for none.
-int choosePositionPlayer(CGame& g, const CPositionRotation& row, const CPositionCandidates& c, int e, bool garbage,
+int choosePositionPlayer(CGame& g, const CPositionRotation& row, CPositionCheck& c, int e, bool garbage,
                          const CAssigned& assigned) {
-    if (starterWindow(e) && c.starter.ok() && !assigned[c.p0]) return c.p0;
-    if (closingWindow(e) && !c.starter.trouble && !c.p1Unfit && !assigned[c.starter.slot]) {
-        if (garbage) return c.starter.slot;
+    if (starterWindow(e) && c.starter().ok() && !assigned[c.p0]) return c.p0;
+    if (closingWindow(e) && !c.starter().trouble && !c.p1Unfit() && !assigned[c.starter().slot]) {
+        if (garbage) return c.starter().slot;
         return assigned[c.p1] ? 0 : c.p1;
     }
     return fallbackChoice(g, c, assigned, plannedChoice(g, row, c, assigned));
@@ -237,8 +241,8 @@ void CGameEngine::substituteTeam(int team) {
     for (int f = 1; f <= kPositions; ++f) {
         doc.onFloor[team][f] = 0;
         const CPositionRotation& row = doc.rotation[team][f];
-        const CPositionCandidates candidates = positionCandidates(g, row, e, garbage);
-        const int chosen = choosePositionPlayer(g, row, candidates, e, garbage, assigned);
+        CPositionCheck check(g, row, e, garbage);
+        const int chosen = choosePositionPlayer(g, row, check, e, garbage, assigned);
         doc.onFloor[team][f] = chosen;
         if (chosen) assigned[chosen] = true;
     }
