@@ -6,7 +6,8 @@ Usage: calibration_check.py CLI LEAGUE_FOLDER LEAGUE [--seeds 1,2,3] [--csv TOTA
 LEAGUE_FOLDER holds a freshly imported (or made) league that is never changed: each seed
 plays a copy of it. Prints, per seed, the league averages per team-game (real, simulated,
 difference), the median errors of the players with at least 1,000 real minutes, and the
-correlation of simulated with real team wins (real wins from the season's CSV, when given).
+correlation of simulated with real team wins (real wins from the season's CSV, when given);
+then the players' median errors once more, of their seasons of all seeds taken together.
 """
 
 import argparse
@@ -128,6 +129,20 @@ def wins_correlation(cli, folder, league, csv_path, real_players):
     return correlation([p[0] for p in pairs], [p[1] for p in pairs])
 
 
+def add_totals(pooled, players):
+    """Sums each player's simulated totals over the seeds' seasons."""
+    for key, t in players.items():
+        into = pooled.setdefault(key, {stat: 0 for stat in t})
+        for stat, value in t.items():
+            into[stat] += value
+
+
+def print_errors(errors):
+    for key, (absolute, signed) in errors.items():
+        unit = "pt" if key == "fg%" else "%"
+        print(f"  {key:>5} {absolute:12.1f} {unit} ({signed:+.1f})")
+
+
 def report(seed, real_line, sim_line, errors, corr):
     print(f"\nseed {seed}: per team-game   real    sim   diff")
     for key in COUNTS + ["fg%", "3p%", "ft%"]:
@@ -135,9 +150,7 @@ def report(seed, real_line, sim_line, errors, corr):
         diff = f"{s - r:+6.1f} pt" if key.endswith("%") else f"{100 * (s - r) / r:+6.1f} %"
         print(f"  {key:>5} {r:20.1f} {s:6.1f} {diff}")
     print("  players >= 1000 min: median |error| (median signed)")
-    for key, (absolute, signed) in errors.items():
-        unit = "pt" if key == "fg%" else "%"
-        print(f"  {key:>5} {absolute:12.1f} {unit} ({signed:+.1f})")
+    print_errors(errors)
     if corr is not None:
         print(f"  wins correlation {corr:.2f}")
 
@@ -153,15 +166,23 @@ def main():
     real_rows = [totals(r) for r in table(options.cli, options.folder, options.league, "players")]
     real_line = league_line(real_rows)
     real_players = players_of(table(options.cli, options.folder, options.league, "players"))
-    for seed in options.seeds.split(","):
+    seeds = options.seeds.split(",")
+    pooled = {}
+    for seed in seeds:
         with tempfile.TemporaryDirectory() as work:
             shutil.copytree(options.folder, work, dirs_exist_ok=True)
             run(options.cli, work, options.league, "season", "--to-end", seed=seed)
             sim_rows = table(options.cli, work, options.league, "simulated")
             sim_line = league_line([totals(r) for r in sim_rows if is_player(r)])
-            errors = player_errors(real_players, players_of(sim_rows))
+            sim_players = players_of(sim_rows)
+            add_totals(pooled, sim_players)
+            errors = player_errors(real_players, sim_players)
             corr = wins_correlation(options.cli, work, options.league, options.csv, real_players)
             report(seed, real_line, sim_line, errors, corr)
+    # One season's counts carry chance error of their own (a player's blocks over
+    # a season are a few dozen); his seasons over all seeds together carry less.
+    print(f"\nplayers >= 1000 min, their seasons of seeds {options.seeds} together: median |error| (median signed)")
+    print_errors(player_errors(real_players, pooled))
     return 0
 
 
