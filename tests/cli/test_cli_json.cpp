@@ -126,7 +126,9 @@ TEST(CliJson, EveryCommandPrintsOneLineOfJson) {
         const test::CCliRun result = test::runCli(base + "--json " + withHome(c.arguments, home.path()));
         ASSERT_EQ(result.exitCode, 0) << result.err;
         ASSERT_TRUE(CJson::accept(result.out)) << result.out.substr(0, 300);
-        if (c.oneLine) EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+        if (c.oneLine) {
+            EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1);
+        }
         EXPECT_EQ(result.out.back(), '\n');
         const CJson json = CJson::parse(result.out);
         for (const auto& [pointer, expected] : c.expected) {

@@ -130,7 +130,9 @@ TEST_F(CFixtureGames, AGameWithoutTextHasTheResultsOfTheGameWithText) {
                 EXPECT_EQ(told[i].clock, silent[i].clock) << seed << " step " << i;
                 EXPECT_EQ(told[i].scoreVisitor, silent[i].scoreVisitor) << seed << " step " << i;
                 EXPECT_EQ(told[i].scoreHome, silent[i].scoreHome) << seed << " step " << i;
-                if (i > 1) EXPECT_EQ(silent[i].text, "") << seed << " step " << i;
+                if (i > 1) {
+                    EXPECT_EQ(silent[i].text, "") << seed << " step " << i;
+                }
             }
             EXPECT_EQ(toldBox, runner->context.game.box) << seed;
             EXPECT_EQ(toldFloor, runner->context.onFloor) << seed;

@@ -794,7 +794,9 @@ TEST_F(PlayByPlayTest, DrawsTakenByEachOperation) {
 
             const std::string toldBefore = told;
             c.call(commentary);
-            if (!telling) EXPECT_EQ(told, toldBefore) << "a silent object told something";
+            if (!telling) {
+                EXPECT_EQ(told, toldBefore) << "a silent object told something";
+            }
 
             double taken[2] = {};
             for (int i = 0; i < c.draws; ++i) {

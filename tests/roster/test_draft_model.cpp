@@ -194,13 +194,17 @@ TEST_F(DraftModelTest, ComputerTeamsFollowTheSlotPlanWithTheBestPlayerOfEachPosi
         const auto [position, slot] = placed.at(name);
         const bool positional = slot <= 10;
         EXPECT_EQ(positional, round <= 10) << line;
-        if (round <= 5) EXPECT_LE(slot, 5) << line;
+        if (round <= 5) {
+            EXPECT_LE(slot, 5) << line;
+        }
         for (const std::string& better : ranking) {
             if (better == name) break;
             const std::string code = better == "Agent" ? "SG" : better.substr(0, better[0] == 'C' ? 1 : 2);
             const std::string wanted = kPositions[(slot - 1) % 5];
             const bool samePosition = code == (wanted == " C" ? "C" : wanted);
-            if (!positional || samePosition) EXPECT_TRUE(drafted.count(better)) << better << " before " << name;
+            if (!positional || samePosition) {
+                EXPECT_TRUE(drafted.count(better)) << better << " before " << name;
+            }
         }
         drafted.insert(name);
         ++roundPicks[round];
