@@ -35,13 +35,22 @@ double reboundedShare(const CPlayer& t) {
 // The wing positions (2 and 3 of 5) lose a point of matchup.
 constexpr double kWingShare = 2.0 / 5.0;
 
+// The league's made twos and missed twos and threes per 48 minutes, at the
+// players' percentages.
+double twosMade48(const CLeagueAverages& lg, const CPlayer& s) {
+    return (lg.lgFga48 - lg.lgThreeFga48) * twoPointPct(s);
+}
+double twosMissed48(const CLeagueAverages& lg, const CPlayer& s) {
+    return (lg.lgFga48 - lg.lgThreeFga48) * (1 - twoPointPct(s));
+}
+double threesMissed48(const CLeagueAverages& lg, const CPlayer& s) {
+    return lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
+}
+
 // Defensive fouls per 48 minutes that come with a shot rather than from a
 // draw of their own: and-ones (5 % of made twos) and fouls on threes (1 % of missed threes).
 double shotFouls48(const CLeagueAverages& lg, const CPlayer& s) {
-    const double twoPct = twoPointPct(s);
-    const double twoMade48 = (lg.lgFga48 - lg.lgThreeFga48) * twoPct;
-    const double threeMissed48 = lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
-    return 0.05 * twoMade48 + 0.01 * threeMissed48;
+    return 0.05 * twosMade48(lg, s) + 0.01 * threesMissed48(lg, s);
 }
 
 bool usable(double x) { return std::isfinite(x) && x > 0; }
@@ -163,8 +172,7 @@ double bonusShare(double teamFoulsPerQuarter) {
 
 double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     const double fouls = lg.lgPf48 - 0.1 * lg.lgTo48;  // defensive fouls
-    const double twoPct = twoPointPct(sums);
-    const double andOnes = 0.05 * (lg.lgFga48 - lg.lgThreeFga48) * twoPct;  // one free throw each
+    const double andOnes = 0.05 * (lg.lgFga48 - lg.lgThreeFga48) * twoPointPct(sums);  // one free throw each
     const double bonus = bonusShare(fouls / 4);
     const double perFoul = (lg.lgFta48 - andOnes) / (2 * (fouls - andOnes));
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
@@ -188,9 +196,8 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
     tuning.matchupOffset = -meanMatchupAdjustment(players);
-    const double twos48 = lg.lgFga48 - lg.lgThreeFga48;
-    const double missedTwos48 = twos48 * (1 - twoPointPct(sums));
-    const double missedThrees48 = lg.lgThreeFga48 * (1 - ratio(sums.threeMade, sums.threeAttempted));
+    const double missedTwos48 = twosMissed48(lg, sums);
+    const double missedThrees48 = threesMissed48(lg, sums);
     if (usable(missedTwos48) && usable(missedThrees48)) {
         tuning.missedTwos48 = missedTwos48;
         tuning.missedThrees48 = missedThrees48;
@@ -207,13 +214,14 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
     if (!fileExists(rosterPath)) return CEngineTuning{};
     const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
     const CPlayer totals = readTotals(rosterPath);
+    const CLeagueAverages averages = leagueAveragesOf(totals);
     std::vector<CPlayer> players;
     std::vector<CPlayerRates> teams;
     for (const CTeamRoster& team : roster.teams) {
         const std::size_t before = players.size();
         for (int slot = 1; slot <= kTeamSlots; ++slot)
             if (!team[slot].isEmpty() && team[slot].minutes > 0) players.push_back(team[slot]);
-        if (players.size() > before) teams.push_back(placeTeam(team, leagueAveragesOf(totals)).teamRates);
+        if (players.size() > before) teams.push_back(placeTeam(team, averages).teamRates);
     }
     return deriveEngineTuning(totals, players, teams);
 }
