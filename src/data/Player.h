@@ -7,6 +7,13 @@ namespace brellion {
 // The roster position texts of lineup positions 1 PG to 5 C (index 0 unused).
 inline constexpr const char* kPositionNames[] = {"", "PG", "SG", "SF", "PF", " C"};
 
+// The lineup position 1..5 whose text a roster position is, 0 for none.
+inline int listedPosition(const std::string& position) {
+    for (int f = 1; f <= 5; ++f)
+        if (position == kPositionNames[f]) return f;
+    return 0;
+}
+
 // One player: identity, real-life season statistics, ratings, depth chart and
 // the derived values that reports and the game recompute on demand. A plain value.
 class CPlayer {

@@ -31,6 +31,21 @@ class CGame {
 public:
     explicit CGame(std::uint32_t seed = CRandom::clockSeed()) : random(seed) {}
 
+    // A fresh game in place: the same as a newly made one, but the names keep
+    // their storage, which matters when games are played by the thousand.
+    void reset(std::uint32_t seed) {
+        secondsPerPossession = 0.0;
+        clock = kQuarterSeconds;
+        period = 1;
+        players.fill(CPlayer{});
+        rates.fill(CPlayerRates{});
+        teamRates.fill(CPlayerRates{});
+        box.fill(CBoxLine{});
+        season.fill(CSimPlayer{});
+        leagueTeamNames.fill(std::string{});
+        random = CRandom(seed);
+    }
+
     double secondsPerPossession = 0.0;
     int clock = kQuarterSeconds;  // seconds left in the period
     int period = 1;               // 1..4 quarters, 5 and up overtimes

@@ -88,7 +88,7 @@ bool CGameController::beginGame() {
 }
 
 void CGameController::newGame() {
-    doc.game = CGame(seedSource ? seedSource() : CRandom::clockSeed());
+    doc.game.reset(seedSource ? seedSource() : CRandom::clockSeed());
     doc.gameInProgress = 0;
     doc.tipDone = 0;
     screen.playText = "Jump Ball";

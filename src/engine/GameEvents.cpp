@@ -10,11 +10,6 @@
 // happened on the box lines and tells it, in the order the draws are taken.
 namespace brellion {
 
-namespace {
-
-
-}  // namespace
-
 int CGameEngine::choosePasser(int team, int shooterPosition) {
     const CGame& g = doc.game;
     double made48[kPositions + 1] = {};

@@ -38,8 +38,11 @@ public:
     CRotationPlanner(const CGame& game, int team, CRotationTable& rotation)
         : game(game), rows(rotation[team].data()) {
         const int first = firstSlotOf(team);
-        for (int slot = first; slot < first + kDressed; ++slot)
-            if (!game.players[slot].isEmpty()) candidates[candidateCount++] = slot;
+        for (int slot = first; slot < first + kDressed; ++slot) {
+            if (game.players[slot].isEmpty()) continue;
+            candidates[candidateCount++] = slot;
+            listed[slot] = listedPosition(game.players[slot].position);
+        }
     }
 
     void plan() {
@@ -59,10 +62,11 @@ private:
     int candidates[kDressed] = {};
     int candidateCount = 0;
     int benchEnd[kPositions + 1] = {};  // g: one past the last bench entry of each position
+    int listed[kGameSlots + 1] = {};    // each candidate's roster position, read once
 
     const CPlayer& player(int slot) const { return game.players[slot]; }
     double mpg(int slot) const { return game.rates[slot].minutesPerGame; }
-    bool listedAt(int slot, int f) const { return player(slot).position == kPositionNames[f]; }
+    bool listedAt(int slot, int f) const { return listed[slot] == f; }
     bool onChart(int slot, int f) const { return depthAt(player(slot), f) > 0; }
 
     bool primaryElsewhere(int slot, int f) const {

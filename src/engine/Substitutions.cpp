@@ -57,7 +57,9 @@ struct CCandidate {
 // they would be.
 class CPositionCheck {
 public:
-    CPositionCheck(CGame& g, const CPositionRotation& row, int e, bool garbage);
+    using CTroubleFouls = std::array<int, 2>;  // fouls that make foul trouble: bench, starter
+
+    CPositionCheck(CGame& g, const CPositionRotation& row, const CTroubleFouls& troubleFrom, bool garbage);
 
     int p0 = 0;
     int p1 = 0;
@@ -74,17 +76,20 @@ private:
     static constexpr int kCheckDraws = 9;
 
     const CGame& g;
-    CRandom first;                   // the generator before the check's draws
-    std::array<int, 2> troubleFrom;  // fouls that make foul trouble: bench, starter
+    CRandom first;  // the generator before the check's draws
+    const CTroubleFouls& troubleFrom;
     std::array<CCandidate, kCandidates> candidates{};
     std::array<bool, kCandidates> known{};
 
-    const CCandidate& candidate(EWho who);
+    // Most questions are about a candidate already worked out.
+    const CCandidate& candidate(EWho who) { return known[who] ? candidates[who] : evaluate(who); }
+    const CCandidate& evaluate(EWho who);
     bool exception(int draw) const;
 };
 
-CPositionCheck::CPositionCheck(CGame& g, const CPositionRotation& row, int e, bool garbage)
-    : g(g), first(g.random), troubleFrom{troubleFouls(e, false), troubleFouls(e, true)} {
+CPositionCheck::CPositionCheck(CGame& g, const CPositionRotation& row, const CTroubleFouls& troubleFrom,
+                               bool garbage)
+    : g(g), first(g.random), troubleFrom(troubleFrom) {
     g.random.skip(kCheckDraws);
     p0 = row[0].slot;
     p1 = row[1].slot;
@@ -117,9 +122,8 @@ bool CPositionCheck::p1Unfit() const {
 
 // Foul trouble, which a draw may excuse; then unfitness (tired or hurt), which
 // a draw may excuse for the starter, B2 and B3 when the injury is short.
-const CCandidate& CPositionCheck::candidate(EWho who) {
+const CCandidate& CPositionCheck::evaluate(EWho who) {
     CCandidate& c = candidates[who];
-    if (known[who]) return c;
     known[who] = true;
     static constexpr int kTroubleDraw[kCandidates] = {1, 3, 5, 7, 8};  // the fitness draw follows it
     const CBoxLine& line = g.box[c.slot];
@@ -237,11 +241,12 @@ void CGameEngine::substituteTeam(int team) {
     CGame& g = game();
     const int e = g.elapsedSeconds();
     const bool garbage = screen.garbageTime == 1;
+    const CPositionCheck::CTroubleFouls troubleFrom{troubleFouls(e, false), troubleFouls(e, true)};
     bool assigned[kGameSlots + 1] = {};
     for (int f = 1; f <= kPositions; ++f) {
         doc.onFloor[team][f] = 0;
         const CPositionRotation& row = doc.rotation[team][f];
-        CPositionCheck check(g, row, e, garbage);
+        CPositionCheck check(g, row, troubleFrom, garbage);
         const int chosen = choosePositionPlayer(g, row, check, e, garbage, assigned);
         doc.onFloor[team][f] = chosen;
         if (chosen) assigned[chosen] = true;

@@ -108,10 +108,7 @@ void CDraftModel::rankPlayers() {
 }
 
 int CDraftModel::positionOf(int entry) const {
-    const std::string& position = entryPlayer(entry).position;
-    for (int p = 0; p < kDraftPositions; ++p)
-        if (position == kPositionNames[p + 1]) return p;
-    return -1;
+    return listedPosition(entryPlayer(entry).position) - 1;
 }
 
 std::vector<std::string> CDraftModel::allPlayerLines() const {
