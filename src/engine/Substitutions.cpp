@@ -70,6 +70,7 @@ public:
     const CCandidate& b3() { return candidate(kB3); }
     const CCandidate& b4() { return candidate(kB4); }
     const CCandidate& spare() { return candidate(kSpare); }
+    int spareSlot() const { return candidates[kSpare].slot; }
 
 private:
     enum EWho { kStarter, kB2, kB3, kB4, kSpare, kCandidates };
@@ -180,6 +181,9 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
 // When nobody is usable, or the plan chose nobody: the first candidate who is
 // free, not fouled out and fit, foul trouble or not.
 int fallbackChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int chosen) {
+    // The plan chooses only usable players: one who is not the spare is one of
+    // the four below, so somebody is usable and nobody else need be asked about.
+    if (chosen != 0 && chosen != c.spareSlot()) return chosen;
     auto usable = [&](const CCandidate& x) { return x.slot != 0 && !assigned[x.slot] && x.ok(); };
     const bool noneUsable = !usable(c.starter()) && !usable(c.b2()) && !usable(c.b3()) && !usable(c.b4());
     if (!noneUsable && chosen != 0) return chosen;
