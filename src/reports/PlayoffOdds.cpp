@@ -346,11 +346,7 @@ int roundCountOf(const CLeagueSnapshot& league) {
 
 std::string oddsHeaderLine(int rounds) {
     std::string line = "team             record   wins  10-90     div  playoff";
-    for (int r = 1; r <= rounds; ++r) {
-        char column[16];
-        std::snprintf(column, sizeof column, "     R%d", r);
-        line += column;
-    }
+    for (int r = 1; r <= rounds; ++r) line += "     R" + std::to_string(r);
     return line + "  champion";
 }
 
