@@ -173,6 +173,23 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
     return assigned[chosen] ? 0 : chosen;
 }
 
+// A rotation planned by share: the usable candidate whose minutes so far fall
+// furthest behind his share of the time played so far. Each player keeps close
+// to his share all game long, so the lineups mix starters and reserves.
+int shareChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int e) {
+    int chosen = 0;
+    double most = 0.0;
+    for (const CCandidate* x : {&c.starter(), &c.b2(), &c.b3(), &c.b4(), &c.spare()}) {
+        if (x->slot == 0 || assigned[x->slot] || !x->ok()) continue;
+        const double behind = g.rates[x->slot].minutesPerGame * e / 48.0 - g.box[x->slot].secondsPlayed;
+        if (chosen == 0 || behind > most) {
+            chosen = x->slot;
+            most = behind;
+        }
+    }
+    return chosen;
+}
+
 // When nobody is usable, or the plan chose nobody: the first candidate who is
 // free, not fouled out and fit, foul trouble or not.
 int fallbackChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int chosen) {
@@ -185,14 +202,18 @@ int fallbackChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned,
 }
 
 // The player for one position among its candidates, 0 for none.
+// A rotation planned by share keeps only the closing of the game: fixed
+// starters at the starts of the halves would play them together for long stints.
 int choosePositionPlayer(CGame& g, const CPositionRotation& row, CPositionCheck& c, int e, bool garbage,
-                         const CAssigned& assigned) {
-    if (starterWindow(e) && c.starter().ok() && !assigned[c.p0]) return c.p0;
-    if (closingWindow(e) && !c.starter().trouble && !c.p1Unfit() && !assigned[c.starter().slot]) {
+                         const CAssigned& assigned, bool byShare) {
+    const bool windows = !byShare || e >= kCrunchTime;
+    if (windows && starterWindow(e) && c.starter().ok() && !assigned[c.p0]) return c.p0;
+    if (windows && closingWindow(e) && !c.starter().trouble && !c.p1Unfit() && !assigned[c.starter().slot]) {
         if (garbage) return c.starter().slot;
         return assigned[c.p1] ? 0 : c.p1;
     }
-    return fallbackChoice(g, c, assigned, plannedChoice(g, row, c, assigned));
+    const int planned = byShare ? shareChoice(g, c, assigned, e) : plannedChoice(g, row, c, assigned);
+    return fallbackChoice(g, c, assigned, planned);
 }
 
 }  // namespace
@@ -242,7 +263,7 @@ void CGameEngine::substituteTeam(int team) {
         doc.onFloor[team][f] = 0;
         const CPositionRotation& row = doc.rotation[team][f];
         CPositionCheck check(g, row, e, garbage);
-        const int chosen = choosePositionPlayer(g, row, check, e, garbage, assigned);
+        const int chosen = choosePositionPlayer(g, row, check, e, garbage, assigned, doc.tuning.minutesFromShare);
         doc.onFloor[team][f] = chosen;
         if (chosen) assigned[chosen] = true;
     }

@@ -130,15 +130,21 @@ TEST(LeagueCalibration, UsualSupportWeighsTheMinutesTheyCanShare) {
     EXPECT_NEAR(team.rates[1].usualSupport, 4 * (v2 * 2000 + v3 * 500) / 2500, 1e-9);
 }
 
-// Ten players of 1,000 minutes in 50 games: 20 a game played, 24 of the team's 240.
+// Ten players of 1,000 minutes in 50 games: 20 a game played, 24 of the team's
+// 240. The 32 games they missed are in the share, so the injury risk they
+// give is not drawn on top.
 TEST(LeagueCalibration, TheRotationPlansByTheShareOfTheTeamsMinutes) {
     CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
     CTeamRoster roster;
     for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3);
     CEngineTuning tuning;
     tuning.minutesFromShare = true;
-    EXPECT_NEAR(placeTeam(roster, lg, tuning).rates[1].minutesPerGame, 24.0, 1e-9);
-    EXPECT_NEAR(placeTeam(roster, lg).rates[1].minutesPerGame, 20.0, 1e-9);
+    const CPlacedTeam byShare = placeTeam(roster, lg, tuning);
+    const CPlacedTeam classic = placeTeam(roster, lg);
+    EXPECT_NEAR(byShare.rates[1].minutesPerGame, 24.0, 1e-9);
+    EXPECT_NEAR(classic.rates[1].minutesPerGame, 20.0, 1e-9);
+    EXPECT_EQ(byShare.rates[1].injuryRisk, kLeastInjuryRisk);
+    EXPECT_EQ(classic.rates[1].injuryRisk, 16);  // (500 / 50 x 82 - 500) / 20
 }
 
 // The usual support counts only the players dressed for the game: with the
