@@ -28,6 +28,10 @@ struct CEngineTuning {
     double missedThrees48 = 0.0;
     // Share of rebounds that go out of bounds (to the team).
     double outOfBoundsShare = 0.06;
+    // A live turnover is a steal when a uniform draw over the offence's
+    // turnovers times this falls within the defenders' steals. Below 1 when
+    // steals are drawn only on the turnovers that are not offensive fouls.
+    double stealDrawRange = 1.0;
     // Added to every shot's matchup adjustment, so that the league's adjustments average out.
     double matchupOffset = 0.0;
 

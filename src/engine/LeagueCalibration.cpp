@@ -55,6 +55,31 @@ double shotFouls48(const CLeagueAverages& lg, const CPlayer& s) {
 
 bool usable(double x) { return std::isfinite(x) && x > 0; }
 
+// The engine's share of turnovers that are offensive fouls, on which no steal is drawn.
+constexpr double kOffensiveFoulShare = 0.1;
+
+// A rate per 48 minutes over the league's players: its mean and variance, each
+// player weighing by his minutes.
+struct CSpread {
+    double mean = 0.0;
+    double variance = 0.0;
+};
+
+CSpread spreadPer48(const std::vector<CPlayer>& players, int CPlayer::*count) {
+    CSpread s;
+    double minutes = 0.0;
+    for (const CPlayer& p : players) {
+        minutes += p.minutes;
+        s.mean += 48.0 * (p.*count);
+    }
+    if (minutes <= 0) return {};
+    s.mean /= minutes;
+    for (const CPlayer& p : players)
+        if (p.minutes > 0) s.variance += p.minutes * std::pow(48.0 * (p.*count) / p.minutes - s.mean, 2);
+    s.variance /= minutes;
+    return s;
+}
+
 }  // namespace
 
 CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& s) {
@@ -178,6 +203,21 @@ double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
 }
 
+double stealDrawRange(const std::vector<CPlayer>& players) {
+    // Five players on each side, drawn by minutes: the lineups' sums of rates
+    // have five times the players' variance. The steal draw is the defenders'
+    // steals over the ball handlers' turnovers, lineup by lineup, and a defence
+    // that steals more also forces more turnovers; over the lineups the draw
+    // exceeds the ratio of the means by the two relative variances below.
+    const CSpread turnovers = spreadPer48(players, &CPlayer::turnovers);
+    const CSpread steals = spreadPer48(players, &CPlayer::steals);
+    const double t = 5 * turnovers.mean;
+    const double s = 5 * steals.mean;
+    if (!usable(t) || !usable(s)) return 1.0;
+    const double excess = 5 * turnovers.variance / (t * t) + 5 * steals.variance / (s * t);
+    return (1 - kOffensiveFoulShare) * (1 + excess);
+}
+
 CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players,
                                  const std::vector<CPlayerRates>& teams) {
     CEngineTuning tuning;
@@ -207,6 +247,7 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;
     const double shooting = shootingFoulShare(lg, sums);
     if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
+    tuning.stealDrawRange = stealDrawRange(players);
     return tuning;
 }
 

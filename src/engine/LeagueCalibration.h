@@ -52,6 +52,12 @@ double bonusShare(double teamFoulsPerQuarter);
 // and-one (5 % of made twos) gives one.
 double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
 
+// The range of the steal draw as a share of the offence's turnovers, so that
+// the league's lineups steal its steals per turnover: steals are drawn on the
+// turnovers that are not offensive fouls, and the draw's mean over lineups of
+// five players exceeds the ratio of the league's means.
+double stealDrawRange(const std::vector<CPlayer>& players);
+
 // The seconds-per-possession rule's value with `tuning`, averaged over every
 // pairing of the teams (0 for fewer than two teams).
 double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,

@@ -50,6 +50,10 @@ std::vector<CPlayer> handMadePlayers() {
     std::vector<CPlayer> players = {shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3),
                                     shooter(300, 150, 0, 0, 170, 2, 4, 4, 6, 6, 6)};
     players[1].ftMade = 70;
+    players[0].turnovers = 50;
+    players[0].steals = 30;
+    players[1].turnovers = 100;
+    players[1].steals = 50;
     return players;
 }
 
@@ -73,6 +77,9 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
         // 64 twos at 52.5 %, 16 threes at 35 %
         {"missedTwos48", tuning.missedTwos48, 30.4},
         {"missedThrees48", tuning.missedThrees48, 10.4},
+        // turnovers 2.4 and 4.8 per 48, steals 1.44 and 2.4: lineups of five
+        // average 18 and 9.6 with variances 7.2 and 1.152
+        {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 18) + 1.152 / (9.6 * 18))},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);
@@ -94,6 +101,7 @@ TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
     EXPECT_EQ(tuning.outOfBoundsShare, classic.outOfBoundsShare);
     EXPECT_EQ(tuning.matchupOffset, 0.0);
     EXPECT_EQ(tuning.missedTwos48, 0.0);  // blocks against the offence on the floor
+    EXPECT_EQ(tuning.stealDrawRange, classic.stealDrawRange);
 }
 
 // Teammates alike: each one's usual four teammates are worth four of them.

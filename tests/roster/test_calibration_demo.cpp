@@ -28,6 +28,7 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         {"foulDrawScale", tuning.foulDrawScale, 0.922843},
         {"missedTwos48", tuning.missedTwos48, 36.231930},
         {"missedThrees48", tuning.missedThrees48, 8.841515},
+        {"stealDrawRange", tuning.stealDrawRange, 0.913838},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-6) << row.name;
