@@ -197,9 +197,10 @@ double bonusShare(double teamFoulsPerQuarter) {
 
 double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     const double fouls = lg.lgPf48 - 0.1 * lg.lgTo48;  // defensive fouls
-    const double andOnes = 0.05 * (lg.lgFga48 - lg.lgThreeFga48) * twoPointPct(sums);  // one free throw each
+    const double andOnes = 0.05 * twosMade48(lg, sums);          // one free throw each
+    const double threeFouls = 0.01 * threesMissed48(lg, sums);   // three free throws each
     const double bonus = bonusShare(fouls / 4);
-    const double perFoul = (lg.lgFta48 - andOnes) / (2 * (fouls - andOnes));
+    const double perFoul = (lg.lgFta48 - andOnes - 3 * threeFouls) / (2 * (fouls - andOnes - threeFouls));
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
 }
 

@@ -48,8 +48,9 @@ double averageMatchupSeconds(const CLeagueAverages& averages);
 double bonusShare(double teamFoulsPerQuarter);
 
 // The share of defensive fouls that are shooting fouls for the league's free
-// throws per foul, given that fouls in the bonus give free throws anyway and an
-// and-one (5 % of made twos) gives one.
+// throws per foul, given that fouls in the bonus give free throws anyway, an
+// and-one (5 % of made twos) gives one and a foul on a three (1 % of missed
+// threes) three.
 double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
 
 // The range of the steal draw as a share of the offence's turnovers, so that

@@ -71,7 +71,7 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
         {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.362750},
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
-        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.457324},
+        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.464306},
         // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of 10.4 missed threes
         {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.104) / 18.6},
         // 64 twos at 52.5 %, 16 threes at 35 %

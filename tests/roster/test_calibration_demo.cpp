@@ -22,7 +22,7 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         {"paceScale", tuning.paceScale, 1.042934},
         {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.313573},
         {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.827700},
-        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.618369},
+        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.624354},
         {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
         {"matchupOffset", tuning.matchupOffset, -0.180663},
         {"foulDrawScale", tuning.foulDrawScale, 0.922843},
