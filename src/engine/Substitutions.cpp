@@ -173,21 +173,51 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
     return assigned[chosen] ? 0 : chosen;
 }
 
+// Seconds by which a player's time on the floor falls behind his share of the
+// time played so far.
+double behindShare(const CGame& g, int slot, int e) {
+    return g.rates[slot].minutesPerGame * e / 48.0 - g.box[slot].secondsPlayed;
+}
+
+// The team's dressed player, free to play and out of foul trouble, who is
+// furthest behind his share; 0 when nobody is behind.
+int furthestBehind(const CGame& g, int team, const CAssigned& assigned, int e) {
+    int chosen = 0;
+    double most = 0.0;
+    const int first = firstSlotOf(team);
+    for (int slot = first; slot < first + kDressed; ++slot) {
+        const CBoxLine& line = g.box[slot];
+        if (assigned[slot] || g.players[slot].isEmpty() || line.pf >= troubleFouls(e, false) ||
+            line.gameInjury > 0 || line.energy < 0)
+            continue;
+        const double behind = behindShare(g, slot, e);
+        if (behind > most) {
+            chosen = slot;
+            most = behind;
+        }
+    }
+    return chosen;
+}
+
 // A rotation planned by share: the usable candidate whose minutes so far fall
 // furthest behind his share of the time played so far. Each player keeps close
-// to his share all game long, so the lineups mix starters and reserves.
+// to his share all game long, so the lineups mix starters and reserves. When
+// every candidate is ahead of his share, a teammate behind his plays the
+// position: the depth charts need not add up to 48 minutes a position.
 int shareChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int e) {
     int chosen = 0;
     double most = 0.0;
     for (const CCandidate* x : {&c.starter(), &c.b2(), &c.b3(), &c.b4(), &c.spare()}) {
         if (x->slot == 0 || assigned[x->slot] || !x->ok()) continue;
-        const double behind = g.rates[x->slot].minutesPerGame * e / 48.0 - g.box[x->slot].secondsPlayed;
+        const double behind = behindShare(g, x->slot, e);
         if (chosen == 0 || behind > most) {
             chosen = x->slot;
             most = behind;
         }
     }
-    return chosen;
+    if (chosen == 0 || most >= 0) return chosen;
+    const int teammate = furthestBehind(g, teamOfSlot(chosen), assigned, e);
+    return teammate ? teammate : chosen;
 }
 
 // When nobody is usable, or the plan chose nobody: the first candidate who is

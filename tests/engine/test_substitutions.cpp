@@ -122,6 +122,28 @@ TEST(ShareRotation, TheCandidateFurthestBehindHisShareComesIn) {
     }
 }
 
+// Every PG candidate (slots 1, 6 and 11) 100 seconds ahead of his share at
+// e = 1440, the rest of the team on plan: a teammate behind his share plays
+// the position; with nobody behind, the candidate least ahead does.
+TEST(ShareRotation, ATeammateBehindHisSharePlaysWhenEveryCandidateIsAhead) {
+    const struct {
+        int reserveSgPlayed;  // slot 7, planned 480
+        int expected;
+    } cases[] = {{280, 7}, {480, 1}};
+    for (const auto& c : cases) {
+        CEngineScenario s;
+        s.doc.tuning.minutesFromShare = true;
+        s.setTime(3, 720);
+        s.screen().lastUpdate = s.game().elapsedSeconds();
+        for (int slot = 1; slot <= kDressed; ++slot)
+            s.box(slot).secondsPlayed = static_cast<int>(s.rates(slot).minutesPerGame * 30);
+        for (int slot : {1, 6, 11}) s.box(slot).secondsPlayed += 100;
+        s.box(7).secondsPlayed = c.reserveSgPlayed;
+        s.engine().substitutionCheck();
+        EXPECT_EQ(s.onFloor(1, 1), c.expected) << c.reserveSgPlayed;
+    }
+}
+
 // Only the last five minutes keep their fixed players: the primary PG, far
 // ahead of his share, still closes the game but sits before.
 TEST(ShareRotation, OnlyTheClosingMinutesKeepTheirFixedPlayers) {
