@@ -23,7 +23,8 @@ struct CEngineTuning {
     double foulDrawScale = 1.0;
     // When above 0, a missed shot is blocked with the defenders' blocks over the
     // league's missed twos (threes) per 48 minutes instead of over the misses of
-    // the offence on the floor, whose lineups the rotation shapes.
+    // the offence on the floor, whose lineups the rotation shapes; the league's
+    // misses grown by those that lineups blocking more force.
     double missedTwos48 = 0.0;
     double missedThrees48 = 0.0;
     // Share of rebounds that go out of bounds (to the team).
