@@ -35,7 +35,7 @@ double reboundedShare(const CPlayer& t) {
 // The wing positions (2 and 3 of 5) lose a point of matchup.
 constexpr double kWingShare = 2.0 / 5.0;
 
-// The league's made twos and missed twos and threes per 48 minutes, at the
+// The league's made and missed twos and threes per 48 minutes, at the
 // players' percentages.
 double twosMade48(const CLeagueAverages& lg, const CPlayer& s) {
     return (lg.lgFga48 - lg.lgThreeFga48) * twoPointPct(s);
@@ -43,14 +43,22 @@ double twosMade48(const CLeagueAverages& lg, const CPlayer& s) {
 double twosMissed48(const CLeagueAverages& lg, const CPlayer& s) {
     return (lg.lgFga48 - lg.lgThreeFga48) * (1 - twoPointPct(s));
 }
+double threesMade48(const CLeagueAverages& lg, const CPlayer& s) {
+    return lg.lgThreeFga48 * ratio(s.threeMade, s.threeAttempted);
+}
 double threesMissed48(const CLeagueAverages& lg, const CPlayer& s) {
     return lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
 }
 
+// And-ones per 48 minutes, one free throw each: 5 % of made twos, 1 % of made threes.
+double andOnes48(const CLeagueAverages& lg, const CPlayer& s) {
+    return 0.05 * twosMade48(lg, s) + 0.01 * threesMade48(lg, s);
+}
+
 // Defensive fouls per 48 minutes that come with a shot rather than from a
-// draw of their own: and-ones (5 % of made twos) and fouls on threes (1 % of missed threes).
+// draw of their own: and-ones and fouls on threes (1 % of missed threes).
 double shotFouls48(const CLeagueAverages& lg, const CPlayer& s) {
-    return 0.05 * twosMade48(lg, s) + 0.01 * threesMissed48(lg, s);
+    return andOnes48(lg, s) + 0.01 * threesMissed48(lg, s);
 }
 
 bool usable(double x) { return std::isfinite(x) && x > 0; }
@@ -197,8 +205,8 @@ double bonusShare(double teamFoulsPerQuarter) {
 
 double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     const double fouls = lg.lgPf48 - 0.1 * lg.lgTo48;  // defensive fouls
-    const double andOnes = 0.05 * twosMade48(lg, sums);          // one free throw each
-    const double threeFouls = 0.01 * threesMissed48(lg, sums);   // three free throws each
+    const double andOnes = andOnes48(lg, sums);
+    const double threeFouls = 0.01 * threesMissed48(lg, sums);  // three free throws each
     const double bonus = bonusShare(fouls / 4);
     const double perFoul = (lg.lgFta48 - andOnes - 3 * threeFouls) / (2 * (fouls - andOnes - threeFouls));
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);

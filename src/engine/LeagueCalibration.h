@@ -49,8 +49,8 @@ double bonusShare(double teamFoulsPerQuarter);
 
 // The share of defensive fouls that are shooting fouls for the league's free
 // throws per foul, given that fouls in the bonus give free throws anyway, an
-// and-one (5 % of made twos) gives one and a foul on a three (1 % of missed
-// threes) three.
+// and-one (5 % of made twos, 1 % of made threes) gives one and a foul on a
+// three (1 % of missed threes) three.
 double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
 
 // A shot is missed more often against lineups that block more, so their blocks

@@ -68,14 +68,15 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     } rows[] = {
         // 320 rebounds of 350 missed shots and half of 55 missed free throws
         {"outOfBoundsShare", tuning.outOfBoundsShare, 1 - 320 / 377.5},
-        {"paceScale", tuning.paceScale, 1.017991},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.751341},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.362750},
+        {"paceScale", tuning.paceScale, 1.018368},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.755691},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.368067},
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
-        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.464306},
-        // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of 10.4 missed threes
-        {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.104) / 18.6},
+        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.463613},
+        // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of
+        // 5.6 made threes, and fouls on 1 % of 10.4 missed threes
+        {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.056 - 0.104) / 18.6},
         // 64 twos at 52.5 %, 16 threes at 35 %; blocks 0.96 and 2.88 per 48:
         // lineups of five average 9.6 with variance 4.608, 0.48 over the mean
         {"missedTwos48", tuning.missedTwos48, 30.4 + 64 * 0.48 / (2 * 80)},
@@ -87,7 +88,7 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
-    EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.989928, 1e-5);
+    EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.933928, 1e-5);
 }
 
 TEST(LeagueCalibration, BonusShareOfPoissonFouls) {
