@@ -2,6 +2,8 @@
 // league's schedule, the game is played, and its end rewrites the schedule and
 // statistics files. When the season runs out it starts over (untimed).
 #include "engine/GameContext.h"
+#include "data/CalibrationFile.h"
+#include "data/LeagueTransaction.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
@@ -28,8 +30,13 @@ public:
     CLeaguePlayDriver driver;
     CGameController controller{doc, ui};
 
-    CLeagueBench() {
+    explicit CLeagueBench(bool calibrated = false) {
         writeDemoLeague(folder.path());
+        if (calibrated) {
+            CLeagueTransaction tx(folder.path(), kDemoLeagueName);
+            writeCalibrationOption(tx, true);
+            tx.commit();
+        }
         doc.dataFolder = folder.path();
         doc.leagueName = kDemoLeagueName;
         doc.leagueDriver = &driver;
@@ -63,8 +70,8 @@ public:
     }
 };
 
-void BM_LeagueGame(benchmark::State& state) {
-    auto bench = std::make_unique<CLeagueBench>();
+void playLeagueGames(benchmark::State& state, bool calibrated) {
+    auto bench = std::make_unique<CLeagueBench>(calibrated);
     for (auto _ : state) {
         if (bench->seasonOver) {
             state.PauseTiming();
@@ -77,7 +84,14 @@ void BM_LeagueGame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+void BM_LeagueGame(benchmark::State& state) { playLeagueGames(state, false); }
+
 BENCHMARK(BM_LeagueGame)->Unit(benchmark::kMillisecond);
+
+// The same with the engine calibrated to the demo league's own averages.
+void BM_CalibratedLeagueGame(benchmark::State& state) { playLeagueGames(state, true); }
+
+BENCHMARK(BM_CalibratedLeagueGame)->Unit(benchmark::kMillisecond);
 
 // The driver's part of a game start alone: the files read and the next game chosen.
 void BM_FindLeagueGame(benchmark::State& state) {

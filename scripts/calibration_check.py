@@ -13,6 +13,7 @@ then the players' median errors once more, of their seasons of all seeds taken t
 import argparse
 import csv
 import io
+import json
 import shutil
 import statistics
 import subprocess
@@ -65,10 +66,7 @@ def is_player(row):
 
 
 def player_errors(real, sim):
-    team_minutes = {}
-    for (team, _), t in real.items():
-        team_minutes[team] = team_minutes.get(team, 0) + t["min"]
-    errors = {k: [] for k in ["fg%", "pts", "reb", "ast", "stl", "blk", "to", "mpg"]}
+    errors = {k: [] for k in ["fg%", "pts", "reb", "ast", "stl", "blk", "to"]}
     for key, r in real.items():
         s = sim.get(key)
         if r["min"] < 1000 or not s or s["min"] <= 0:
@@ -78,9 +76,44 @@ def player_errors(real, sim):
             rr = r[stat] / r["min"]
             if rr > 0:
                 errors[stat].append(100 * (s[stat] / s["min"] - rr) / rr)
-        share = r["min"] / team_minutes[key[0]] * 240
-        errors["mpg"].append(100 * (s["min"] / s["g"] - share) / share)
+    errors["mpg"] = list(minutes_errors(real, sim).values())
     return {k: (statistics.median([abs(x) for x in v]), statistics.median(v)) for k, v in errors.items() if v}
+
+
+def minutes_errors(real, sim):
+    """Each player's error of simulated minutes per game against his share of the team's 240."""
+    team_minutes = {}
+    for (team, _), t in real.items():
+        team_minutes[team] = team_minutes.get(team, 0) + t["min"]
+    errors = {}
+    for key, r in real.items():
+        s = sim.get(key)
+        if r["min"] >= 1000 and s and s["min"] > 0:
+            share = r["min"] / team_minutes[key[0]] * 240
+            errors[key] = 100 * (s["min"] / s["g"] - share) / share
+    return errors
+
+
+def best_depths(cli, folder, league):
+    """Each player's best (lowest) place on the five depth charts, 0 when on none."""
+    depths = {}
+    for p in json.loads(run(cli, folder, league, "--json", "players")):
+        places = [p[k] for k in ("depthPG", "depthSG", "depthSF", "depthPF", "depthC") if p[k] > 0]
+        depths[(p["team"], p["name"])] = min(places, default=0)
+    return depths
+
+
+def print_minutes_split(errors, real, depths):
+    groups = {}
+    for key, error in errors.items():
+        games = "real games < 60" if real[key]["g"] < 60 else "real games >= 60"
+        groups.setdefault(games, []).append(error)
+        groups.setdefault(f"depth place {depths.get(key, 0)}", []).append(error)
+    print("  minutes per game against the share of 240, by group: players, median |error| (median signed)")
+    for name in sorted(groups):
+        v = groups[name]
+        absolute = statistics.median([abs(x) for x in v])
+        print(f"  {name:>17} {len(v):4d} {absolute:6.1f} % ({statistics.median(v):+.1f})")
 
 
 def real_wins(path):
@@ -183,6 +216,8 @@ def main():
     # a season are a few dozen); his seasons over all seeds together carry less.
     print(f"\nplayers >= 1000 min, their seasons of seeds {options.seeds} together: median |error| (median signed)")
     print_errors(player_errors(real_players, pooled))
+    depths = best_depths(options.cli, options.folder, options.league)
+    print_minutes_split(minutes_errors(real_players, pooled), real_players, depths)
     return 0
 
 

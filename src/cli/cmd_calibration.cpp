@@ -35,6 +35,7 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
         {"foulDrawScale", classic.foulDrawScale, league.foulDrawScale},
         {"missedTwos48", classic.missedTwos48, league.missedTwos48},
         {"missedThrees48", classic.missedThrees48, league.missedThrees48},
+        {"stealDrawRange", classic.stealDrawRange, league.stealDrawRange},
     };
 }
 

@@ -63,7 +63,9 @@ int CGameEngine::chooseBallHandler(int team) {
     double total = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
         const CPlayerRates& r = doc.game.rates[slotAt(team, position)];
-        weights[position - 1] = r.netTwoAttempts48 + r.threeAttempts48 + r.netFoulsDrawn48 + r.turnovers48;
+        // A calibrated handler weighs by the fouls he draws as an outcome, not by every foul.
+        weights[position - 1] =
+            r.netTwoAttempts48 + r.threeAttempts48 + r.netFoulsDrawn48 * doc.tuning.foulDrawScale + r.turnovers48;
         total += weights[position - 1];
     }
     const double u = game().random.uni(total);

@@ -331,7 +331,7 @@ bool CGameEngine::stealEvent(int ballHandlerSlot) {
         const int own = slotAt(3 - defense, position);
         turnovers += g.rates[own].turnovers48 * (2 - fatigue(own));
     }
-    const double u = g.random.uni(turnovers);
+    const double u = g.random.uni(turnovers * doc.tuning.stealDrawRange);
     if (u >= steals) return false;
     const int stealer = slotAt(defense, pickRange(weights, u, 1));
     screen.playerNameText = lastName(stealer);

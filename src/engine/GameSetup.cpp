@@ -60,11 +60,15 @@ void setUsualSupport(const CPlayer* players, CPlayerRates* rates, int count) {
 
 // Each player's share of the team's real minutes, 240 a game: a player who
 // missed games is planned at his share, not at his minutes per game played.
+// Those missed games are then in his share already, so he gets hurt no more
+// often than the least-hurt player.
 void setMinutesShare(CPlacedTeam& team, double teamMinutes) {
     if (teamMinutes <= 0) return;
     for (int record = 1; record <= kTeamSlots; ++record)
-        if (!team.players[record].isEmpty())
+        if (!team.players[record].isEmpty()) {
             team.rates[record].minutesPerGame = team.players[record].minutes / teamMinutes * 240;
+            team.rates[record].injuryRisk = kLeastInjuryRisk;
+        }
 }
 
 void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg) {

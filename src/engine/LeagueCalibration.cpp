@@ -35,7 +35,7 @@ double reboundedShare(const CPlayer& t) {
 // The wing positions (2 and 3 of 5) lose a point of matchup.
 constexpr double kWingShare = 2.0 / 5.0;
 
-// The league's made twos and missed twos and threes per 48 minutes, at the
+// The league's made and missed twos and threes per 48 minutes, at the
 // players' percentages.
 double twosMade48(const CLeagueAverages& lg, const CPlayer& s) {
     return (lg.lgFga48 - lg.lgThreeFga48) * twoPointPct(s);
@@ -43,17 +43,50 @@ double twosMade48(const CLeagueAverages& lg, const CPlayer& s) {
 double twosMissed48(const CLeagueAverages& lg, const CPlayer& s) {
     return (lg.lgFga48 - lg.lgThreeFga48) * (1 - twoPointPct(s));
 }
+double threesMade48(const CLeagueAverages& lg, const CPlayer& s) {
+    return lg.lgThreeFga48 * ratio(s.threeMade, s.threeAttempted);
+}
 double threesMissed48(const CLeagueAverages& lg, const CPlayer& s) {
     return lg.lgThreeFga48 * (1 - ratio(s.threeMade, s.threeAttempted));
 }
 
+// And-ones per 48 minutes, one free throw each: 5 % of made twos, 1 % of made threes.
+double andOnes48(const CLeagueAverages& lg, const CPlayer& s) {
+    return 0.05 * twosMade48(lg, s) + 0.01 * threesMade48(lg, s);
+}
+
 // Defensive fouls per 48 minutes that come with a shot rather than from a
-// draw of their own: and-ones (5 % of made twos) and fouls on threes (1 % of missed threes).
+// draw of their own: and-ones and fouls on threes (1 % of missed threes).
 double shotFouls48(const CLeagueAverages& lg, const CPlayer& s) {
-    return 0.05 * twosMade48(lg, s) + 0.01 * threesMissed48(lg, s);
+    return andOnes48(lg, s) + 0.01 * threesMissed48(lg, s);
 }
 
 bool usable(double x) { return std::isfinite(x) && x > 0; }
+
+// The engine's share of turnovers that are offensive fouls, on which no steal is drawn.
+constexpr double kOffensiveFoulShare = 0.1;
+
+// A rate per 48 minutes over the league's players: its mean and variance, each
+// player weighing by his minutes.
+struct CSpread {
+    double mean = 0.0;
+    double variance = 0.0;
+};
+
+CSpread spreadPer48(const std::vector<CPlayer>& players, int CPlayer::*count) {
+    CSpread s;
+    double minutes = 0.0;
+    for (const CPlayer& p : players) {
+        minutes += p.minutes;
+        s.mean += 48.0 * (p.*count);
+    }
+    if (minutes <= 0) return {};
+    s.mean /= minutes;
+    for (const CPlayer& p : players)
+        if (p.minutes > 0) s.variance += p.minutes * std::pow(48.0 * (p.*count) / p.minutes - s.mean, 2);
+    s.variance /= minutes;
+    return s;
+}
 
 }  // namespace
 
@@ -172,10 +205,32 @@ double bonusShare(double teamFoulsPerQuarter) {
 
 double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     const double fouls = lg.lgPf48 - 0.1 * lg.lgTo48;  // defensive fouls
-    const double andOnes = 0.05 * (lg.lgFga48 - lg.lgThreeFga48) * twoPointPct(sums);  // one free throw each
+    const double andOnes = andOnes48(lg, sums);
+    const double threeFouls = 0.01 * threesMissed48(lg, sums);  // three free throws each
     const double bonus = bonusShare(fouls / 4);
-    const double perFoul = (lg.lgFta48 - andOnes) / (2 * (fouls - andOnes));
+    const double perFoul = (lg.lgFta48 - andOnes - 3 * threeFouls) / (2 * (fouls - andOnes - threeFouls));
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
+}
+
+double lineupBlocksVariance(const std::vector<CPlayer>& players) {
+    const CSpread blocks = spreadPer48(players, &CPlayer::blocks);
+    const double mean = 5 * blocks.mean;
+    return usable(mean) ? 5 * blocks.variance / mean : 0.0;
+}
+
+double stealDrawRange(const std::vector<CPlayer>& players) {
+    // Five players on each side, drawn by minutes: the lineups' sums of rates
+    // have five times the players' variance. The steal draw is the defenders'
+    // steals over the ball handlers' turnovers, lineup by lineup, and a defence
+    // that steals more also forces more turnovers; over the lineups the draw
+    // exceeds the ratio of the means by the two relative variances below.
+    const CSpread turnovers = spreadPer48(players, &CPlayer::turnovers);
+    const CSpread steals = spreadPer48(players, &CPlayer::steals);
+    const double t = 5 * turnovers.mean;
+    const double s = 5 * steals.mean;
+    if (!usable(t) || !usable(s)) return 1.0;
+    const double excess = 5 * turnovers.variance / (t * t) + 5 * steals.variance / (s * t);
+    return (1 - kOffensiveFoulShare) * (1 + excess);
 }
 
 CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players,
@@ -199,14 +254,20 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     const double missedTwos48 = twosMissed48(lg, sums);
     const double missedThrees48 = threesMissed48(lg, sums);
     if (usable(missedTwos48) && usable(missedThrees48)) {
-        tuning.missedTwos48 = missedTwos48;
-        tuning.missedThrees48 = missedThrees48;
+        // A shot's chance falls by the defenders' blocks per 48 minutes over the
+        // league's, halved and spread over the league's attempts (threes: over
+        // 1.5 times them), so lineups that block more see more misses.
+        const double spread = lineupBlocksVariance(players);
+        const double twos = lg.lgFga48 - lg.lgThreeFga48;
+        tuning.missedTwos48 = missedTwos48 + twos * spread / (2 * lg.lgFga48);
+        tuning.missedThrees48 = missedThrees48 + lg.lgThreeFga48 * spread / (3 * lg.lgFga48);
     }
     const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
     const double drawn = defensiveFouls - shotFouls48(lg, sums);
     if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;
     const double shooting = shootingFoulShare(lg, sums);
     if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
+    tuning.stealDrawRange = stealDrawRange(players);
     return tuning;
 }
 

@@ -48,9 +48,23 @@ double averageMatchupSeconds(const CLeagueAverages& averages);
 double bonusShare(double teamFoulsPerQuarter);
 
 // The share of defensive fouls that are shooting fouls for the league's free
-// throws per foul, given that fouls in the bonus give free throws anyway and an
-// and-one (5 % of made twos) gives one.
+// throws per foul, given that fouls in the bonus give free throws anyway, an
+// and-one (5 % of made twos, 1 % of made threes) gives one and a foul on a
+// three (1 % of missed threes) three.
 double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
+
+// A shot is missed more often against lineups that block more, so their blocks
+// meet more misses than the league's. For lineups of five players drawn by
+// minutes: the variance of their blocks per 48 minutes over its mean, which
+// times the misses one such block adds is the misses to add to the league's
+// so that the blocks per miss stay the league's (0 without blocks).
+double lineupBlocksVariance(const std::vector<CPlayer>& players);
+
+// The range of the steal draw as a share of the offence's turnovers, so that
+// the league's lineups steal its steals per turnover: steals are drawn on the
+// turnovers that are not offensive fouls, and the draw's mean over lineups of
+// five players exceeds the ratio of the league's means.
+double stealDrawRange(const std::vector<CPlayer>& players);
 
 // The seconds-per-possession rule's value with `tuning`, averaged over every
 // pairing of the teams (0 for fewer than two teams).

@@ -50,7 +50,7 @@ CPlayerRates computePlayerRates(const CPlayer& p, const CLeagueAverages& average
     r.firstTwoPct = roundThousandths((4 * r.netTwoAttempts48 - r.twoAttempts48) * r.twoPct / 3000 /
                                      r.netTwoAttempts48 * 1000);
     const double chances = p.fgAttempted + p.ftAttempted + p.turnovers;
-    r.injuryRisk = truncToInt(std::clamp((chances / p.games * 82 - chances) / 20, 1.0, 99.0));
+    r.injuryRisk = truncToInt(std::clamp((chances / p.games * 82 - chances) / 20, double{kLeastInjuryRisk}, 99.0));
     r.stamina = truncToInt(std::max(480.0, static_cast<double>(p.minutes) / p.games / 3 * 60));
     return r;
 }

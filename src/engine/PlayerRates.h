@@ -6,6 +6,9 @@ namespace brellion {
 
 struct CLeagueAverages;
 
+// The injury risk of a player who missed no games.
+constexpr int kLeastInjuryRisk = 1;
+
 // A player's game probabilities, fixed when a game is set up from his real
 // statistics: percentages in thousandths, rates per 48 minutes on the floor.
 struct CPlayerRates {

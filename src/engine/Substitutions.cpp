@@ -178,12 +178,56 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
     return assigned[chosen] ? 0 : chosen;
 }
 
+// Seconds by which a player's time on the floor falls behind his share of the
+// time played so far.
+double behindShare(const CGame& g, int slot, int e) {
+    return g.rates[slot].minutesPerGame * e / 48.0 - g.box[slot].secondsPlayed;
+}
+
+// The team's dressed player, free to play and out of foul trouble, who is
+// furthest behind his share; 0 when nobody is behind.
+int furthestBehind(const CGame& g, int team, const CAssigned& assigned, int e) {
+    int chosen = 0;
+    double most = 0.0;
+    const int first = firstSlotOf(team);
+    for (int slot = first; slot < first + kDressed; ++slot) {
+        const CBoxLine& line = g.box[slot];
+        if (assigned[slot] || g.players[slot].isEmpty() || line.pf >= troubleFouls(e, false) ||
+            line.gameInjury > 0 || line.energy < 0)
+            continue;
+        const double behind = behindShare(g, slot, e);
+        if (behind > most) {
+            chosen = slot;
+            most = behind;
+        }
+    }
+    return chosen;
+}
+
+// A rotation planned by share: the usable candidate whose minutes so far fall
+// furthest behind his share of the time played so far. Each player keeps close
+// to his share all game long, so the lineups mix starters and reserves. When
+// every candidate is ahead of his share, a teammate behind his plays the
+// position: the depth charts need not add up to 48 minutes a position.
+int shareChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int e) {
+    int chosen = 0;
+    double most = 0.0;
+    for (const CCandidate* x : {&c.starter(), &c.b2(), &c.b3(), &c.b4(), &c.spare()}) {
+        if (x->slot == 0 || assigned[x->slot] || !x->ok()) continue;
+        const double behind = behindShare(g, x->slot, e);
+        if (chosen == 0 || behind > most) {
+            chosen = x->slot;
+            most = behind;
+        }
+    }
+    if (chosen == 0 || most >= 0) return chosen;
+    const int teammate = furthestBehind(g, teamOfSlot(chosen), assigned, e);
+    return teammate ? teammate : chosen;
+}
+
 // When nobody is usable, or the plan chose nobody: the first candidate who is
 // free, not fouled out and fit, foul trouble or not.
 int fallbackChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int chosen) {
-    // The plan chooses only usable players: one who is not the spare is one of
-    // the four below, so somebody is usable and nobody else need be asked about.
-    if (chosen != 0 && chosen != c.spareSlot()) return chosen;
     auto usable = [&](const CCandidate& x) { return x.slot != 0 && !assigned[x.slot] && x.ok(); };
     const bool noneUsable = !usable(c.starter()) && !usable(c.b2()) && !usable(c.b3()) && !usable(c.b4());
     if (!noneUsable && chosen != 0) return chosen;
@@ -193,14 +237,22 @@ int fallbackChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned,
 }
 
 // The player for one position among its candidates, 0 for none.
+// A rotation planned by share keeps only the closing of the game: fixed
+// starters at the starts of the halves would play them together for long stints.
 int choosePositionPlayer(CGame& g, const CPositionRotation& row, CPositionCheck& c, int e, bool garbage,
-                         const CAssigned& assigned) {
-    if (starterWindow(e) && c.starter().ok() && !assigned[c.p0]) return c.p0;
-    if (closingWindow(e) && !c.starter().trouble && !c.p1Unfit() && !assigned[c.starter().slot]) {
+                         const CAssigned& assigned, bool byShare) {
+    const bool windows = !byShare || e >= kCrunchTime;
+    if (windows && starterWindow(e) && c.starter().ok() && !assigned[c.p0]) return c.p0;
+    if (windows && closingWindow(e) && !c.starter().trouble && !c.p1Unfit() && !assigned[c.starter().slot]) {
         if (garbage) return c.starter().slot;
         return assigned[c.p1] ? 0 : c.p1;
     }
-    return fallbackChoice(g, c, assigned, plannedChoice(g, row, c, assigned));
+    if (byShare) return fallbackChoice(g, c, assigned, shareChoice(g, c, assigned, e));
+    const int planned = plannedChoice(g, row, c, assigned);
+    // The plan chooses only usable candidates: one who is not the spare is one
+    // of the usual four, so somebody is usable and nobody else need be asked about.
+    if (planned != 0 && planned != c.spareSlot()) return planned;
+    return fallbackChoice(g, c, assigned, planned);
 }
 
 }  // namespace
@@ -251,7 +303,7 @@ void CGameEngine::substituteTeam(int team) {
         doc.onFloor[team][f] = 0;
         const CPositionRotation& row = doc.rotation[team][f];
         CPositionCheck check(g, row, troubleFrom, garbage);
-        const int chosen = choosePositionPlayer(g, row, check, e, garbage, assigned);
+        const int chosen = choosePositionPlayer(g, row, check, e, garbage, assigned, doc.tuning.minutesFromShare);
         doc.onFloor[team][f] = chosen;
         if (chosen) assigned[chosen] = true;
     }

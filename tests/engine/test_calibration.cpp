@@ -50,6 +50,12 @@ std::vector<CPlayer> handMadePlayers() {
     std::vector<CPlayer> players = {shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3),
                                     shooter(300, 150, 0, 0, 170, 2, 4, 4, 6, 6, 6)};
     players[1].ftMade = 70;
+    players[0].turnovers = 50;
+    players[0].steals = 30;
+    players[1].turnovers = 100;
+    players[1].steals = 50;
+    players[0].blocks = 20;
+    players[1].blocks = 60;
     return players;
 }
 
@@ -62,22 +68,27 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     } rows[] = {
         // 320 rebounds of 350 missed shots and half of 55 missed free throws
         {"outOfBoundsShare", tuning.outOfBoundsShare, 1 - 320 / 377.5},
-        {"paceScale", tuning.paceScale, 1.017991},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.751341},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.362750},
+        {"paceScale", tuning.paceScale, 1.018368},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.755691},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.368067},
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
-        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.457324},
-        // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of 10.4 missed threes
-        {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.104) / 18.6},
-        // 64 twos at 52.5 %, 16 threes at 35 %
-        {"missedTwos48", tuning.missedTwos48, 30.4},
-        {"missedThrees48", tuning.missedThrees48, 10.4},
+        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.463613},
+        // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of
+        // 5.6 made threes, and fouls on 1 % of 10.4 missed threes
+        {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.056 - 0.104) / 18.6},
+        // 64 twos at 52.5 %, 16 threes at 35 %; blocks 0.96 and 2.88 per 48:
+        // lineups of five average 9.6 with variance 4.608, 0.48 over the mean
+        {"missedTwos48", tuning.missedTwos48, 30.4 + 64 * 0.48 / (2 * 80)},
+        {"missedThrees48", tuning.missedThrees48, 10.4 + 16 * 0.48 / (3 * 80)},
+        // turnovers 2.4 and 4.8 per 48, steals 1.44 and 2.4: lineups of five
+        // average 18 and 9.6 with variances 7.2 and 1.152
+        {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 18) + 1.152 / (9.6 * 18))},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
-    EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.989928, 1e-5);
+    EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.933928, 1e-5);
 }
 
 TEST(LeagueCalibration, BonusShareOfPoissonFouls) {
@@ -94,6 +105,7 @@ TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
     EXPECT_EQ(tuning.outOfBoundsShare, classic.outOfBoundsShare);
     EXPECT_EQ(tuning.matchupOffset, 0.0);
     EXPECT_EQ(tuning.missedTwos48, 0.0);  // blocks against the offence on the floor
+    EXPECT_EQ(tuning.stealDrawRange, classic.stealDrawRange);
 }
 
 // Teammates alike: each one's usual four teammates are worth four of them.
@@ -130,15 +142,21 @@ TEST(LeagueCalibration, UsualSupportWeighsTheMinutesTheyCanShare) {
     EXPECT_NEAR(team.rates[1].usualSupport, 4 * (v2 * 2000 + v3 * 500) / 2500, 1e-9);
 }
 
-// Ten players of 1,000 minutes in 50 games: 20 a game played, 24 of the team's 240.
+// Ten players of 1,000 minutes in 50 games: 20 a game played, 24 of the team's
+// 240. The 32 games they missed are in the share, so the injury risk they
+// give is not drawn on top.
 TEST(LeagueCalibration, TheRotationPlansByTheShareOfTheTeamsMinutes) {
     CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
     CTeamRoster roster;
     for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3);
     CEngineTuning tuning;
     tuning.minutesFromShare = true;
-    EXPECT_NEAR(placeTeam(roster, lg, tuning).rates[1].minutesPerGame, 24.0, 1e-9);
-    EXPECT_NEAR(placeTeam(roster, lg).rates[1].minutesPerGame, 20.0, 1e-9);
+    const CPlacedTeam byShare = placeTeam(roster, lg, tuning);
+    const CPlacedTeam classic = placeTeam(roster, lg);
+    EXPECT_NEAR(byShare.rates[1].minutesPerGame, 24.0, 1e-9);
+    EXPECT_NEAR(classic.rates[1].minutesPerGame, 20.0, 1e-9);
+    EXPECT_EQ(byShare.rates[1].injuryRisk, kLeastInjuryRisk);
+    EXPECT_EQ(classic.rates[1].injuryRisk, 16);  // (500 / 50 x 82 - 500) / 20
 }
 
 // The usual support counts only the players dressed for the game: with the

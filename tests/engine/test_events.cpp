@@ -263,6 +263,31 @@ TEST(Turnover, EveryTurnoverIsAStealWhenTheDefenseStealsMore) {
     }
 }
 
+// The defence steals half the offence's 32 turnovers per 48: a draw over all of
+// them steals about half the live turnovers, a draw over half of them every one.
+TEST(Turnover, TheStealDrawRunsOverItsShareOfTheTurnovers) {
+    for (const double range : {1.0, 0.5}) {
+        int live = 0;
+        int stolen = 0;
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            const CPlayed p = playPossession(seed, [range](CEngineScenario& s) {
+                s.doc.tuning.stealDrawRange = range;
+                s.forceOutcome(kShooter, 4);
+                for (int slot = 16; slot <= 20; ++slot) s.rates(slot).steals48 = 3.2;
+            });
+            if (p.says("Offensive foul by")) continue;
+            ++live;
+            stolen += homePlayers(p, &CBoxLine::stl);
+        }
+        if (range < 1) {
+            EXPECT_EQ(stolen, live);
+        } else {
+            EXPECT_GT(stolen, live * 0.35);
+            EXPECT_LT(stolen, live * 0.65);
+        }
+    }
+}
+
 TEST(Rebound, OutOfBoundsReboundsCountOnlyForTheTeam) {
     int outOfBounds = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {

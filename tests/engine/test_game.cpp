@@ -1,6 +1,8 @@
 #include "EngineScenario.h"
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "engine/ExhibitionRunner.h"
 #include "engine/PlayerRates.h"
@@ -9,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -94,6 +98,30 @@ TEST_F(CFixtureGames, ASeededGameKeepsItsBooks) {
             EXPECT_EQ(line.points(), screen.score[team]) << seed;
         }
     }
+}
+
+// With the league calibrated, the rotation keeps the players near their shares
+// of the team's real minutes: over six games, the median player is within two
+// minutes a game (foul trouble and the closing minutes move a few further).
+// The classic rotation misses its own plan by about four.
+TEST_F(CFixtureGames, ACalibratedGameGivesThePlayersTheirSharesOfTheMinutes) {
+    CLeagueTransaction tx(folder.path(), "fix");
+    writeCalibrationOption(tx, true);
+    tx.commit();
+    constexpr int kGames = 6;
+    double played[kGameSlots + 1] = {};
+    for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
+        play("Jazz", "Bulls", seed);
+        for (int slot = 1; slot <= kGameSlots; ++slot) played[slot] += runner->context.game.box[slot].secondsPlayed;
+    }
+    const CGame& g = runner->context.game;
+    std::vector<double> misses;
+    for (int slot = 1; slot <= kGameSlots; ++slot)
+        if (!g.players[slot].isEmpty())
+            misses.push_back(std::abs(played[slot] / 60 / kGames - g.rates[slot].minutesPerGame));
+    ASSERT_EQ(misses.size(), 24u);
+    std::nth_element(misses.begin(), misses.begin() + 12, misses.end());
+    EXPECT_LT(misses[12], 2.0);
 }
 
 TEST_F(CFixtureGames, TheSameSeedReplaysTheGame) {

@@ -94,6 +94,75 @@ TEST(FoulTrouble, AFouledOutPlayerNeverPlaysForTheComputer) {
     }
 }
 
+// A rotation planned by share at e = 1440, the start of the second half: the
+// PG's candidates are the starter (slot 1, 32 minutes planned), his reserve
+// (slot 6, 16) and a third (slot 11, 16); each is planned 960, 480 and 480
+// seconds by then.
+TEST(ShareRotation, TheCandidateFurthestBehindHisShareComesIn) {
+    const struct {
+        int played[3];
+        int fouledOut;  // 0 or the slot with six fouls
+        int expected;
+    } cases[] = {
+        {{960, 240, 480}, 0, 6},   // the reserve 240 seconds behind, the others on plan
+        {{600, 240, 480}, 0, 1},   // the starter 360 behind
+        {{600, 0, 480}, 6, 1},     // the reserve further behind, but fouled out
+        {{960, 480, 100}, 0, 11},  // the third
+    };
+    const int slots[] = {1, 6, 11};
+    for (const auto& c : cases) {
+        CEngineScenario s;
+        s.doc.tuning.minutesFromShare = true;
+        s.setTime(3, 720);
+        s.screen().lastUpdate = s.game().elapsedSeconds();
+        for (int i = 0; i < 3; ++i) s.box(slots[i]).secondsPlayed = c.played[i];
+        if (c.fouledOut) s.box(c.fouledOut).pf = 6;
+        s.engine().substitutionCheck();
+        EXPECT_EQ(s.onFloor(1, 1), c.expected) << c.played[0] << " " << c.played[1] << " " << c.played[2];
+    }
+}
+
+// Every PG candidate (slots 1, 6 and 11) 100 seconds ahead of his share at
+// e = 1440, the rest of the team on plan: a teammate behind his share plays
+// the position; with nobody behind, the candidate least ahead does.
+TEST(ShareRotation, ATeammateBehindHisSharePlaysWhenEveryCandidateIsAhead) {
+    const struct {
+        int reserveSgPlayed;  // slot 7, planned 480
+        int expected;
+    } cases[] = {{280, 7}, {480, 1}};
+    for (const auto& c : cases) {
+        CEngineScenario s;
+        s.doc.tuning.minutesFromShare = true;
+        s.setTime(3, 720);
+        s.screen().lastUpdate = s.game().elapsedSeconds();
+        for (int slot = 1; slot <= kDressed; ++slot)
+            s.box(slot).secondsPlayed = static_cast<int>(s.rates(slot).minutesPerGame * 30);
+        for (int slot : {1, 6, 11}) s.box(slot).secondsPlayed += 100;
+        s.box(7).secondsPlayed = c.reserveSgPlayed;
+        s.engine().substitutionCheck();
+        EXPECT_EQ(s.onFloor(1, 1), c.expected) << c.reserveSgPlayed;
+    }
+}
+
+// Only the last five minutes keep their fixed players: the primary PG, far
+// ahead of his share, still closes the game but sits before.
+TEST(ShareRotation, OnlyTheClosingMinutesKeepTheirFixedPlayers) {
+    const struct {
+        int period;
+        int clock;
+        int expected;
+    } cases[] = {{4, 200, 1}, {6, 200, 1}, {4, 400, 6}, {2, 100, 6}};  // e = 2680, overtime, 2480, 1340
+    for (const auto& c : cases) {
+        CEngineScenario s;
+        s.doc.tuning.minutesFromShare = true;
+        s.setTime(c.period, c.clock);
+        s.screen().lastUpdate = s.game().elapsedSeconds();
+        s.box(1).secondsPlayed = s.game().elapsedSeconds();  // on the floor all game
+        s.engine().substitutionCheck();
+        EXPECT_EQ(s.onFloor(1, 1), c.expected) << c.period << " " << c.clock;
+    }
+}
+
 TEST(GarbageTime, TheLeadThatStartsIt) {
     const struct {
         int period;

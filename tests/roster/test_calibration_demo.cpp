@@ -19,15 +19,16 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         double value;
         double expected;
     } rows[] = {
-        {"paceScale", tuning.paceScale, 1.042934},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.313573},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.827700},
-        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.618369},
+        {"paceScale", tuning.paceScale, 1.043239},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.316889},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.831754},
+        {"shootingFoulDraw", tuning.shootingFoulDraw, 0.624073},
         {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
         {"matchupOffset", tuning.matchupOffset, -0.180663},
-        {"foulDrawScale", tuning.foulDrawScale, 0.922843},
-        {"missedTwos48", tuning.missedTwos48, 36.231930},
-        {"missedThrees48", tuning.missedThrees48, 8.841515},
+        {"foulDrawScale", tuning.foulDrawScale, 0.920656},
+        {"missedTwos48", tuning.missedTwos48, 36.485648},
+        {"missedThrees48", tuning.missedThrees48, 8.875318},
+        {"stealDrawRange", tuning.stealDrawRange, 0.913838},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-6) << row.name;
