@@ -233,7 +233,7 @@ TEST(SeasonImport, BadFilesAreRefusedWithFileLineAndColumn) {
     notANumber[notANumber.find(",80,") + 2] = 'x';
     std::vector<CCsvPlayer> many;
     for (int t = 0; t < 33; ++t) {
-        const std::vector<CCsvPlayer> team = test::teamOf("T" + std::to_string(t), 5);
+        const std::vector<CCsvPlayer> team = test::teamOf(std::string("T").append(std::to_string(t)), 5);
         many.insert(many.end(), team.begin(), team.end());
     }
     std::vector<CCsvPlayer> shortTeam = two;
