@@ -139,11 +139,13 @@ const CCandidate& CPositionCheck::evaluate(EWho who) {
 
 using CAssigned = bool[kGameSlots + 1];
 
+// A candidate who can come in: somebody, not yet on the floor, out of foul trouble and fit.
+bool usable(const CCandidate& x, const CAssigned& assigned) { return x.slot != 0 && !assigned[x.slot] && x.ok(); }
+
 // Outside the fixed windows: a draw over the planned minutes of the starter
 // and the first bench player decides, favouring the deeper bench late in the
 // range. 0 when it chose nobody or a player already on the floor.
 int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, const CAssigned& assigned) {
-    auto usable = [&](const CCandidate& x) { return x.slot != 0 && !assigned[x.slot] && x.ok(); };
     const double m0 = row[0].minutes;
     const double m2 = row[2].minutes;
     const double draw = g.random.uni(m0 + m2);
@@ -152,18 +154,18 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
     const double t6 = a + (b - a) * 0.6;
     const double t9 = a + (b - a) * 0.9;
     if (!row[3].listed) {
-        if (usable(c.starter()) && draw < a) return c.starter().slot;
-        if (usable(c.b2())) return c.b2().slot;
-        if (usable(c.starter())) return c.starter().slot;
+        if (usable(c.starter(), assigned) && draw < a) return c.starter().slot;
+        if (usable(c.b2(), assigned)) return c.b2().slot;
+        if (usable(c.starter(), assigned)) return c.starter().slot;
     }
     int chosen = 0;
     if (draw >= t9 && c.b4().ok() && (row[4].listed || g.random.uni(1) > 0.9))
         chosen = c.b4().slot;
     else if (draw >= t6 && c.b3().ok() && (row[3].listed || g.random.uni(1) > 0.9))
         chosen = c.b3().slot;
-    else if (draw >= a && usable(c.b2()))
+    else if (draw >= a && usable(c.b2(), assigned))
         chosen = c.b2().slot;
-    else if (usable(c.starter()))
+    else if (usable(c.starter(), assigned))
         chosen = c.starter().slot;
     else if (draw >= t9 && c.b4().ok())
         chosen = c.b4().slot;
@@ -173,7 +175,7 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
         chosen = c.b3().slot;
     else if (c.b4().ok())
         chosen = c.b4().slot;
-    else if (usable(c.spare()))
+    else if (usable(c.spare(), assigned))
         chosen = c.spare().slot;
     return assigned[chosen] ? 0 : chosen;
 }
@@ -190,9 +192,10 @@ int furthestBehind(const CGame& g, int team, const CAssigned& assigned, int e) {
     int chosen = 0;
     double most = 0.0;
     const int first = firstSlotOf(team);
+    const int trouble = troubleFouls(e, false);
     for (int slot = first; slot < first + kDressed; ++slot) {
         const CBoxLine& line = g.box[slot];
-        if (assigned[slot] || g.players[slot].isEmpty() || line.pf >= troubleFouls(e, false) ||
+        if (assigned[slot] || g.players[slot].isEmpty() || line.pf >= trouble ||
             line.gameInjury > 0 || line.energy < 0)
             continue;
         const double behind = behindShare(g, slot, e);
@@ -213,7 +216,7 @@ int shareChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, in
     int chosen = 0;
     double most = 0.0;
     for (const CCandidate* x : {&c.starter(), &c.b2(), &c.b3(), &c.b4(), &c.spare()}) {
-        if (x->slot == 0 || assigned[x->slot] || !x->ok()) continue;
+        if (!usable(*x, assigned)) continue;
         const double behind = behindShare(g, x->slot, e);
         if (chosen == 0 || behind > most) {
             chosen = x->slot;
@@ -228,8 +231,8 @@ int shareChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, in
 // When nobody is usable, or the plan chose nobody: the first candidate who is
 // free, not fouled out and fit, foul trouble or not.
 int fallbackChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int chosen) {
-    auto usable = [&](const CCandidate& x) { return x.slot != 0 && !assigned[x.slot] && x.ok(); };
-    const bool noneUsable = !usable(c.starter()) && !usable(c.b2()) && !usable(c.b3()) && !usable(c.b4());
+    const bool noneUsable = !usable(c.starter(), assigned) && !usable(c.b2(), assigned) &&
+                            !usable(c.b3(), assigned) && !usable(c.b4(), assigned);
     if (!noneUsable && chosen != 0) return chosen;
     for (const CCandidate* x : {&c.starter(), &c.b2(), &c.b3(), &c.b4(), &c.spare()})
         if (x->slot != 0 && !assigned[x->slot] && g.box[x->slot].pf < kFouledOut && !x->unfit) return x->slot;
