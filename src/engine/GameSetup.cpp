@@ -14,6 +14,16 @@ namespace brellion {
 
 namespace {
 
+// Where a team's fifteen records are placed: a placed team's arrays or a game
+// side's slots, each from its first record on.
+struct CTeamPlaces {
+    CPlayer* players;
+    CPlayerRates* rates;
+    CBoxLine* box;
+    CSimPlayer* season;
+    CPlayerRates& teamRates;
+};
+
 CTeamRoster emptyRoster() {
     CTeamRoster roster;
     for (int slot = 1; slot <= kTeamSlots; ++slot) roster[slot].slot = slot;
@@ -62,29 +72,44 @@ void setUsualSupport(const CPlayer* players, CPlayerRates* rates, int count) {
 // missed games is planned at his share, not at his minutes per game played.
 // Those missed games are then in his share already, so he gets hurt no more
 // often than the least-hurt player.
-void setMinutesShare(CPlacedTeam& team, double teamMinutes) {
+void setMinutesShare(const CTeamPlaces& team, double teamMinutes) {
     if (teamMinutes <= 0) return;
-    for (int record = 1; record <= kTeamSlots; ++record)
-        if (!team.players[record].isEmpty()) {
-            team.rates[record].minutesPerGame = team.players[record].minutes / teamMinutes * 240;
-            team.rates[record].injuryRisk = kLeastInjuryRisk;
+    for (int i = 0; i < kTeamSlots; ++i)
+        if (!team.players[i].isEmpty()) {
+            team.rates[i].minutesPerGame = team.players[i].minutes / teamMinutes * 240;
+            team.rates[i].injuryRisk = kLeastInjuryRisk;
         }
 }
 
-void placePlayer(CPlacedTeam& team, int record, const CPlayer& source, const CLeagueAverages& lg) {
-    CPlayer& player = team.players[record];
+void placePlayer(const CTeamPlaces& team, int i, const CPlayer& source, const CLeagueAverages& lg) {
+    CPlayer& player = team.players[i];
     player = source;
     player.computeBetterValue(2, lg.lgFga48, lg.lgFta48, lg.lgThreeFga48);
     computeProduction(player, 2);
     player.computeTrueRating(player.injuryGames);
     player.setLastNameFrom(player.name);
-    team.rates[record] = computePlayerRates(player, lg);
-    team.box[record] = CBoxLine{};
-    team.box[record].name = player.name;
-    team.box[record].energy = team.rates[record].stamina;
-    team.season[record] = CSimPlayer{};
-    team.season[record].name = player.name;
-    team.season[record].statName = player.name;
+    team.rates[i] = computePlayerRates(player, lg);
+    CBoxLine& box = team.box[i];
+    box = CBoxLine{};
+    box.name = player.name;
+    box.energy = team.rates[i].stamina;
+    CSimPlayer& season = team.season[i];
+    season = CSimPlayer{};
+    season.name = player.name;
+    season.statName = player.name;
+}
+
+// Each record with its derived values, rates and fresh lines, then the team rates.
+void placeTeamAt(const CTeamPlaces& team, const CTeamRoster& roster, const CLeagueAverages& averages,
+                 const CEngineTuning& tuning) {
+    CPlayer sums;
+    for (int record = 1; record <= kTeamSlots; ++record) {
+        placePlayer(team, record - 1, roster[record], averages);
+        addStatistics(sums, roster[record]);
+    }
+    team.teamRates = computeTeamRates(sums, averages);
+    if (tuning.supportFromRoster) setUsualSupport(team.players, team.rates, kTeamSlots);
+    if (tuning.minutesFromShare) setMinutesShare(team, sums.minutes);
 }
 
 void emptySlot(CGame& game, int slot) {
@@ -150,14 +175,8 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
 
 CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages, const CEngineTuning& tuning) {
     CPlacedTeam team;
-    CPlayer sums;
-    for (int record = 1; record <= kTeamSlots; ++record) {
-        placePlayer(team, record, roster[record], averages);
-        addStatistics(sums, roster[record]);
-    }
-    team.teamRates = computeTeamRates(sums, averages);
-    if (tuning.supportFromRoster) setUsualSupport(&team.players[1], &team.rates[1], kTeamSlots);
-    if (tuning.minutesFromShare) setMinutesShare(team, sums.minutes);
+    placeTeamAt({&team.players[1], &team.rates[1], &team.box[1], &team.season[1], team.teamRates}, roster, averages,
+                tuning);
     return team;
 }
 
@@ -172,11 +191,16 @@ void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team) {
     game.teamRates[side] = team.teamRates;
 }
 
+// Each side straight into its slots: no placed team in between to build and copy.
 void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
                     const CEngineTuning& tuning) {
     game.leagueTeamNames = data.leagueTeamNames;
-    for (int side = 1; side <= 2; ++side)
-        putPlacedTeam(game, side, placeTeam(data.rosters[side], averages, tuning));
+    for (int side = 1; side <= 2; ++side) {
+        const int first = firstSlotOf(side);
+        placeTeamAt({&game.players[first], &game.rates[first], &game.box[first], &game.season[first],
+                     game.teamRates[side]},
+                    data.rosters[side], averages, tuning);
+    }
 }
 
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {
