@@ -41,7 +41,7 @@ public:
         rates.fill(CPlayerRates{});
         teamRates.fill(CPlayerRates{});
         box.fill(CBoxLine{});
-        season.fill(CSimPlayer{});
+        statInjury.fill(0);
         leagueTeamNames.fill(std::string{});
         random = CRandom(seed);
     }
@@ -53,7 +53,9 @@ public:
     std::array<CPlayerRates, kGameSlots + 1> rates;
     std::array<CPlayerRates, 3> teamRates;  // 1 visitor, 2 home
     std::array<CBoxLine, kGameSlots + 1> box;  // slots 15 and 30: the team lines
-    std::array<CSimPlayer, 33> season;         // the statistics records of slots 1..30
+    // Each slot's games still to miss, as the statistics file has it: all a game
+    // reads of a player's statistics record, so that is all it keeps.
+    std::array<int, kGameSlots + 1> statInjury{};
     std::array<std::string, 32> leagueTeamNames;  // the league file's names, for the statistics blocks
     CRandom random;
 

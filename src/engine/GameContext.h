@@ -84,7 +84,7 @@ public:
     void dressGameTeams() { dressGameTeams(injuriesCountForGame()); }
     // The same for a game whose caller decides whether injured players sit out.
     void dressGameTeams(bool injuriesCount);
-    // Both teams' statistics records into simList and the game's season records.
+    // Both teams' statistics records into simList, and their injuries into the game.
     void loadGameStatistics();
     // League and playoff games chosen by the league driver count injuries;
     // exhibitions dress injured players.

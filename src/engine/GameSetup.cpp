@@ -20,7 +20,7 @@ struct CTeamPlaces {
     CPlayer* players;
     CPlayerRates* rates;
     CBoxLine* box;
-    CSimPlayer* season;
+    int* statInjury;
     CPlayerRates& teamRates;
 };
 
@@ -93,10 +93,7 @@ void placePlayer(const CTeamPlaces& team, int i, const CPlayer& source, const CL
     box = CBoxLine{};
     box.name = player.name;
     box.energy = team.rates[i].stamina;
-    CSimPlayer& season = team.season[i];
-    season = CSimPlayer{};
-    season.name = player.name;
-    season.statName = player.name;
+    team.statInjury[i] = 0;
 }
 
 // Each record with its derived values, rates and fresh lines, then the team rates.
@@ -122,7 +119,7 @@ void compactTeam(CGame& game, int team, bool injuriesCount) {
     const int first = firstSlotOf(team);
     int next = first;
     for (int slot = first; slot < first + kSlotsPerSide && next < first + kDressed; ++slot) {
-        const bool injured = injuriesCount && game.season[slot].statInjury >= 1;
+        const bool injured = injuriesCount && game.statInjury[slot] >= 1;
         if (game.players[slot].active != 1 || injured) continue;
         if (slot != next) {
             game.players[next] = game.players[slot];
@@ -175,7 +172,7 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
 
 CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages, const CEngineTuning& tuning) {
     CPlacedTeam team;
-    placeTeamAt({&team.players[1], &team.rates[1], &team.box[1], &team.season[1], team.teamRates}, roster, averages,
+    placeTeamAt({&team.players[1], &team.rates[1], &team.box[1], &team.statInjury[1], team.teamRates}, roster, averages,
                 tuning);
     return team;
 }
@@ -186,7 +183,7 @@ void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team) {
         game.players[slot] = team.players[record];
         game.rates[slot] = team.rates[record];
         game.box[slot] = team.box[record];
-        game.season[slot] = team.season[record];
+        game.statInjury[slot] = team.statInjury[record];
     }
     game.teamRates[side] = team.teamRates;
 }
@@ -197,7 +194,7 @@ void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverag
     game.leagueTeamNames = data.leagueTeamNames;
     for (int side = 1; side <= 2; ++side) {
         const int first = firstSlotOf(side);
-        placeTeamAt({&game.players[first], &game.rates[first], &game.box[first], &game.season[first],
+        placeTeamAt({&game.players[first], &game.rates[first], &game.box[first], &game.statInjury[first],
                      game.teamRates[side]},
                     data.rosters[side], averages, tuning);
     }
@@ -205,7 +202,8 @@ void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverag
 
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {
     for (int slot = 1; slot <= kGameSlots; ++slot)
-        if (statistics.recordOfSlot[slot]) game.season[slot] = statistics.simList[statistics.recordOfSlot[slot]];
+        if (statistics.recordOfSlot[slot])
+            game.statInjury[slot] = statistics.simList[statistics.recordOfSlot[slot]].statInjury;
 }
 
 void compactTeams(CGame& game, bool injuriesCount) {

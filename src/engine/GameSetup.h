@@ -30,13 +30,13 @@ void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverag
                     const CEngineTuning& tuning = {});
 
 // One team's fifteen records as a game side holds them: with their derived
-// values, rates, fresh box lines and empty statistics records, and the team
-// rates. Placing a team once serves every game it plays.
+// values, rates, fresh box lines and no injuries yet, and the team rates.
+// Placing a team once serves every game it plays.
 struct CPlacedTeam {
     std::array<CPlayer, kTeamSlots + 1> players;
     std::array<CPlayerRates, kTeamSlots + 1> rates;
     std::array<CBoxLine, kTeamSlots + 1> box;
-    std::array<CSimPlayer, kTeamSlots + 1> season;
+    std::array<int, kTeamSlots + 1> statInjury{};
     CPlayerRates teamRates;
 };
 
@@ -45,7 +45,7 @@ CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages
 // Into side 1 (slots 1..15) or 2 (16..30).
 void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team);
 
-// Copies the statistics records matched to slots into the game's season records.
+// Takes the injuries of the statistics records matched to slots.
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics);
 
 // Moves each team's active players (and, when injuries count, only the healthy

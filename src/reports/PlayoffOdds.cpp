@@ -178,7 +178,7 @@ private:
         const int numbers[] = {0, visitor, home};
         for (int side = 1; side <= 2; ++side)
             for (int r = 1; r <= kTeamSlots; ++r)
-                game.season[firstSlotOf(side) + r - 1].statInjury = injuries[numbers[side]][r];
+                game.statInjury[firstSlotOf(side) + r - 1] = injuries[numbers[side]][r];
         context.dressGameTeams(true);
         ui.messages.clear();
         if (!controller.beginGame()) return std::nullopt;

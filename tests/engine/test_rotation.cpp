@@ -135,7 +135,7 @@ TEST(Compaction, DressesTwelveActivePlayersAndSkipsTheInjuredInLeagueGames) {
         game.players[slot].active = slot == 2 ? 0 : 1;
         game.box[slot].name = game.players[slot].name;
     }
-    game.season[3].statInjury = 2;
+    game.statInjury[3] = 2;
     CGame exhibition = game;
     compactTeams(game, true);
     compactTeams(exhibition, false);
@@ -149,8 +149,8 @@ TEST(Compaction, DressesTwelveActivePlayersAndSkipsTheInjuredInLeagueGames) {
     EXPECT_EQ(exhibition.players[2].name, "Player 3");
     EXPECT_EQ(exhibition.players[12].name, "Player 13");
     EXPECT_TRUE(exhibition.players[13].isEmpty());
-    // The statistics records stay where they were.
-    EXPECT_EQ(game.season[3].statInjury, 2);
+    // The injuries stay where they were.
+    EXPECT_EQ(game.statInjury[3], 2);
 }
 
 TEST(DepthFallback, NeighboursCoverAnUnchartedPosition) {
