@@ -14,14 +14,27 @@ namespace brellion {
 
 namespace {
 
-// Share of the offensive rebounds that stay in bounds and end in a put-back
-// attempt, for a league-average player (the rebound rule's chance).
-double putBackShare(const CLeagueAverages& lg, double inBounds) {
-    const double twos = lg.lgFga48 - lg.lgThreeFga48;
-    return inBounds * (twos / (lg.lgOreb48 + twos) * 0.5 + 0.25);
+double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
+// The rebound rule's chance that a player's offensive rebound in bounds ends in
+// a put-back attempt.
+double putBackChance(double twoAttempts, double offRebounds) {
+    return ratio(twoAttempts, offRebounds + twoAttempts) * 0.5 + 0.25;
 }
 
-double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+// Share of the players' offensive rebounds (those in bounds: the out-of-bounds
+// ones go to the team) that end in a put-back attempt: each rebounder's chance,
+// weighing by his offensive rebounds; a league-average player's without them.
+double putBackShare(const CLeagueAverages& lg, const std::vector<CPlayer>& players) {
+    double rebounds = 0.0;
+    double putBacks = 0.0;
+    for (const CPlayer& p : players) {
+        rebounds += p.offRebounds;
+        putBacks += p.offRebounds * putBackChance(p.fgAttempted - p.threeAttempted, p.offRebounds);
+    }
+    if (rebounds > 0) return putBacks / rebounds;
+    return putBackChance(lg.lgFga48 - lg.lgThreeFga48, lg.lgOreb48);
+}
 
 double twoPointPct(const CPlayer& s) { return ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted); }
 
@@ -90,18 +103,38 @@ CSpread spreadPer48(const std::vector<CPlayer>& players, int CPlayer::*count) {
 
 }  // namespace
 
-CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& s) {
+CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& players) {
     const CLeagueAverages lg = leagueAveragesOf(totals);
+    const CPlayer s = sumOfPlayers(players);
     CLeaguePace pace;
-    pace.putBacks48 = lg.lgOreb48 * putBackShare(lg, std::clamp(reboundedShare(s), 0.5, 1.0));
+    pace.putBacks48 = lg.lgOreb48 * putBackShare(lg, players);
     const double foulDraws = lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s);
     pace.possessions48 = lg.lgFga48 + lg.lgTo48 + foulDraws - pace.putBacks48;
-    // A possession runs round(uni(a) + a - 6) seconds, 1.5 a - 6 on average, a
-    // put-back 2 more; the last possession of each of the four quarters is cut
-    // short, about half of it. Both teams share 2880 seconds.
-    const double secondsEach = (1440 - 2 * pace.putBacks48) / (pace.possessions48 + 1);
-    pace.targetSeconds = (secondsEach + 6) / 1.5;
+    // A put-back runs 2 seconds. The last possession of each of the four
+    // quarters is counted but cut short, about half of it: each team has about
+    // one possession more than its 1440 seconds hold.
+    pace.secondsEach = (1440 - 2 * pace.putBacks48) / (pace.possessions48 - 1);
+    pace.targetSeconds = ruleValueFor(pace.secondsEach);
     return pace;
+}
+
+double possessionSeconds(double a) {
+    // round(uni(a) + a - 6) seconds, 1.5 a - 6 on average, except that a draw
+    // rounding to a's whole seconds (one in a) is replaced by 3 to 23, 14 on average.
+    const double seconds = 1.5 * a - 6;
+    return a >= 7 ? seconds + (14 - std::floor(a)) / a : seconds;
+}
+
+double ruleValueFor(double seconds) {
+    // The seconds grow with the value but for a step of 1 / a at each whole
+    // second: halve the range of values 40 times.
+    double low = 0.0;
+    double high = 4 * seconds + 24;
+    for (int step = 0; step < 40; ++step) {
+        const double a = (low + high) / 2;
+        (possessionSeconds(a) < seconds ? low : high) = a;
+    }
+    return (low + high) / 2;
 }
 
 double averageMatchupSeconds(const CLeagueAverages& lg) {
@@ -120,8 +153,8 @@ double averageMatchupSeconds(const CLeagueAverages& lg) {
     return computeSecondsPerPossession(game, lg, unlimited);
 }
 
-double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg,
-                          const CEngineTuning& tuning) {
+double meanPossessionSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg,
+                             const CEngineTuning& tuning) {
     CGame game(0);
     double sum = 0.0;
     int pairings = 0;
@@ -130,7 +163,7 @@ double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueA
             if (visitor == home) continue;
             game.teamRates[1] = teams[visitor];
             game.teamRates[2] = teams[home];
-            sum += computeSecondsPerPossession(game, lg, tuning);
+            sum += possessionSeconds(computeSecondsPerPossession(game, lg, tuning));
             ++pairings;
         }
     return pairings > 0 ? sum / pairings : 0.0;
@@ -143,7 +176,7 @@ double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAve
     double high = 4.0;
     for (int step = 0; step < 40; ++step) {
         tuning.paceScale = (low + high) / 2;
-        (meanMatchupSeconds(teams, lg, tuning) < target ? low : high) = tuning.paceScale;
+        (meanPossessionSeconds(teams, lg, tuning) < target ? low : high) = tuning.paceScale;
     }
     return (low + high) / 2;
 }
@@ -240,13 +273,14 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     tuning.minutesFromShare = true;
     const CLeagueAverages lg = leagueAveragesOf(totals);
     const CPlayer sums = sumOfPlayers(players);
-    const double target = leaguePace(totals, sums).targetSeconds;
+    const CLeaguePace pace = leaguePace(totals, players);
+    const double target = pace.targetSeconds;
     const double raw = averageMatchupSeconds(lg);
-    if (usable(target) && usable(raw) && target > 6) {
+    if (usable(pace.secondsEach) && usable(raw) && target > 6) {
         tuning.paceScale = target / raw;
         tuning.minSecondsPerPossession = target * 0.9;
         tuning.maxSecondsPerPossession = target * 1.1;
-        if (teams.size() >= 2) tuning.paceScale = paceScaleForMean(teams, lg, tuning, target);
+        if (teams.size() >= 2) tuning.paceScale = paceScaleForMean(teams, lg, tuning, pace.secondsEach);
     }
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);

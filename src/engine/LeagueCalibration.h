@@ -27,15 +27,22 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath);
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName);
 
 // The possessions each team has per 48 minutes in the engine's sense (every
-// chain of shot, foul or turnover draws that ends with the clock run) and the
-// seconds a possession should take on average so that they fit in 48 minutes.
+// chain of shot, foul or turnover draws that ends with the clock run), the
+// seconds a possession should take on average so that they fit in 48 minutes,
+// and the seconds-per-possession rule's value that gives them.
 struct CLeaguePace {
     double possessions48 = 0.0;
     double putBacks48 = 0.0;
+    double secondsEach = 0.0;
     double targetSeconds = 0.0;
 };
-// `sums`: the players' real shooting and rebounds (the totals block has only attempts).
-CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& sums);
+// `players`: their real shooting and rebounds (the totals block has only attempts).
+CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& players);
+
+// The seconds a possession runs on average for the seconds-per-possession
+// rule's value `a`, and the value whose possessions run `seconds`.
+double possessionSeconds(double a);
+double ruleValueFor(double seconds);
 
 // The shooting and rebound figures of the players summed.
 CPlayer sumOfPlayers(const std::vector<CPlayer>& players);
@@ -66,14 +73,14 @@ double lineupBlocksVariance(const std::vector<CPlayer>& players);
 // five players exceeds the ratio of the league's means.
 double stealDrawRange(const std::vector<CPlayer>& players);
 
-// The seconds-per-possession rule's value with `tuning`, averaged over every
-// pairing of the teams (0 for fewer than two teams).
-double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
-                          const CEngineTuning& tuning);
+// The seconds a possession runs with `tuning`, averaged over every pairing of
+// the teams (0 for fewer than two teams).
+double meanPossessionSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
+                             const CEngineTuning& tuning);
 
-// The pace scale at which the league's pairings average `target` seconds within
-// the tuning's limits: the rule is steep and limited, so the average teams'
-// value does not give the league's mean.
+// The pace scale at which the league's pairings' possessions average `target`
+// seconds within the tuning's limits: the rule is steep and limited, so the
+// average teams' value does not give the league's mean.
 double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
                         CEngineTuning tuning, double target);
 

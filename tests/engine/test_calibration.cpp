@@ -68,9 +68,9 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     } rows[] = {
         // 320 rebounds of 350 missed shots and half of 55 missed free throws
         {"outOfBoundsShare", tuning.outOfBoundsShare, 1 - 320 / 377.5},
-        {"paceScale", tuning.paceScale, 1.018368},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.755691},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.368067},
+        {"paceScale", tuning.paceScale, 1.035615},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.954780},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.611398},
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.463613},
@@ -88,7 +88,43 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
-    EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.933928, 1e-5);
+    // 80 tries, 14 turnovers and 16.76 fouls drawn, less 12 offensive rebounds
+    // times a league-average put-back chance (no player has offensive rebounds)
+    EXPECT_NEAR(leaguePace(handMadeTotals(), handMadePlayers()).possessions48,
+                80 + 14 + 16.76 - 12 * (64.0 / 76 / 2 + 0.25), 1e-9);
+}
+
+// Each rebounder tries a put-back by his own chance, in bounds: the league's
+// put-backs weigh the chances by the offensive rebounds.
+TEST(LeagueCalibration, PutBacksWeighEachRebounderByHisOffensiveRebounds) {
+    std::vector<CPlayer> players = handMadePlayers();
+    players[0].offRebounds = 20;  // 300 twos: chance 300 / 320 / 2 + 0.25
+    players[1].offRebounds = 60;  // 300 twos: chance 300 / 360 / 2 + 0.25
+    const double chance = (20 * (300.0 / 320 / 2 + 0.25) + 60 * (300.0 / 360 / 2 + 0.25)) / 80;
+    const CLeaguePace pace = leaguePace(handMadeTotals(), players);
+    EXPECT_NEAR(pace.putBacks48, 12 * chance, 1e-9);
+    // a put-back runs 2 seconds; the quarters' cut possessions are one more a team
+    EXPECT_NEAR(pace.secondsEach, (1440 - 2 * pace.putBacks48) / (pace.possessions48 - 1), 1e-9);
+    EXPECT_NEAR(possessionSeconds(pace.targetSeconds), pace.secondsEach, 1e-6);
+}
+
+// A possession runs 1.5 a - 6 seconds on average, but a draw rounding to a's
+// whole seconds runs 3 to 23 seconds instead; the rule's value is found back.
+TEST(LeagueCalibration, PossessionSecondsOfTheRulesValue) {
+    const struct {
+        double a;
+        double seconds;
+    } rows[] = {
+        {12.5, 12.75 + 2 / 12.5},
+        {13.0, 13.5 + 1 / 13.0},
+        {16.0, 18.0 - 2 / 16.0},
+        {6.0, 3.0},  // too short for the draw to round to 6
+    };
+    for (const auto& row : rows) {
+        EXPECT_NEAR(possessionSeconds(row.a), row.seconds, 1e-9) << row.a;
+        // a step down at whole seconds: the value found need not be a
+        if (row.a >= 7) EXPECT_NEAR(possessionSeconds(ruleValueFor(row.seconds)), row.seconds, 1e-6) << row.a;
+    }
 }
 
 TEST(LeagueCalibration, BonusShareOfPoissonFouls) {
@@ -194,8 +230,8 @@ TEST(LeagueCalibration, ThePaceScaleGivesTheTargetMeanOverTheTeamsPairings) {
     tuning.minSecondsPerPossession = 11;
     tuning.maxSecondsPerPossession = 14;
     tuning.paceScale = paceScaleForMean(teams, lg, tuning, 12.5);
-    EXPECT_NEAR(meanMatchupSeconds(teams, lg, tuning), 12.5, 1e-6);
-    EXPECT_EQ(meanMatchupSeconds({teams[0]}, lg, tuning), 0.0);
+    EXPECT_NEAR(meanPossessionSeconds(teams, lg, tuning), 12.5, 1e-6);
+    EXPECT_EQ(meanPossessionSeconds({teams[0]}, lg, tuning), 0.0);
 }
 
 TEST(LeagueCalibration, TheClassicSecondsPerPossessionKeepItsLimits) {

@@ -19,9 +19,9 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         double value;
         double expected;
     } rows[] = {
-        {"paceScale", tuning.paceScale, 1.043239},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.316889},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.831754},
+        {"paceScale", tuning.paceScale, 1.052609},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.411025},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.946808},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.624073},
         {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
         {"matchupOffset", tuning.matchupOffset, -0.180663},
