@@ -48,13 +48,10 @@ double reboundedShare(const CPlayer& t) {
 // The wing positions (2 and 3 of 5) lose a point of matchup.
 constexpr double kWingShare = 2.0 / 5.0;
 
-// The league's made and missed twos and threes per 48 minutes, at the
+// The league's made twos and made and missed threes per 48 minutes, at the
 // players' percentages.
 double twosMade48(const CLeagueAverages& lg, const CPlayer& s) {
     return (lg.lgFga48 - lg.lgThreeFga48) * twoPointPct(s);
-}
-double twosMissed48(const CLeagueAverages& lg, const CPlayer& s) {
-    return (lg.lgFga48 - lg.lgThreeFga48) * (1 - twoPointPct(s));
 }
 double threesMade48(const CLeagueAverages& lg, const CPlayer& s) {
     return lg.lgThreeFga48 * ratio(s.threeMade, s.threeAttempted);
@@ -245,12 +242,6 @@ double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
 }
 
-double lineupBlocksVariance(const std::vector<CPlayer>& players) {
-    const CSpread blocks = spreadPer48(players, &CPlayer::blocks);
-    const double mean = 5 * blocks.mean;
-    return usable(mean) ? 5 * blocks.variance / mean : 0.0;
-}
-
 double stealDrawRange(const std::vector<CPlayer>& players) {
     // Five players on each side, drawn by minutes: the lineups' sums of rates
     // have five times the players' variance. The steal draw is the defenders'
@@ -285,16 +276,10 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
     tuning.matchupOffset = -meanMatchupAdjustment(players);
-    const double missedTwos48 = twosMissed48(lg, sums);
-    const double missedThrees48 = threesMissed48(lg, sums);
-    if (usable(missedTwos48) && usable(missedThrees48)) {
-        // A shot's chance falls by the defenders' blocks per 48 minutes over the
-        // league's, halved and spread over the league's attempts (threes: over
-        // 1.5 times them), so lineups that block more see more misses.
-        const double spread = lineupBlocksVariance(players);
-        const double twos = lg.lgFga48 - lg.lgThreeFga48;
-        tuning.missedTwos48 = missedTwos48 + twos * spread / (2 * lg.lgFga48);
-        tuning.missedThrees48 = missedThrees48 + lg.lgThreeFga48 * spread / (3 * lg.lgFga48);
+    const double twoAttempts48 = lg.lgFga48 - lg.lgThreeFga48;
+    if (usable(twoAttempts48) && usable(lg.lgThreeFga48)) {
+        tuning.twoAttempts48 = twoAttempts48;
+        tuning.threeAttempts48 = lg.lgThreeFga48;
     }
     const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
     const double drawn = defensiveFouls - shotFouls48(lg, sums);

@@ -60,13 +60,6 @@ double bonusShare(double teamFoulsPerQuarter);
 // three (1 % of missed threes) three.
 double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
 
-// A shot is missed more often against lineups that block more, so their blocks
-// meet more misses than the league's. For lineups of five players drawn by
-// minutes: the variance of their blocks per 48 minutes over its mean, which
-// times the misses one such block adds is the misses to add to the league's
-// so that the blocks per miss stay the league's (0 without blocks).
-double lineupBlocksVariance(const std::vector<CPlayer>& players);
-
 // The range of the steal draw as a share of the offence's turnovers, so that
 // the league's lineups steal its steals per turnover: steals are drawn on the
 // turnovers that are not offensive fouls, and the draw's mean over lineups of

@@ -77,10 +77,8 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
         // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of
         // 5.6 made threes, and fouls on 1 % of 10.4 missed threes
         {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.056 - 0.104) / 18.6},
-        // 64 twos at 52.5 %, 16 threes at 35 %; blocks 0.96 and 2.88 per 48:
-        // lineups of five average 9.6 with variance 4.608, 0.48 over the mean
-        {"missedTwos48", tuning.missedTwos48, 30.4 + 64 * 0.48 / (2 * 80)},
-        {"missedThrees48", tuning.missedThrees48, 10.4 + 16 * 0.48 / (3 * 80)},
+        {"twoAttempts48", tuning.twoAttempts48, 64},
+        {"threeAttempts48", tuning.threeAttempts48, 16},
         // turnovers 2.4 and 4.8 per 48, steals 1.44 and 2.4: lineups of five
         // average 18 and 9.6 with variances 7.2 and 1.152
         {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 18) + 1.152 / (9.6 * 18))},
@@ -140,7 +138,7 @@ TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
     EXPECT_EQ(tuning.minSecondsPerPossession, classic.minSecondsPerPossession);
     EXPECT_EQ(tuning.outOfBoundsShare, classic.outOfBoundsShare);
     EXPECT_EQ(tuning.matchupOffset, 0.0);
-    EXPECT_EQ(tuning.missedTwos48, 0.0);  // blocks against the offence on the floor
+    EXPECT_EQ(tuning.twoAttempts48, 0.0);  // blocks against the offence on the floor
     EXPECT_EQ(tuning.stealDrawRange, classic.stealDrawRange);
 }
 

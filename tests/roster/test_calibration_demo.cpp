@@ -26,8 +26,8 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
         {"matchupOffset", tuning.matchupOffset, -0.180663},
         {"foulDrawScale", tuning.foulDrawScale, 0.920656},
-        {"missedTwos48", tuning.missedTwos48, 36.485648},
-        {"missedThrees48", tuning.missedThrees48, 8.875318},
+        {"twoAttempts48", tuning.twoAttempts48, 68.079582},
+        {"threeAttempts48", tuning.threeAttempts48, 13.605607},
         {"stealDrawRange", tuning.stealDrawRange, 0.913838},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
