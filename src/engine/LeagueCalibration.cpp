@@ -103,10 +103,14 @@ CSpread spreadPer48(const std::vector<CPlayer>& players, int CPlayer::*count) {
 CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& players) {
     const CLeagueAverages lg = leagueAveragesOf(totals);
     const CPlayer s = sumOfPlayers(players);
+    // The totals count the free agents too, who do not play: the possessions
+    // are those of the players on the teams, at their own rates.
+    const CLeagueAverages own = s.minutes > 0 ? leagueAveragesOf(s) : lg;
     CLeaguePace pace;
-    pace.putBacks48 = lg.lgOreb48 * putBackShare(lg, players);
-    const double foulDraws = lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s);
-    pace.possessions48 = lg.lgFga48 + lg.lgTo48 + foulDraws - pace.putBacks48;
+    pace.putBacks48 = own.lgOreb48 * putBackShare(own, players);
+    // Their fouls drawn are their free throws times the league's fouls per free throw.
+    const double foulDraws = (lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s)) * ratio(own.lgFta48, lg.lgFta48);
+    pace.possessions48 = own.lgFga48 + own.lgTo48 + foulDraws - pace.putBacks48;
     // A put-back runs 2 seconds. The last possession of each of the four
     // quarters is counted but cut short, about half of it: each team has about
     // one possession more than its 1440 seconds hold.
@@ -213,6 +217,12 @@ CPlayer sumOfPlayers(const std::vector<CPlayer>& players) {
         s.threeMade += p.threeMade;
         s.threeAttempted += p.threeAttempted;
         s.rebounds += p.rebounds;
+        s.minutes += p.minutes;
+        s.offRebounds += p.offRebounds;
+        s.steals += p.steals;
+        s.turnovers += p.turnovers;
+        s.blocks += p.blocks;
+        s.fouls += p.fouls;
     }
     return s;
 }
@@ -276,10 +286,12 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
     tuning.matchupOffset = -meanMatchupAdjustment(players);
-    const double twoAttempts48 = lg.lgFga48 - lg.lgThreeFga48;
-    if (usable(twoAttempts48) && usable(lg.lgThreeFga48)) {
+    // The attempts of the players on the teams (the totals count the free agents too).
+    const CLeagueAverages own = leagueAveragesOf(sums);
+    const double twoAttempts48 = own.lgFga48 - own.lgThreeFga48;
+    if (usable(twoAttempts48) && usable(own.lgThreeFga48)) {
         tuning.twoAttempts48 = twoAttempts48;
-        tuning.threeAttempts48 = lg.lgThreeFga48;
+        tuning.threeAttempts48 = own.lgThreeFga48;
     }
     const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
     const double drawn = defensiveFouls - shotFouls48(lg, sums);

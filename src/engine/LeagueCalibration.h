@@ -44,7 +44,7 @@ CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& player
 double possessionSeconds(double a);
 double ruleValueFor(double seconds);
 
-// The shooting and rebound figures of the players summed.
+// The players' figures summed: shooting, rebounds and the totals block's counts.
 CPlayer sumOfPlayers(const std::vector<CPlayer>& players);
 
 // The seconds-per-possession rule's raw value for two league-average teams.

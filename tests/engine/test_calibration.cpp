@@ -68,17 +68,18 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     } rows[] = {
         // 320 rebounds of 350 missed shots and half of 55 missed free throws
         {"outOfBoundsShare", tuning.outOfBoundsShare, 1 - 320 / 377.5},
-        {"paceScale", tuning.paceScale, 1.035615},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.954780},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.611398},
+        {"paceScale", tuning.paceScale, 0.938810},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 10.837301},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.245590},
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.463613},
         // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of
         // 5.6 made threes, and fouls on 1 % of 10.4 missed threes
         {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.056 - 0.104) / 18.6},
-        {"twoAttempts48", tuning.twoAttempts48, 64},
-        {"threeAttempts48", tuning.threeAttempts48, 16},
+        // the two players' own attempts: 600 twos and 100 threes in 2,000 minutes
+        {"twoAttempts48", tuning.twoAttempts48, 72},
+        {"threeAttempts48", tuning.threeAttempts48, 12},
         // turnovers 2.4 and 4.8 per 48, steals 1.44 and 2.4: lineups of five
         // average 18 and 9.6 with variances 7.2 and 1.152
         {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 18) + 1.152 / (9.6 * 18))},
@@ -86,10 +87,10 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
-    // 80 tries, 14 turnovers and 16.76 fouls drawn, less 12 offensive rebounds
-    // times a league-average put-back chance (no player has offensive rebounds)
-    EXPECT_NEAR(leaguePace(handMadeTotals(), handMadePlayers()).possessions48,
-                80 + 14 + 16.76 - 12 * (64.0 / 76 / 2 + 0.25), 1e-9);
+    // The players' own rates, not the totals': 84 tries and 18 turnovers per 48
+    // minutes, 16.76 fouls drawn (the league's, as their free throws are the
+    // league's 24), no offensive rebounds.
+    EXPECT_NEAR(leaguePace(handMadeTotals(), handMadePlayers()).possessions48, 84 + 18 + 16.76, 1e-9);
 }
 
 // Each rebounder tries a put-back by his own chance, in bounds: the league's
@@ -100,7 +101,7 @@ TEST(LeagueCalibration, PutBacksWeighEachRebounderByHisOffensiveRebounds) {
     players[1].offRebounds = 60;  // 300 twos: chance 300 / 360 / 2 + 0.25
     const double chance = (20 * (300.0 / 320 / 2 + 0.25) + 60 * (300.0 / 360 / 2 + 0.25)) / 80;
     const CLeaguePace pace = leaguePace(handMadeTotals(), players);
-    EXPECT_NEAR(pace.putBacks48, 12 * chance, 1e-9);
+    EXPECT_NEAR(pace.putBacks48, 80.0 / 2000 * 240 * chance, 1e-9);  // their 9.6 offensive rebounds per 48
     // a put-back runs 2 seconds; the quarters' cut possessions are one more a team
     EXPECT_NEAR(pace.secondsEach, (1440 - 2 * pace.putBacks48) / (pace.possessions48 - 1), 1e-9);
     EXPECT_NEAR(possessionSeconds(pace.targetSeconds), pace.secondsEach, 1e-6);

@@ -19,15 +19,15 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         double value;
         double expected;
     } rows[] = {
-        {"paceScale", tuning.paceScale, 1.052609},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.411025},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.946808},
+        {"paceScale", tuning.paceScale, 1.048564},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.369375},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.895903},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.624073},
         {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
         {"matchupOffset", tuning.matchupOffset, -0.180663},
         {"foulDrawScale", tuning.foulDrawScale, 0.920656},
-        {"twoAttempts48", tuning.twoAttempts48, 68.079582},
-        {"threeAttempts48", tuning.threeAttempts48, 13.605607},
+        {"twoAttempts48", tuning.twoAttempts48, 68.400757},
+        {"threeAttempts48", tuning.threeAttempts48, 13.698066},
         {"stealDrawRange", tuning.stealDrawRange, 0.913838},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
