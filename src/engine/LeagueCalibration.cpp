@@ -252,18 +252,20 @@ double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
 }
 
-double stealDrawRange(const std::vector<CPlayer>& players) {
+double stealDrawRange(const std::vector<CPlayer>& players, double outcomes48) {
     // Five players on each side, drawn by minutes: the lineups' sums of rates
     // have five times the players' variance. The steal draw is the defenders'
     // steals over the ball handlers' turnovers, lineup by lineup, and a defence
-    // that steals more also forces more turnovers; over the lineups the draw
-    // exceeds the ratio of the means by the two relative variances below.
+    // that steals more also forces more turnovers. Lineups turn the ball over
+    // by their turnovers' share of all their outcomes, which undoes most of the
+    // spread of the turnovers: over the turnovers the draw exceeds the ratio of
+    // the means by the two relative variances below.
     const CSpread turnovers = spreadPer48(players, &CPlayer::turnovers);
     const CSpread steals = spreadPer48(players, &CPlayer::steals);
     const double t = 5 * turnovers.mean;
     const double s = 5 * steals.mean;
     if (!usable(t) || !usable(s)) return 1.0;
-    const double excess = 5 * turnovers.variance / (t * t) + 5 * steals.variance / (s * t);
+    const double excess = 5 * turnovers.variance / (t * std::max(outcomes48, t)) + 5 * steals.variance / (s * t);
     return (1 - kOffensiveFoulShare) * (1 + excess);
 }
 
@@ -298,7 +300,7 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;
     const double shooting = shootingFoulShare(lg, sums);
     if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
-    tuning.stealDrawRange = stealDrawRange(players);
+    tuning.stealDrawRange = stealDrawRange(players, pace.possessions48 + pace.putBacks48);
     return tuning;
 }
 

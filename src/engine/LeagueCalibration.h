@@ -62,9 +62,11 @@ double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
 
 // The range of the steal draw as a share of the offence's turnovers, so that
 // the league's lineups steal its steals per turnover: steals are drawn on the
-// turnovers that are not offensive fouls, and the draw's mean over lineups of
-// five players exceeds the ratio of the league's means.
-double stealDrawRange(const std::vector<CPlayer>& players);
+// turnovers that are not offensive fouls, and the draw's mean over the
+// turnovers of lineups of five players exceeds the ratio of the league's means.
+// `outcomes48`: a team's outcome draws per 48 minutes (shots, fouls drawn and
+// turnovers), of which the turnovers are a share.
+double stealDrawRange(const std::vector<CPlayer>& players, double outcomes48);
 
 // The seconds a possession runs with `tuning`, averaged over every pairing of
 // the teams (0 for fewer than two teams).

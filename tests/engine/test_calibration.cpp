@@ -81,8 +81,9 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
         {"twoAttempts48", tuning.twoAttempts48, 72},
         {"threeAttempts48", tuning.threeAttempts48, 12},
         // turnovers 2.4 and 4.8 per 48, steals 1.44 and 2.4: lineups of five
-        // average 18 and 9.6 with variances 7.2 and 1.152
-        {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 18) + 1.152 / (9.6 * 18))},
+        // average 18 and 9.6 with variances 7.2 and 1.152; the turnovers are
+        // a share of 118.76 outcomes (84 tries, 18 turnovers, 16.76 fouls drawn)
+        {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 118.76) + 1.152 / (9.6 * 18))},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);

@@ -28,7 +28,7 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         {"foulDrawScale", tuning.foulDrawScale, 0.920656},
         {"twoAttempts48", tuning.twoAttempts48, 68.400757},
         {"threeAttempts48", tuning.threeAttempts48, 13.698066},
-        {"stealDrawRange", tuning.stealDrawRange, 0.913838},
+        {"stealDrawRange", tuning.stealDrawRange, 0.908344},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-6) << row.name;
