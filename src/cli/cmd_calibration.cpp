@@ -36,6 +36,7 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
         {"twoAttempts48", classic.twoAttempts48, league.twoAttempts48},
         {"threeAttempts48", classic.threeAttempts48, league.threeAttempts48},
         {"stealDrawRange", classic.stealDrawRange, league.stealDrawRange},
+        {"threeDrawScale", classic.threeDrawScale, league.threeDrawScale},
     };
 }
 

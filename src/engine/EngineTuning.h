@@ -33,6 +33,9 @@ struct CEngineTuning {
     // turnovers times this falls within the defenders' steals. Below 1 when
     // steals are drawn only on the turnovers that are not offensive fouls.
     double stealDrawRange = 1.0;
+    // Scales the threes a ball handler tries: a missed three that is fouled
+    // (1 %) is no attempt, so his attempts are drawn that much more often.
+    double threeDrawScale = 1.0;
     // Added to every shot's matchup adjustment, so that the league's adjustments average out.
     double matchupOffset = 0.0;
 

@@ -110,7 +110,9 @@ CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& player
     pace.putBacks48 = own.lgOreb48 * putBackShare(own, players);
     // Their fouls drawn are their free throws times the league's fouls per free throw.
     const double foulDraws = (lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s)) * ratio(own.lgFta48, lg.lgFta48);
-    pace.possessions48 = own.lgFga48 + own.lgTo48 + foulDraws - pace.putBacks48;
+    // A fouled missed three (1 %) is a possession but no attempt.
+    const double fouledThrees = 0.01 * threesMissed48(own, s);
+    pace.possessions48 = own.lgFga48 + fouledThrees + own.lgTo48 + foulDraws - pace.putBacks48;
     // A put-back runs 2 seconds. The last possession of each of the four
     // quarters is counted but cut short, about half of it: each team has about
     // one possession more than its 1440 seconds hold.
@@ -300,6 +302,8 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;
     const double shooting = shootingFoulShare(lg, sums);
     if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
+    const double fouledThreeShare = 0.01 * (1 - ratio(sums.threeMade, sums.threeAttempted));
+    tuning.threeDrawScale = 1 / (1 - fouledThreeShare);
     tuning.stealDrawRange = stealDrawRange(players, pace.possessions48 + pace.putBacks48);
     return tuning;
 }

@@ -68,9 +68,9 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     } rows[] = {
         // 320 rebounds of 350 missed shots and half of 55 missed free throws
         {"outOfBoundsShare", tuning.outOfBoundsShare, 1 - 320 / 377.5},
-        {"paceScale", tuning.paceScale, 0.938810},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 10.837301},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.245590},
+        {"paceScale", tuning.paceScale, 0.938386},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 10.832399},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.239599},
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.463613},
@@ -82,16 +82,19 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
         {"threeAttempts48", tuning.threeAttempts48, 12},
         // turnovers 2.4 and 4.8 per 48, steals 1.44 and 2.4: lineups of five
         // average 18 and 9.6 with variances 7.2 and 1.152; the turnovers are
-        // a share of 118.76 outcomes (84 tries, 18 turnovers, 16.76 fouls drawn)
-        {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 118.76) + 1.152 / (9.6 * 18))},
+        // a share of 118.838 outcomes (84 tries, 0.078 fouled threes, 18
+        // turnovers, 16.76 fouls drawn)
+        {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 118.838) + 1.152 / (9.6 * 18))},
+        // 1 % of the 65 % missed threes are fouled, no attempts
+        {"threeDrawScale", tuning.threeDrawScale, 1 / (1 - 0.01 * 0.65)},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
     // The players' own rates, not the totals': 84 tries and 18 turnovers per 48
-    // minutes, 16.76 fouls drawn (the league's, as their free throws are the
-    // league's 24), no offensive rebounds.
-    EXPECT_NEAR(leaguePace(handMadeTotals(), handMadePlayers()).possessions48, 84 + 18 + 16.76, 1e-9);
+    // minutes, fouls on 1 % of their 7.8 missed threes, 16.76 fouls drawn (the
+    // league's, as their free throws are the league's 24), no offensive rebounds.
+    EXPECT_NEAR(leaguePace(handMadeTotals(), handMadePlayers()).possessions48, 84 + 0.078 + 18 + 16.76, 1e-9);
 }
 
 // Each rebounder tries a put-back by his own chance, in bounds: the league's
