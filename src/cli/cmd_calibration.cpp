@@ -33,9 +33,10 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
         {"matchupOffset", classic.matchupOffset, league.matchupOffset},
         {"minutesFromShare", classic.minutesFromShare ? 1.0 : 0.0, league.minutesFromShare ? 1.0 : 0.0},
         {"foulDrawScale", classic.foulDrawScale, league.foulDrawScale},
-        {"missedTwos48", classic.missedTwos48, league.missedTwos48},
-        {"missedThrees48", classic.missedThrees48, league.missedThrees48},
+        {"twoAttempts48", classic.twoAttempts48, league.twoAttempts48},
+        {"threeAttempts48", classic.threeAttempts48, league.threeAttempts48},
         {"stealDrawRange", classic.stealDrawRange, league.stealDrawRange},
+        {"threeDrawScale", classic.threeDrawScale, league.threeDrawScale},
     };
 }
 

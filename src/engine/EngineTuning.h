@@ -21,18 +21,21 @@ struct CEngineTuning {
     // Scales the fouls a ball handler draws: his rate counts every defensive
     // foul, but and-ones and fouls on threes come on top of the drawn ones.
     double foulDrawScale = 1.0;
-    // When above 0, a missed shot is blocked with the defenders' blocks over the
-    // league's missed twos (threes) per 48 minutes instead of over the misses of
-    // the offence on the floor, whose lineups the rotation shapes; the league's
-    // misses grown by those that lineups blocking more force.
-    double missedTwos48 = 0.0;
-    double missedThrees48 = 0.0;
+    // When above 0, a shot is blocked with the defenders' blocks over the
+    // league's two (three) attempts per 48 minutes, drawn on a miss over the
+    // shot's chance to miss, instead of over the misses of the offence on the
+    // floor: blocks follow the attempts, whatever lineups make the misses.
+    double twoAttempts48 = 0.0;
+    double threeAttempts48 = 0.0;
     // Share of rebounds that go out of bounds (to the team).
     double outOfBoundsShare = 0.06;
     // A live turnover is a steal when a uniform draw over the offence's
     // turnovers times this falls within the defenders' steals. Below 1 when
     // steals are drawn only on the turnovers that are not offensive fouls.
     double stealDrawRange = 1.0;
+    // Scales the threes a ball handler tries: a missed three that is fouled
+    // (1 %) is no attempt, so his attempts are drawn that much more often.
+    double threeDrawScale = 1.0;
     // Added to every shot's matchup adjustment, so that the league's adjustments average out.
     double matchupOffset = 0.0;
 

@@ -65,7 +65,8 @@ int CGameEngine::chooseBallHandler(int team) {
         const CPlayerRates& r = doc.game.rates[slotAt(team, position)];
         // A calibrated handler weighs by the fouls he draws as an outcome, not by every foul.
         weights[position - 1] =
-            r.netTwoAttempts48 + r.threeAttempts48 + r.netFoulsDrawn48 * doc.tuning.foulDrawScale + r.turnovers48;
+            r.netTwoAttempts48 + r.threeAttempts48 * doc.tuning.threeDrawScale +
+            r.netFoulsDrawn48 * doc.tuning.foulDrawScale + r.turnovers48;
         total += weights[position - 1];
     }
     const double u = game().random.uni(total);
@@ -118,7 +119,7 @@ int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
     turnover -= help / 4;
     foul += help / 4;
     const double two = r.netTwoAttempts48;
-    const double three = r.threeAttempts48;
+    const double three = r.threeAttempts48 * doc.tuning.threeDrawScale;
     const double total = two + three + foul + turnover;
 
     int outcome = 0;

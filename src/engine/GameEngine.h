@@ -101,7 +101,7 @@ private:
     void assistEvent(CPossession& p);
     void twoPointAttempt(CPossession& p, double help);
     void threePointAttempt(CPossession& p);
-    bool blockEvent(int shooter, bool isThree);
+    bool blockEvent(int shooter, bool isThree, int permille);
     bool reboundEvent(int shooter, bool lastBlocked);
     void foulEvent(CPossession& p);
     int chooseFouler(int defense);

@@ -68,7 +68,7 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
         if (!p.andOne) switchPossession();
         return;
     }
-    p.lastBlocked = blockEvent(p.shooter, false);
+    p.lastBlocked = blockEvent(p.shooter, false, permille);
     count(p.shooter, &CBoxLine::fga2);
     if (!p.lastBlocked)
         p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
@@ -96,7 +96,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
         if (!p.andOne) switchPossession();
         return;
     }
-    p.lastBlocked = blockEvent(p.shooter, true);
+    p.lastBlocked = blockEvent(p.shooter, true, permille);
     if (!p.lastBlocked) p.pass->threePointShotText(false, false, remarkOf(p.shooter));
     if (g.random.uni(1) < 0.01) {
         p.outcome = 3;
@@ -108,7 +108,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
     p.threeMissedEarlier = true;
 }
 
-bool CGameEngine::blockEvent(int shooter, bool isThree) {
+bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
     CGame& g = game();
     CPlayByPlay block = commentary();
     const int team = teamOfSlot(shooter);
@@ -125,7 +125,11 @@ bool CGameEngine::blockEvent(int shooter, bool isThree) {
         missing += isThree ? r.threeAttempts48 * (1 - r.threePct / 1000.0)
                            : r.twoAttempts48 * (1 - r.twoPct / 1000.0);
     }
-    if (doc.tuning.missedTwos48 > 0) missing = isThree ? doc.tuning.missedThrees48 : doc.tuning.missedTwos48;
+    // A calibrated block is a share of the attempts: over this shot's misses it
+    // is the share over the chance that the shot misses.
+    if (doc.tuning.twoAttempts48 > 0)
+        missing = (isThree ? doc.tuning.threeAttempts48 : doc.tuning.twoAttempts48) *
+                  std::max(1 - permille * fatigue(shooter) / 1000, 0.001);
     const int fallback = g.random.rnd(5);
     const double u = g.random.uni(missing);
     if (u > blocking) return false;

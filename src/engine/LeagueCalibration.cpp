@@ -14,14 +14,27 @@ namespace brellion {
 
 namespace {
 
-// Share of the offensive rebounds that stay in bounds and end in a put-back
-// attempt, for a league-average player (the rebound rule's chance).
-double putBackShare(const CLeagueAverages& lg, double inBounds) {
-    const double twos = lg.lgFga48 - lg.lgThreeFga48;
-    return inBounds * (twos / (lg.lgOreb48 + twos) * 0.5 + 0.25);
+double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+
+// The rebound rule's chance that a player's offensive rebound in bounds ends in
+// a put-back attempt.
+double putBackChance(double twoAttempts, double offRebounds) {
+    return ratio(twoAttempts, offRebounds + twoAttempts) * 0.5 + 0.25;
 }
 
-double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
+// Share of the players' offensive rebounds (those in bounds: the out-of-bounds
+// ones go to the team) that end in a put-back attempt: each rebounder's chance,
+// weighing by his offensive rebounds; a league-average player's without them.
+double putBackShare(const CLeagueAverages& lg, const std::vector<CPlayer>& players) {
+    double rebounds = 0.0;
+    double putBacks = 0.0;
+    for (const CPlayer& p : players) {
+        rebounds += p.offRebounds;
+        putBacks += p.offRebounds * putBackChance(p.fgAttempted - p.threeAttempted, p.offRebounds);
+    }
+    if (rebounds > 0) return putBacks / rebounds;
+    return putBackChance(lg.lgFga48 - lg.lgThreeFga48, lg.lgOreb48);
+}
 
 double twoPointPct(const CPlayer& s) { return ratio(s.fgMade - s.threeMade, s.fgAttempted - s.threeAttempted); }
 
@@ -35,13 +48,10 @@ double reboundedShare(const CPlayer& t) {
 // The wing positions (2 and 3 of 5) lose a point of matchup.
 constexpr double kWingShare = 2.0 / 5.0;
 
-// The league's made and missed twos and threes per 48 minutes, at the
+// The league's made twos and made and missed threes per 48 minutes, at the
 // players' percentages.
 double twosMade48(const CLeagueAverages& lg, const CPlayer& s) {
     return (lg.lgFga48 - lg.lgThreeFga48) * twoPointPct(s);
-}
-double twosMissed48(const CLeagueAverages& lg, const CPlayer& s) {
-    return (lg.lgFga48 - lg.lgThreeFga48) * (1 - twoPointPct(s));
 }
 double threesMade48(const CLeagueAverages& lg, const CPlayer& s) {
     return lg.lgThreeFga48 * ratio(s.threeMade, s.threeAttempted);
@@ -90,18 +100,44 @@ CSpread spreadPer48(const std::vector<CPlayer>& players, int CPlayer::*count) {
 
 }  // namespace
 
-CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& s) {
+CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& players) {
     const CLeagueAverages lg = leagueAveragesOf(totals);
+    const CPlayer s = sumOfPlayers(players);
+    // The totals count the free agents too, who do not play: the possessions
+    // are those of the players on the teams, at their own rates.
+    const CLeagueAverages own = s.minutes > 0 ? leagueAveragesOf(s) : lg;
     CLeaguePace pace;
-    pace.putBacks48 = lg.lgOreb48 * putBackShare(lg, std::clamp(reboundedShare(s), 0.5, 1.0));
-    const double foulDraws = lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s);
-    pace.possessions48 = lg.lgFga48 + lg.lgTo48 + foulDraws - pace.putBacks48;
-    // A possession runs round(uni(a) + a - 6) seconds, 1.5 a - 6 on average, a
-    // put-back 2 more; the last possession of each of the four quarters is cut
-    // short, about half of it. Both teams share 2880 seconds.
-    const double secondsEach = (1440 - 2 * pace.putBacks48) / (pace.possessions48 + 1);
-    pace.targetSeconds = (secondsEach + 6) / 1.5;
+    pace.putBacks48 = own.lgOreb48 * putBackShare(own, players);
+    // Their fouls drawn are their free throws times the league's fouls per free throw.
+    const double foulDraws = (lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s)) * ratio(own.lgFta48, lg.lgFta48);
+    // A fouled missed three (1 %) is a possession but no attempt.
+    const double fouledThrees = 0.01 * threesMissed48(own, s);
+    pace.possessions48 = own.lgFga48 + fouledThrees + own.lgTo48 + foulDraws - pace.putBacks48;
+    // A put-back runs 2 seconds. The last possession of each of the four
+    // quarters is counted but cut short, about half of it: each team has about
+    // one possession more than its 1440 seconds hold.
+    pace.secondsEach = (1440 - 2 * pace.putBacks48) / (pace.possessions48 - 1);
+    pace.targetSeconds = ruleValueFor(pace.secondsEach);
     return pace;
+}
+
+double possessionSeconds(double a) {
+    // round(uni(a) + a - 6) seconds, 1.5 a - 6 on average, except that a draw
+    // rounding to a's whole seconds (one in a) is replaced by 3 to 23, 14 on average.
+    const double seconds = 1.5 * a - 6;
+    return a >= 7 ? seconds + (14 - std::floor(a)) / a : seconds;
+}
+
+double ruleValueFor(double seconds) {
+    // The seconds grow with the value but for a step of 1 / a at each whole
+    // second: halve the range of values 40 times.
+    double low = 0.0;
+    double high = 4 * seconds + 24;
+    for (int step = 0; step < 40; ++step) {
+        const double a = (low + high) / 2;
+        (possessionSeconds(a) < seconds ? low : high) = a;
+    }
+    return (low + high) / 2;
 }
 
 double averageMatchupSeconds(const CLeagueAverages& lg) {
@@ -120,8 +156,8 @@ double averageMatchupSeconds(const CLeagueAverages& lg) {
     return computeSecondsPerPossession(game, lg, unlimited);
 }
 
-double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg,
-                          const CEngineTuning& tuning) {
+double meanPossessionSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg,
+                             const CEngineTuning& tuning) {
     CGame game(0);
     double sum = 0.0;
     int pairings = 0;
@@ -130,7 +166,7 @@ double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueA
             if (visitor == home) continue;
             game.teamRates[1] = teams[visitor];
             game.teamRates[2] = teams[home];
-            sum += computeSecondsPerPossession(game, lg, tuning);
+            sum += possessionSeconds(computeSecondsPerPossession(game, lg, tuning));
             ++pairings;
         }
     return pairings > 0 ? sum / pairings : 0.0;
@@ -143,7 +179,7 @@ double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAve
     double high = 4.0;
     for (int step = 0; step < 40; ++step) {
         tuning.paceScale = (low + high) / 2;
-        (meanMatchupSeconds(teams, lg, tuning) < target ? low : high) = tuning.paceScale;
+        (meanPossessionSeconds(teams, lg, tuning) < target ? low : high) = tuning.paceScale;
     }
     return (low + high) / 2;
 }
@@ -183,6 +219,12 @@ CPlayer sumOfPlayers(const std::vector<CPlayer>& players) {
         s.threeMade += p.threeMade;
         s.threeAttempted += p.threeAttempted;
         s.rebounds += p.rebounds;
+        s.minutes += p.minutes;
+        s.offRebounds += p.offRebounds;
+        s.steals += p.steals;
+        s.turnovers += p.turnovers;
+        s.blocks += p.blocks;
+        s.fouls += p.fouls;
     }
     return s;
 }
@@ -212,24 +254,20 @@ double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
 }
 
-double lineupBlocksVariance(const std::vector<CPlayer>& players) {
-    const CSpread blocks = spreadPer48(players, &CPlayer::blocks);
-    const double mean = 5 * blocks.mean;
-    return usable(mean) ? 5 * blocks.variance / mean : 0.0;
-}
-
-double stealDrawRange(const std::vector<CPlayer>& players) {
+double stealDrawRange(const std::vector<CPlayer>& players, double outcomes48) {
     // Five players on each side, drawn by minutes: the lineups' sums of rates
     // have five times the players' variance. The steal draw is the defenders'
     // steals over the ball handlers' turnovers, lineup by lineup, and a defence
-    // that steals more also forces more turnovers; over the lineups the draw
-    // exceeds the ratio of the means by the two relative variances below.
+    // that steals more also forces more turnovers. Lineups turn the ball over
+    // by their turnovers' share of all their outcomes, which undoes most of the
+    // spread of the turnovers: over the turnovers the draw exceeds the ratio of
+    // the means by the two relative variances below.
     const CSpread turnovers = spreadPer48(players, &CPlayer::turnovers);
     const CSpread steals = spreadPer48(players, &CPlayer::steals);
     const double t = 5 * turnovers.mean;
     const double s = 5 * steals.mean;
     if (!usable(t) || !usable(s)) return 1.0;
-    const double excess = 5 * turnovers.variance / (t * t) + 5 * steals.variance / (s * t);
+    const double excess = 5 * turnovers.variance / (t * std::max(outcomes48, t)) + 5 * steals.variance / (s * t);
     return (1 - kOffensiveFoulShare) * (1 + excess);
 }
 
@@ -240,34 +278,33 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     tuning.minutesFromShare = true;
     const CLeagueAverages lg = leagueAveragesOf(totals);
     const CPlayer sums = sumOfPlayers(players);
-    const double target = leaguePace(totals, sums).targetSeconds;
+    const CLeaguePace pace = leaguePace(totals, players);
+    const double target = pace.targetSeconds;
     const double raw = averageMatchupSeconds(lg);
-    if (usable(target) && usable(raw) && target > 6) {
+    if (usable(pace.secondsEach) && usable(raw) && target > 6) {
         tuning.paceScale = target / raw;
         tuning.minSecondsPerPossession = target * 0.9;
         tuning.maxSecondsPerPossession = target * 1.1;
-        if (teams.size() >= 2) tuning.paceScale = paceScaleForMean(teams, lg, tuning, target);
+        if (teams.size() >= 2) tuning.paceScale = paceScaleForMean(teams, lg, tuning, pace.secondsEach);
     }
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
     tuning.matchupOffset = -meanMatchupAdjustment(players);
-    const double missedTwos48 = twosMissed48(lg, sums);
-    const double missedThrees48 = threesMissed48(lg, sums);
-    if (usable(missedTwos48) && usable(missedThrees48)) {
-        // A shot's chance falls by the defenders' blocks per 48 minutes over the
-        // league's, halved and spread over the league's attempts (threes: over
-        // 1.5 times them), so lineups that block more see more misses.
-        const double spread = lineupBlocksVariance(players);
-        const double twos = lg.lgFga48 - lg.lgThreeFga48;
-        tuning.missedTwos48 = missedTwos48 + twos * spread / (2 * lg.lgFga48);
-        tuning.missedThrees48 = missedThrees48 + lg.lgThreeFga48 * spread / (3 * lg.lgFga48);
+    // The attempts of the players on the teams (the totals count the free agents too).
+    const CLeagueAverages own = leagueAveragesOf(sums);
+    const double twoAttempts48 = own.lgFga48 - own.lgThreeFga48;
+    if (usable(twoAttempts48) && usable(own.lgThreeFga48)) {
+        tuning.twoAttempts48 = twoAttempts48;
+        tuning.threeAttempts48 = own.lgThreeFga48;
     }
     const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
     const double drawn = defensiveFouls - shotFouls48(lg, sums);
     if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;
     const double shooting = shootingFoulShare(lg, sums);
     if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
-    tuning.stealDrawRange = stealDrawRange(players);
+    const double fouledThreeShare = 0.01 * (1 - ratio(sums.threeMade, sums.threeAttempted));
+    tuning.threeDrawScale = 1 / (1 - fouledThreeShare);
+    tuning.stealDrawRange = stealDrawRange(players, pace.possessions48 + pace.putBacks48);
     return tuning;
 }
 

@@ -27,17 +27,24 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath);
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName);
 
 // The possessions each team has per 48 minutes in the engine's sense (every
-// chain of shot, foul or turnover draws that ends with the clock run) and the
-// seconds a possession should take on average so that they fit in 48 minutes.
+// chain of shot, foul or turnover draws that ends with the clock run), the
+// seconds a possession should take on average so that they fit in 48 minutes,
+// and the seconds-per-possession rule's value that gives them.
 struct CLeaguePace {
     double possessions48 = 0.0;
     double putBacks48 = 0.0;
+    double secondsEach = 0.0;
     double targetSeconds = 0.0;
 };
-// `sums`: the players' real shooting and rebounds (the totals block has only attempts).
-CLeaguePace leaguePace(const CPlayer& totals, const CPlayer& sums);
+// `players`: their real shooting and rebounds (the totals block has only attempts).
+CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& players);
 
-// The shooting and rebound figures of the players summed.
+// The seconds a possession runs on average for the seconds-per-possession
+// rule's value `a`, and the value whose possessions run `seconds`.
+double possessionSeconds(double a);
+double ruleValueFor(double seconds);
+
+// The players' figures summed: shooting, rebounds and the totals block's counts.
 CPlayer sumOfPlayers(const std::vector<CPlayer>& players);
 
 // The seconds-per-possession rule's raw value for two league-average teams.
@@ -53,27 +60,22 @@ double bonusShare(double teamFoulsPerQuarter);
 // three (1 % of missed threes) three.
 double shootingFoulShare(const CLeagueAverages& averages, const CPlayer& sums);
 
-// A shot is missed more often against lineups that block more, so their blocks
-// meet more misses than the league's. For lineups of five players drawn by
-// minutes: the variance of their blocks per 48 minutes over its mean, which
-// times the misses one such block adds is the misses to add to the league's
-// so that the blocks per miss stay the league's (0 without blocks).
-double lineupBlocksVariance(const std::vector<CPlayer>& players);
-
 // The range of the steal draw as a share of the offence's turnovers, so that
 // the league's lineups steal its steals per turnover: steals are drawn on the
-// turnovers that are not offensive fouls, and the draw's mean over lineups of
-// five players exceeds the ratio of the league's means.
-double stealDrawRange(const std::vector<CPlayer>& players);
+// turnovers that are not offensive fouls, and the draw's mean over the
+// turnovers of lineups of five players exceeds the ratio of the league's means.
+// `outcomes48`: a team's outcome draws per 48 minutes (shots, fouls drawn and
+// turnovers), of which the turnovers are a share.
+double stealDrawRange(const std::vector<CPlayer>& players, double outcomes48);
 
-// The seconds-per-possession rule's value with `tuning`, averaged over every
-// pairing of the teams (0 for fewer than two teams).
-double meanMatchupSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
-                          const CEngineTuning& tuning);
+// The seconds a possession runs with `tuning`, averaged over every pairing of
+// the teams (0 for fewer than two teams).
+double meanPossessionSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
+                             const CEngineTuning& tuning);
 
-// The pace scale at which the league's pairings average `target` seconds within
-// the tuning's limits: the rule is steep and limited, so the average teams'
-// value does not give the league's mean.
+// The pace scale at which the league's pairings' possessions average `target`
+// seconds within the tuning's limits: the rule is steep and limited, so the
+// average teams' value does not give the league's mean.
 double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
                         CEngineTuning tuning, double target);
 

@@ -35,7 +35,7 @@ TEST_F(CliCalibration, OnOffAndShowWithTheConstants) {
     EXPECT_TRUE(on("demo"));
     const test::CCliRun show = run("calibration show");
     EXPECT_NE(show.out.find("Calibration to league averages: on (league demo)\n"), std::string::npos);
-    EXPECT_NE(show.out.find("paceScale                      1.000     1.043\n"), std::string::npos) << show.out;
+    EXPECT_NE(show.out.find("paceScale                      1.000     1.048\n"), std::string::npos) << show.out;
     EXPECT_NE(show.out.find("shootingFoulDraw               0.500     0.624\n"), std::string::npos) << show.out;
     ASSERT_EQ(run("calibration off").exitCode, 0);
     EXPECT_FALSE(on("demo"));

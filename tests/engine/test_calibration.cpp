@@ -68,27 +68,66 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
     } rows[] = {
         // 320 rebounds of 350 missed shots and half of 55 missed free throws
         {"outOfBoundsShare", tuning.outOfBoundsShare, 1 - 320 / 377.5},
-        {"paceScale", tuning.paceScale, 1.018368},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.755691},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 14.368067},
+        {"paceScale", tuning.paceScale, 0.938386},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 10.832399},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.239599},
         // defence 5.5 / 5 / 4.5 by minutes; kinds 6:3:1 and 2:4:4, 400 and 300 tries
         {"matchupOffset", tuning.matchupOffset, 0.5},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.463613},
         // 18.6 defensive fouls, of which and-ones 5 % of 33.6 made twos and 1 % of
         // 5.6 made threes, and fouls on 1 % of 10.4 missed threes
         {"foulDrawScale", tuning.foulDrawScale, (18.6 - 1.68 - 0.056 - 0.104) / 18.6},
-        // 64 twos at 52.5 %, 16 threes at 35 %; blocks 0.96 and 2.88 per 48:
-        // lineups of five average 9.6 with variance 4.608, 0.48 over the mean
-        {"missedTwos48", tuning.missedTwos48, 30.4 + 64 * 0.48 / (2 * 80)},
-        {"missedThrees48", tuning.missedThrees48, 10.4 + 16 * 0.48 / (3 * 80)},
+        // the two players' own attempts: 600 twos and 100 threes in 2,000 minutes
+        {"twoAttempts48", tuning.twoAttempts48, 72},
+        {"threeAttempts48", tuning.threeAttempts48, 12},
         // turnovers 2.4 and 4.8 per 48, steals 1.44 and 2.4: lineups of five
-        // average 18 and 9.6 with variances 7.2 and 1.152
-        {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 18) + 1.152 / (9.6 * 18))},
+        // average 18 and 9.6 with variances 7.2 and 1.152; the turnovers are
+        // a share of 118.838 outcomes (84 tries, 0.078 fouled threes, 18
+        // turnovers, 16.76 fouls drawn)
+        {"stealDrawRange", tuning.stealDrawRange, 0.9 * (1 + 7.2 / (18 * 118.838) + 1.152 / (9.6 * 18))},
+        // 1 % of the 65 % missed threes are fouled, no attempts
+        {"threeDrawScale", tuning.threeDrawScale, 1 / (1 - 0.01 * 0.65)},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     EXPECT_TRUE(tuning.minutesFromShare);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-5) << row.name;
-    EXPECT_NEAR(leaguePace(handMadeTotals(), sumOfPlayers(handMadePlayers())).possessions48, 103.933928, 1e-5);
+    // The players' own rates, not the totals': 84 tries and 18 turnovers per 48
+    // minutes, fouls on 1 % of their 7.8 missed threes, 16.76 fouls drawn (the
+    // league's, as their free throws are the league's 24), no offensive rebounds.
+    EXPECT_NEAR(leaguePace(handMadeTotals(), handMadePlayers()).possessions48, 84 + 0.078 + 18 + 16.76, 1e-9);
+}
+
+// Each rebounder tries a put-back by his own chance, in bounds: the league's
+// put-backs weigh the chances by the offensive rebounds.
+TEST(LeagueCalibration, PutBacksWeighEachRebounderByHisOffensiveRebounds) {
+    std::vector<CPlayer> players = handMadePlayers();
+    players[0].offRebounds = 20;  // 300 twos: chance 300 / 320 / 2 + 0.25
+    players[1].offRebounds = 60;  // 300 twos: chance 300 / 360 / 2 + 0.25
+    const double chance = (20 * (300.0 / 320 / 2 + 0.25) + 60 * (300.0 / 360 / 2 + 0.25)) / 80;
+    const CLeaguePace pace = leaguePace(handMadeTotals(), players);
+    EXPECT_NEAR(pace.putBacks48, 80.0 / 2000 * 240 * chance, 1e-9);  // their 9.6 offensive rebounds per 48
+    // a put-back runs 2 seconds; the quarters' cut possessions are one more a team
+    EXPECT_NEAR(pace.secondsEach, (1440 - 2 * pace.putBacks48) / (pace.possessions48 - 1), 1e-9);
+    EXPECT_NEAR(possessionSeconds(pace.targetSeconds), pace.secondsEach, 1e-6);
+}
+
+// A possession runs 1.5 a - 6 seconds on average, but a draw rounding to a's
+// whole seconds runs 3 to 23 seconds instead; the rule's value is found back.
+TEST(LeagueCalibration, PossessionSecondsOfTheRulesValue) {
+    const struct {
+        double a;
+        double seconds;
+    } rows[] = {
+        {12.5, 12.75 + 2 / 12.5},
+        {13.0, 13.5 + 1 / 13.0},
+        {16.0, 18.0 - 2 / 16.0},
+        {6.0, 3.0},  // too short for the draw to round to 6
+    };
+    for (const auto& row : rows) {
+        EXPECT_NEAR(possessionSeconds(row.a), row.seconds, 1e-9) << row.a;
+        // a step down at whole seconds: the value found need not be a
+        if (row.a >= 7) EXPECT_NEAR(possessionSeconds(ruleValueFor(row.seconds)), row.seconds, 1e-6) << row.a;
+    }
 }
 
 TEST(LeagueCalibration, BonusShareOfPoissonFouls) {
@@ -104,7 +143,7 @@ TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
     EXPECT_EQ(tuning.minSecondsPerPossession, classic.minSecondsPerPossession);
     EXPECT_EQ(tuning.outOfBoundsShare, classic.outOfBoundsShare);
     EXPECT_EQ(tuning.matchupOffset, 0.0);
-    EXPECT_EQ(tuning.missedTwos48, 0.0);  // blocks against the offence on the floor
+    EXPECT_EQ(tuning.twoAttempts48, 0.0);  // blocks against the offence on the floor
     EXPECT_EQ(tuning.stealDrawRange, classic.stealDrawRange);
 }
 
@@ -194,8 +233,8 @@ TEST(LeagueCalibration, ThePaceScaleGivesTheTargetMeanOverTheTeamsPairings) {
     tuning.minSecondsPerPossession = 11;
     tuning.maxSecondsPerPossession = 14;
     tuning.paceScale = paceScaleForMean(teams, lg, tuning, 12.5);
-    EXPECT_NEAR(meanMatchupSeconds(teams, lg, tuning), 12.5, 1e-6);
-    EXPECT_EQ(meanMatchupSeconds({teams[0]}, lg, tuning), 0.0);
+    EXPECT_NEAR(meanPossessionSeconds(teams, lg, tuning), 12.5, 1e-6);
+    EXPECT_EQ(meanPossessionSeconds({teams[0]}, lg, tuning), 0.0);
 }
 
 TEST(LeagueCalibration, TheClassicSecondsPerPossessionKeepItsLimits) {

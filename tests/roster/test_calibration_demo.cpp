@@ -19,16 +19,17 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         double value;
         double expected;
     } rows[] = {
-        {"paceScale", tuning.paceScale, 1.043239},
-        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.316889},
-        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.831754},
+        {"paceScale", tuning.paceScale, 1.047944},
+        {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.362881},
+        {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.887965},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.624073},
         {"outOfBoundsShare", tuning.outOfBoundsShare, 0.114501},
         {"matchupOffset", tuning.matchupOffset, -0.180663},
         {"foulDrawScale", tuning.foulDrawScale, 0.920656},
-        {"missedTwos48", tuning.missedTwos48, 36.485648},
-        {"missedThrees48", tuning.missedThrees48, 8.875318},
-        {"stealDrawRange", tuning.stealDrawRange, 0.913838},
+        {"twoAttempts48", tuning.twoAttempts48, 68.400757},
+        {"threeAttempts48", tuning.threeAttempts48, 13.698066},
+        {"stealDrawRange", tuning.stealDrawRange, 0.908343},
+        {"threeDrawScale", tuning.threeDrawScale, 1.006541},
     };
     EXPECT_TRUE(tuning.supportFromRoster);
     for (const auto& row : rows) EXPECT_NEAR(row.value, row.expected, 1e-6) << row.name;
