@@ -126,7 +126,9 @@ TEST(LeagueCalibration, PossessionSecondsOfTheRulesValue) {
     for (const auto& row : rows) {
         EXPECT_NEAR(possessionSeconds(row.a), row.seconds, 1e-9) << row.a;
         // a step down at whole seconds: the value found need not be a
-        if (row.a >= 7) EXPECT_NEAR(possessionSeconds(ruleValueFor(row.seconds)), row.seconds, 1e-6) << row.a;
+        if (row.a >= 7) {
+            EXPECT_NEAR(possessionSeconds(ruleValueFor(row.seconds)), row.seconds, 1e-6) << row.a;
+        }
     }
 }
 
