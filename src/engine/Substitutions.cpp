@@ -273,8 +273,11 @@ void CGameEngine::updatePlayingTime() {
             g.box[slot].energy -= d;
             playing[slot] = true;
         }
-    for (int slot = 1; slot <= kGameSlots; ++slot)
-        if (!playing[slot]) g.box[slot].energy = std::min(g.box[slot].energy + 3 * d, g.rates[slot].stamina);
+    // Only the dressed play and rest: the others' energy stays at their stamina
+    // (nothing, once the dressing emptied their slots), so they are left as they are.
+    for (int team = 1; team <= 2; ++team)
+        for (int slot = firstSlotOf(team); slot < firstSlotOf(team) + kDressed; ++slot)
+            if (!playing[slot]) g.box[slot].energy = std::min(g.box[slot].energy + 3 * d, g.rates[slot].stamina);
     screen.lastUpdate = e;
 }
 
