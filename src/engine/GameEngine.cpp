@@ -22,11 +22,12 @@ double matchupAdjustment(const CPlayer& shooter, const CPlayer& defender, int ki
     const int n = shooter.offPenetration;
     const int o = shooter.offPost;
     const double mean = static_cast<double>(m * (m - 5) + n * (n - 5) + o * (o - 5)) / (m + n + o);
-    const int offense = kind == 3 ? o : kind == 2 ? n : m;
-    const int defense = kind == 3 ? defender.defPost : kind == 2 ? defender.defPenetration : defender.defMovement;
-    double adj = offense - mean - defense;
-    if (position == 2 || position == 3) adj -= 1;
-    return adj;
+    // The shot's kind and the position are draws: chosen without branches.
+    const int offense = pickIf(kind == 3, o, pickIf(kind == 2, n, m));
+    const int defense =
+        pickIf(kind == 3, defender.defPost, pickIf(kind == 2, defender.defPenetration, defender.defMovement));
+    const double adj = offense - mean - defense;
+    return pickIf((position == 2) | (position == 3), adj - 1, adj);
 }
 
 bool CGameEngine::computerSubstitutes(int team) const {
@@ -84,9 +85,8 @@ int CGameEngine::chooseShotKind(int slot) {
 double CGameEngine::helpValue(int position, int team) {
     double teammates = 0.0;
     for (int q = 1; q <= kPositions; ++q) {
-        if (q == position) continue;
         const int slot = slotAt(team, q);
-        teammates += doc.game.players[slot].betterValue * fatigue(slot);
+        teammates += pickIf(q == position, 0.0, doc.game.players[slot].betterValue * fatigue(slot));
     }
     const int shooter = slotAt(team, position);
     const double usual = doc.tuning.supportFromRoster
@@ -126,12 +126,11 @@ int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
     for (int draw = 0; draw < kPutBackRedraws; ++draw) {
         const double u = g.random.uni(total);
         const int fallback = g.random.rnd(5);
-        outcome = 0;
-        if (u <= two) outcome = 1;
-        if (two < u && u <= two + three) outcome = 2;
-        if (two + three < u && u <= two + three + foul) outcome = 3;
-        if (two + three + foul < u && u <= total) outcome = 4;
-        if (outcome == 0) outcome = fallback;
+        outcome = pickIf(u <= two, 1, 0);
+        outcome = pickIf((two < u) & (u <= two + three), 2, outcome);
+        outcome = pickIf((two + three < u) & (u <= two + three + foul), 3, outcome);
+        outcome = pickIf((two + three + foul < u) & (u <= total), 4, outcome);
+        outcome = pickIf(outcome == 0, fallback, outcome);
         if (!putBack || (outcome != 2 && outcome != 4)) break;
     }
     if (putBack && (outcome == 2 || outcome == 4)) outcome = 1;
@@ -209,7 +208,7 @@ void CGameEngine::runClock(bool putBack) {
         const double a = g.secondsPerPossession;
         const double x = g.random.uni(a) + (a - 6);
         elapsed = truncToInt(x);
-        if (x - elapsed >= 0.5) elapsed += 1;
+        elapsed += x - elapsed >= 0.5;
         if (elapsed == truncToInt(a)) elapsed = g.random.rnd(21) + 3;
     }
     g.clock -= elapsed;

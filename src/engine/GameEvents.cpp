@@ -23,11 +23,12 @@ int CGameEngine::choosePasser(int team, int shooterPosition) {
     int passer = 0;
     double previous = 0.0;
     double running = 0.0;
+    // The shooter's range is empty; he is a draw, so no branch skips him.
     for (int position = 1; position <= kPositions; ++position) {
-        if (position == shooterPosition) continue;
         const int slot = slotAt(team, position);
-        running += g.rates[slot].assists48 * fatigue(slot) / (madeTotal - made48[position]);
-        if (u > previous && u <= running) passer = position;
+        const double weight = g.rates[slot].assists48 * fatigue(slot) / (madeTotal - made48[position]);
+        running += pickIf(position == shooterPosition, 0.0, weight);
+        passer = pickIf((u > previous) & (u <= running), position, passer);
         previous = running;
     }
     return passer;

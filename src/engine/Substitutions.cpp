@@ -274,10 +274,14 @@ void CGameEngine::updatePlayingTime() {
             playing[slot] = true;
         }
     // Only the dressed play and rest: the others' energy stays at their stamina
-    // (nothing, once the dressing emptied their slots), so they are left as they are.
+    // (nothing, once the dressing emptied their slots), so they are left as they
+    // are. Who sits changes from check to check, so no branch asks.
     for (int team = 1; team <= 2; ++team)
-        for (int slot = firstSlotOf(team); slot < firstSlotOf(team) + kDressed; ++slot)
-            if (!playing[slot]) g.box[slot].energy = std::min(g.box[slot].energy + 3 * d, g.rates[slot].stamina);
+        for (int slot = firstSlotOf(team); slot < firstSlotOf(team) + kDressed; ++slot) {
+            CBoxLine& line = g.box[slot];
+            const int rested = std::min(line.energy + 3 * d, g.rates[slot].stamina);
+            line.energy = pickIf(playing[slot], line.energy, rested);
+        }
     screen.lastUpdate = e;
 }
 
