@@ -78,8 +78,7 @@ int CGameEngine::chooseBallHandler(int team) {
 int CGameEngine::chooseShotKind(int slot) {
     const CPlayer& p = doc.game.players[slot];
     const int d = game().random.rnd(p.offMovement + p.offPenetration + p.offPost);
-    if (d > p.offMovement + p.offPenetration) return 3;
-    return d > p.offMovement ? 2 : 1;
+    return pickIf(d > p.offMovement + p.offPenetration, 3, pickIf(d > p.offMovement, 2, 1));
 }
 
 double CGameEngine::helpValue(int position, int team) {

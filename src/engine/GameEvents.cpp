@@ -246,8 +246,9 @@ void CGameEngine::foulEvent(CPossession& p) {
 bool CGameEngine::inFoulTrouble(int fouls) const {
     const CGame& g = doc.game;
     const int elapsed = kQuarterSeconds - g.clock + (g.period - 1) * kQuarterSeconds;
-    return (g.period == 1 && fouls >= 1) || (g.period == 2 && fouls >= 2) || (g.period == 3 && fouls >= 3) ||
-           (g.period >= 4 && elapsed < 2580 && fouls >= 4) || fouls >= 5;
+    // Whole conditions, not branches: the fouls and the clock follow the draws.
+    return ((g.period == 1) & (fouls >= 1)) | ((g.period == 2) & (fouls >= 2)) | ((g.period == 3) & (fouls >= 3)) |
+           ((g.period >= 4) & (elapsed < 2580) & (fouls >= 4)) | (fouls >= 5);
 }
 
 int CGameEngine::chooseFouler(int defense) {

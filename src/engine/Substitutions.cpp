@@ -44,7 +44,7 @@ struct CCandidate {
     bool trouble = false;
     bool unfit = false;
 
-    bool ok() const { return !trouble && !unfit; }
+    bool ok() const { return !(trouble | unfit); }
 };
 
 // One position's check: the starter and the primary player of the plan, and
@@ -128,10 +128,11 @@ const CCandidate& CPositionCheck::evaluate(EWho who) {
     known[who] = true;
     static constexpr int kTroubleDraw[kCandidates] = {1, 3, 5, 7, 8};  // the fitness draw follows it
     const CBoxLine& line = g.box[c.slot];
+    // Whole conditions (& and |), not branches, where fouls and energy decide.
     const bool fouledOut = line.pf >= kFouledOut;
-    const bool trouble = !fouledOut && line.pf >= troubleFrom[who == kStarter];
+    const bool trouble = !fouledOut & (line.pf >= troubleFrom[who == kStarter]);
     c.trouble = fouledOut || (trouble && !exception(kTroubleDraw[who]));
-    const bool unfit = c.slot == 0 || line.gameInjury > 0 || line.energy < 0;
+    const bool unfit = (c.slot == 0) | (line.gameInjury > 0) | (line.energy < 0);
     const bool excusable = who <= kB3 && c.slot != 0 && unfit && line.gameInjury <= 3;
     c.unfit = unfit && !(excusable && exception(kTroubleDraw[who] + 1));
     return c;
@@ -140,7 +141,8 @@ const CCandidate& CPositionCheck::evaluate(EWho who) {
 using CAssigned = bool[kGameSlots + 1];
 
 // A candidate who can come in: somebody, not yet on the floor, out of foul trouble and fit.
-bool usable(const CCandidate& x, const CAssigned& assigned) { return x.slot != 0 && !assigned[x.slot] && x.ok(); }
+// Whole conditions, not branches: fouls and energy follow the draws.
+bool usable(const CCandidate& x, const CAssigned& assigned) { return (x.slot != 0) & !assigned[x.slot] & x.ok(); }
 
 // Outside the fixed windows: a draw over the planned minutes of the starter
 // and the first bench player decides, favouring the deeper bench late in the
