@@ -14,6 +14,30 @@ namespace {
 
 using test::CEngineScenario;
 
+TEST(WeightedChoice, TheRangeHoldingTheDrawWinsALaterOneFirst) {
+    const double laidOut[] = {1.0, 0.0, 2.0, -1.0};  // running totals 1, 1, 3, 2
+    const double overlapping[] = {2.0, -1.0, 2.0};   // (0, 2] and (1, 3] overlap
+    const struct {
+        const double (&weights)[4];
+        double u;
+        int expected;
+    } cases[] = {
+        {laidOut, 0.5, 1}, {laidOut, 1.0, 1}, {laidOut, 1.5, 3}, {laidOut, 3.0, 3},
+        {laidOut, 0.0, 9}, {laidOut, 3.5, 9},  // in no range: the fallback
+    };
+    for (const auto& c : cases) EXPECT_EQ(pickRange(c.weights, c.u, 9), c.expected) << c.u;
+    EXPECT_EQ(pickRange(overlapping, 1.5, 9), 3);
+    EXPECT_EQ(pickRange(overlapping, 0.5, 9), 1);
+}
+
+TEST(WeightedChoice, AValueNotChosenNeverReachesTheResult) {
+    const double notANumber = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(pickIf(true, 0.0, notANumber), 0.0);
+    EXPECT_TRUE(std::isnan(pickIf(false, 0.0, notANumber)));
+    EXPECT_EQ(pickIf(true, 7, -3), 7);
+    EXPECT_EQ(pickIf(false, 7, -3), -3);
+}
+
 TEST(MatchupAdjustment, RatingsAgainstTheDefender) {
     CPlayer shooter;
     CPlayer defender;
