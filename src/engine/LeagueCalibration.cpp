@@ -16,6 +16,20 @@ namespace {
 
 double ratio(double part, double whole) { return whole > 0 ? part / whole : 0.0; }
 
+// The engine fouls one missed three in a hundred: three free throws, and no attempt.
+constexpr double kFouledThreeShare = 0.01;
+
+// The x in [low, high] at which `grows`, increasing, reaches `target`: the
+// range halved 40 times.
+template <class F>
+double valueReaching(double low, double high, double target, F grows) {
+    for (int step = 0; step < 40; ++step) {
+        const double x = (low + high) / 2;
+        (grows(x) < target ? low : high) = x;
+    }
+    return (low + high) / 2;
+}
+
 // The rebound rule's chance that a player's offensive rebound in bounds ends in
 // a put-back attempt.
 double putBackChance(double twoAttempts, double offRebounds) {
@@ -66,9 +80,9 @@ double andOnes48(const CLeagueAverages& lg, const CPlayer& s) {
 }
 
 // Defensive fouls per 48 minutes that come with a shot rather than from a
-// draw of their own: and-ones and fouls on threes (1 % of missed threes).
+// draw of their own: and-ones and fouls on missed threes.
 double shotFouls48(const CLeagueAverages& lg, const CPlayer& s) {
-    return andOnes48(lg, s) + 0.01 * threesMissed48(lg, s);
+    return andOnes48(lg, s) + kFouledThreeShare * threesMissed48(lg, s);
 }
 
 bool usable(double x) { return std::isfinite(x) && x > 0; }
@@ -110,8 +124,8 @@ CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& player
     pace.putBacks48 = own.lgOreb48 * putBackShare(own, players);
     // Their fouls drawn are their free throws times the league's fouls per free throw.
     const double foulDraws = (lg.lgPf48 - 0.1 * lg.lgTo48 - shotFouls48(lg, s)) * ratio(own.lgFta48, lg.lgFta48);
-    // A fouled missed three (1 %) is a possession but no attempt.
-    const double fouledThrees = 0.01 * threesMissed48(own, s);
+    // A fouled missed three is a possession but no attempt.
+    const double fouledThrees = kFouledThreeShare * threesMissed48(own, s);
     pace.possessions48 = own.lgFga48 + fouledThrees + own.lgTo48 + foulDraws - pace.putBacks48;
     // A put-back runs 2 seconds. The last possession of each of the four
     // quarters is counted but cut short, about half of it: each team has about
@@ -129,15 +143,8 @@ double possessionSeconds(double a) {
 }
 
 double ruleValueFor(double seconds) {
-    // The seconds grow with the value but for a step of 1 / a at each whole
-    // second: halve the range of values 40 times.
-    double low = 0.0;
-    double high = 4 * seconds + 24;
-    for (int step = 0; step < 40; ++step) {
-        const double a = (low + high) / 2;
-        (possessionSeconds(a) < seconds ? low : high) = a;
-    }
-    return (low + high) / 2;
+    // The seconds grow with the value but for a step of 1 / a at each whole second.
+    return valueReaching(0.0, 4 * seconds + 24, seconds, possessionSeconds);
 }
 
 double averageMatchupSeconds(const CLeagueAverages& lg) {
@@ -174,14 +181,11 @@ double meanPossessionSeconds(const std::vector<CPlayerRates>& teams, const CLeag
 
 double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg, CEngineTuning tuning,
                         double target) {
-    // The mean grows with the scale: halve the range of scales 40 times.
-    double low = 0.25;
-    double high = 4.0;
-    for (int step = 0; step < 40; ++step) {
-        tuning.paceScale = (low + high) / 2;
-        (meanPossessionSeconds(teams, lg, tuning) < target ? low : high) = tuning.paceScale;
-    }
-    return (low + high) / 2;
+    // The mean grows with the scale.
+    return valueReaching(0.25, 4.0, target, [&](double scale) {
+        tuning.paceScale = scale;
+        return meanPossessionSeconds(teams, lg, tuning);
+    });
 }
 
 double meanMatchupAdjustment(const std::vector<CPlayer>& players) {
@@ -248,7 +252,7 @@ double bonusShare(double teamFoulsPerQuarter) {
 double shootingFoulShare(const CLeagueAverages& lg, const CPlayer& sums) {
     const double fouls = lg.lgPf48 - 0.1 * lg.lgTo48;  // defensive fouls
     const double andOnes = andOnes48(lg, sums);
-    const double threeFouls = 0.01 * threesMissed48(lg, sums);  // three free throws each
+    const double threeFouls = kFouledThreeShare * threesMissed48(lg, sums);  // three free throws each
     const double bonus = bonusShare(fouls / 4);
     const double perFoul = (lg.lgFta48 - andOnes - 3 * threeFouls) / (2 * (fouls - andOnes - threeFouls));
     return std::clamp((perFoul - bonus) / (1 - bonus), 0.05, 0.95);
@@ -302,7 +306,7 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     if (usable(drawn) && usable(defensiveFouls)) tuning.foulDrawScale = drawn / defensiveFouls;
     const double shooting = shootingFoulShare(lg, sums);
     if (std::isfinite(shooting)) tuning.shootingFoulDraw = 1 - shooting;
-    const double fouledThreeShare = 0.01 * (1 - ratio(sums.threeMade, sums.threeAttempted));
+    const double fouledThreeShare = kFouledThreeShare * (1 - ratio(sums.threeMade, sums.threeAttempted));
     tuning.threeDrawScale = 1 / (1 - fouledThreeShare);
     tuning.stealDrawRange = stealDrawRange(players, pace.possessions48 + pace.putBacks48);
     return tuning;
