@@ -35,7 +35,7 @@ void CGameController::playStep() {
         screen.scoreFlow.push_back({elapsedSeconds(doc.game), screen.score[1], screen.score[2]});
         endOfStepChecks();
     }
-    showPendingStatistics();
+    if (pendingStatistics) showPendingStatistics();
 }
 
 // A league or playoff game chosen by the driver is loaded at once; anything

@@ -105,7 +105,9 @@ private:
     bool reboundEvent(int shooter, bool lastBlocked);
     void foulEvent(CPossession& p);
     int chooseFouler(int defense);
-    bool inFoulTrouble(int fouls) const;
+    // The fouls from which a defender is in foul trouble now: one a quarter in
+    // the first three, four until the last five minutes, then five.
+    int foulTroubleFrom() const;
     void freeThrowTrip(CPossession& p);
     void turnoverEvent(CPossession& p);
     bool stealEvent(int ballHandlerSlot);

@@ -243,22 +243,22 @@ void CGameEngine::foulEvent(CPossession& p) {
     if (shootingFoul || bonus || p.andOne || p.threeFoul) freeThrowTrip(p);
 }
 
-bool CGameEngine::inFoulTrouble(int fouls) const {
+int CGameEngine::foulTroubleFrom() const {
     const CGame& g = doc.game;
     const int elapsed = kQuarterSeconds - g.clock + (g.period - 1) * kQuarterSeconds;
-    // Whole conditions, not branches: the fouls and the clock follow the draws.
-    return ((g.period == 1) & (fouls >= 1)) | ((g.period == 2) & (fouls >= 2)) | ((g.period == 3) & (fouls >= 3)) |
-           ((g.period >= 4) & (elapsed < 2580) & (fouls >= 4)) | (fouls >= 5);
+    if (g.period <= 3) return g.period;
+    return elapsed < 2580 ? 4 : 5;
 }
 
 int CGameEngine::chooseFouler(int defense) {
     CGame& g = game();
+    const int troubleFrom = foulTroubleFrom();
     double weights[kPositions];
     double total = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
         const int slot = slotAt(defense, position);
         double weight = (2 - fatigue(slot)) * g.rates[slot].fouls48;
-        if (inFoulTrouble(g.box[slot].pf)) weight = weight * 2 / 3;
+        if (g.box[slot].pf >= troubleFrom) weight = weight * 2 / 3;
         weights[position - 1] = weight;
         total += weight;
     }
