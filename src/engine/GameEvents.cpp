@@ -149,27 +149,25 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
     CPlayByPlay rebound = commentary();
     const int team = teamOfSlot(shooter);
     const int defense = 3 - team;
+    // Each side's rebounders by weight; the side that wins the draw chooses among its own.
+    double weights[2][kPositions];
     double offense = 0.0;
     double defenseShare = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
         const int own = slotAt(team, position);
         const int other = slotAt(defense, position);
-        offense += g.rates[own].offRebounds48 * fatigue(own);
-        defenseShare += g.rates[other].defRebounds48 * fatigue(other);
+        weights[1][position - 1] = g.rates[own].offRebounds48 * fatigue(own);
+        weights[0][position - 1] = g.rates[other].defRebounds48 * fatigue(other);
+        offense += weights[1][position - 1];
+        defenseShare += weights[0][position - 1];
     }
     const bool offensive = g.random.uni(offense + defenseShare) <= offense;
     const int rebounding = offensive ? team : defense;
-    double weights[kPositions];
     double total = 0.0;
-    for (int position = 1; position <= kPositions; ++position) {
-        const int slot = slotAt(rebounding, position);
-        const CPlayerRates& r = g.rates[slot];
-        weights[position - 1] = (offensive ? r.offRebounds48 : r.defRebounds48) * fatigue(slot);
-        total += weights[position - 1];
-    }
+    for (const double weight : weights[offensive]) total += weight;
     const double u = g.random.uni(total);
     const int fallback = g.random.rnd(5);
-    const int position = pickRange(weights, u, fallback);
+    const int position = pickRange(weights[offensive], u, fallback);
     const int rebounder = slotAt(rebounding, position);
     screen.playerNameText = lastName(rebounder);
     const bool inBounds = g.random.uni(1) > doc.tuning.outOfBoundsShare;
