@@ -17,6 +17,7 @@ constexpr int kDressed = 12;  // players who dress for a game
 constexpr int kPositions = 5;
 constexpr int kQuarterSeconds = 720;
 constexpr int kOvertimeSeconds = 300;
+constexpr int kCrunchTime = 2580;  // seconds since the tip: the last five minutes of regulation begin
 
 // The team (1 visitor, 2 home) that a game slot belongs to.
 inline int teamOfSlot(int slot) { return slot > kSlotsPerSide ? 2 : 1; }

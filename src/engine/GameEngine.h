@@ -116,6 +116,8 @@ private:
     int twoPointPermille(const CPossession& p, double help) const;
     int threePointPermille(const CPossession& p) const;
     double defendersBlocks(int defense) const;
+    // The misses per 48 minutes of a side's players on the floor, of threes or of twos.
+    double offenceMisses(int team, bool isThree) const;
 
     void checkGarbageTime();
     void substituteTeam(int team);

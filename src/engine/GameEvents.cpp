@@ -109,6 +109,16 @@ void CGameEngine::threePointAttempt(CPossession& p) {
     p.threeMissedEarlier = true;
 }
 
+double CGameEngine::offenceMisses(int team, bool isThree) const {
+    double missing = 0.0;
+    for (int position = 1; position <= kPositions; ++position) {
+        const CPlayerRates& r = doc.game.rates[slotAt(team, position)];
+        missing += isThree ? r.threeAttempts48 * (1 - r.threePct / 1000.0)
+                           : r.twoAttempts48 * (1 - r.twoPct / 1000.0);
+    }
+    return missing;
+}
+
 bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
     CGame& g = game();
     CPlayByPlay block = commentary();
@@ -117,20 +127,17 @@ bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
     const double share = isThree ? 0.04 : 0.96;
     double weights[kPositions];
     double blocking = 0.0;
-    double missing = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
         const int defender = slotAt(defense, position);
         weights[position - 1] = share * g.rates[defender].blocks48 * fatigue(defender);
         blocking += weights[position - 1];
-        const CPlayerRates& r = g.rates[slotAt(team, position)];
-        missing += isThree ? r.threeAttempts48 * (1 - r.threePct / 1000.0)
-                           : r.twoAttempts48 * (1 - r.twoPct / 1000.0);
     }
     // A calibrated block is a share of the attempts: over this shot's misses it
     // is the share over the chance that the shot misses.
-    if (doc.tuning.twoAttempts48 > 0)
-        missing = (isThree ? doc.tuning.threeAttempts48 : doc.tuning.twoAttempts48) *
-                  std::max(1 - permille * fatigue(shooter) / 1000, 0.001);
+    const double missing = doc.tuning.twoAttempts48 > 0
+                               ? (isThree ? doc.tuning.threeAttempts48 : doc.tuning.twoAttempts48) *
+                                     std::max(1 - permille * fatigue(shooter) / 1000, 0.001)
+                               : offenceMisses(team, isThree);
     const int fallback = g.random.rnd(5);
     const double u = g.random.uni(missing);
     if (u > blocking) return false;
@@ -245,7 +252,7 @@ int CGameEngine::foulTroubleFrom() const {
     const CGame& g = doc.game;
     const int elapsed = kQuarterSeconds - g.clock + (g.period - 1) * kQuarterSeconds;
     if (g.period <= 3) return g.period;
-    return elapsed < 2580 ? 4 : 5;
+    return elapsed < kCrunchTime ? 4 : 5;
 }
 
 int CGameEngine::chooseFouler(int defense) {

@@ -20,7 +20,6 @@ constexpr int kSecondHalfStartersFrom = 1380;
 constexpr int kSecondHalfStartersUntil = 1680;
 constexpr int kFirstHalfCloseFrom = 1200;
 constexpr int kHalftime = 2 * kQuarterSeconds;
-constexpr int kCrunchTime = 2580;  // the last five minutes of regulation
 
 bool starterWindow(int e) {
     return e <= kOpeningStintEnd || (kSecondHalfStartersFrom <= e && e <= kSecondHalfStartersUntil);
