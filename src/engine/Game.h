@@ -39,7 +39,8 @@ public:
         clock = kQuarterSeconds;
         period = 1;
         players.fill(CPlayer{});
-        rates.fill(CPlayerRates{});
+        slotRates.fill(CPlayerRates{});
+        ++ratesChanges;
         teamRates.fill(CPlayerRates{});
         box.fill(CBoxLine{});
         statInjury.fill(0);
@@ -51,7 +52,6 @@ public:
     int clock = kQuarterSeconds;  // seconds left in the period
     int period = 1;               // 1..4 quarters, 5 and up overtimes
     std::array<CPlayer, kGameSlots + 1> players;
-    std::array<CPlayerRates, kGameSlots + 1> rates;
     std::array<CPlayerRates, 3> teamRates;  // 1 visitor, 2 home
     std::array<CBoxLine, kGameSlots + 1> box;  // slots 15 and 30: the team lines
     // Each slot's games still to miss, as the statistics file has it: all a game
@@ -64,6 +64,21 @@ public:
     int elapsedSeconds() const {
         return period <= 4 ? period * kQuarterSeconds - clock : period * kOvertimeSeconds - clock + 1680;
     }
+
+    const CPlayerRates& rates(int slot) const { return slotRates[slot]; }
+    // A slot's rates to change. Every change goes through here, so that what
+    // the engine works out once from the rates is worked out again.
+    CPlayerRates& changeRates(int slot) {
+        ++ratesChanges;
+        return slotRates[slot];
+    }
+    // Grows with every change of the rates: figures worked out from them are
+    // current while it stays where it was.
+    std::uint64_t ratesChangeCount() const { return ratesChanges; }
+
+private:
+    std::array<CPlayerRates, kGameSlots + 1> slotRates;
+    std::uint64_t ratesChanges = 1;
 };
 
 }  // namespace brellion

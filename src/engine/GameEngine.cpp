@@ -17,16 +17,13 @@ constexpr int kPutBackRedraws = 1000;
 
 }  // namespace
 
-double matchupAdjustment(const CPlayer& shooter, const CPlayer& defender, int kind, int position) {
-    const int m = shooter.offMovement;
-    const int n = shooter.offPenetration;
-    const int o = shooter.offPost;
-    const double mean = static_cast<double>(m * (m - 5) + n * (n - 5) + o * (o - 5)) / (m + n + o);
+double matchupAdjustment(const CPlayer& shooter, double usualMix, const CPlayer& defender, int kind, int position) {
     // The shot's kind and the position are draws: chosen without branches.
-    const int offense = pickIf(kind == 3, o, pickIf(kind == 2, n, m));
+    const int offense =
+        pickIf(kind == 3, shooter.offPost, pickIf(kind == 2, shooter.offPenetration, shooter.offMovement));
     const int defense =
         pickIf(kind == 3, defender.defPost, pickIf(kind == 2, defender.defPenetration, defender.defMovement));
-    const double adj = offense - mean - defense;
+    const double adj = offense - usualMix - defense;
     return pickIf((position == 2) | (position == 3), adj - 1, adj);
 }
 
@@ -38,7 +35,7 @@ const std::string& CGameEngine::teamName(int team) const { return team == 1 ? do
 
 // A silent commentary ignores the remark data, so a silent game reads none.
 const CRemarkPlayer& CGameEngine::remarkOf(int slot) {
-    if (screen.commentary) remark.read(doc.game.box[slot], doc.game.rates[slot]);
+    if (screen.commentary) remark.read(doc.game.box[slot], doc.game.rates(slot));
     return remark;
 }
 
@@ -59,15 +56,26 @@ void CGameEngine::jumpBall() {
     commentary().tipText();
 }
 
+void CGameEngine::keepFiguresCurrent() {
+    const CFiguresSource source{doc.game.ratesChangeCount(), doc.tuning.threeDrawScale, doc.tuning.foulDrawScale};
+    if (source == figuresSource) return;
+    figuresSource = source;
+    for (int slot = 0; slot <= kGameSlots; ++slot) {
+        const CPlayerRates& r = doc.game.rates(slot);
+        // A calibrated handler weighs by the fouls he draws as an outcome, not by every foul.
+        figures[slot].handlerWeight = r.netTwoAttempts48 + r.threeAttempts48 * source.threeDrawScale +
+                                      r.netFoulsDrawn48 * source.foulDrawScale + r.turnovers48;
+        figures[slot].netFieldGoals48 =
+            r.firstTwoPct * r.netTwoAttempts48 / 1000 + r.threePct * r.threeAttempts48 / 1000;
+    }
+}
+
 int CGameEngine::chooseBallHandler(int team) {
+    keepFiguresCurrent();
     double weights[kPositions];
     double total = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
-        const CPlayerRates& r = doc.game.rates[slotAt(team, position)];
-        // A calibrated handler weighs by the fouls he draws as an outcome, not by every foul.
-        weights[position - 1] =
-            r.netTwoAttempts48 + r.threeAttempts48 * doc.tuning.threeDrawScale +
-            r.netFoulsDrawn48 * doc.tuning.foulDrawScale + r.turnovers48;
+        weights[position - 1] = figures[slotAt(team, position)].handlerWeight;
         total += weights[position - 1];
     }
     const double u = game().random.uni(total);
@@ -89,14 +97,14 @@ double CGameEngine::helpValue(int position, int team) {
     }
     const int shooter = slotAt(team, position);
     const double usual = doc.tuning.supportFromRoster
-                             ? doc.game.rates[shooter].usualSupport
+                             ? doc.game.rates(shooter).usualSupport
                              : decodeTeammateSupport(doc.game.players[shooter].teammateSupport);
     return (teammates - usual) / 4;
 }
 
 int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
     CGame& g = game();
-    const CPlayerRates& r = g.rates[slot];
+    const CPlayerRates& r = g.rates(slot);
     const int team = teamOfSlot(slot);
     const int home = 2 * team - 3;
     const bool homeCourt = doc.homeCourtAdvantage == 1;
@@ -106,8 +114,8 @@ int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
     double steals = 0.0;
     double turnovers = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
-        steals += g.rates[slotAt(3 - team, position)].steals48;
-        const double own = g.rates[slotAt(team, position)].turnovers48;
+        steals += g.rates(slotAt(3 - team, position)).steals48;
+        const double own = g.rates(slotAt(team, position)).turnovers48;
         turnovers += homeCourt ? own - 0.2 * home : own;
     }
     if (homeCourt) {
@@ -141,16 +149,17 @@ int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
 double CGameEngine::defendersBlocks(int defense) const {
     double blocks = 0.0;
     for (int position = 1; position <= kPositions; ++position)
-        blocks += doc.game.rates[slotAt(defense, position)].blocks48;
+        blocks += doc.game.rates(slotAt(defense, position)).blocks48;
     return blocks;
 }
 
 int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
     const CLeagueAverages& lg = doc.averages;
-    const CPlayerRates& r = doc.game.rates[p.shooter];
+    const CPlayerRates& r = doc.game.rates(p.shooter);
     const int defense = 3 - p.team;
     const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
-    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler) +
+    const double adj = matchupAdjustment(doc.game.players[p.shooter], r.usualShotMix, defender, p.shotKind,
+                                         screen.ballHandler) +
                        doc.tuning.matchupOffset;
     int permille = p.putBack ? r.twoPct * 4 / 3 : truncToInt(r.firstTwoPct + adj * 0.5 / (lg.lgFga48 / 5) * 1000);
     if (p.putBack && doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);
@@ -161,10 +170,11 @@ int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
 
 int CGameEngine::threePointPermille(const CPossession& p) const {
     const CLeagueAverages& lg = doc.averages;
-    const CPlayerRates& r = doc.game.rates[p.shooter];
+    const CPlayerRates& r = doc.game.rates(p.shooter);
     const int defense = 3 - p.team;
     const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
-    const double adj = matchupAdjustment(doc.game.players[p.shooter], defender, p.shotKind, screen.ballHandler) +
+    const double adj = matchupAdjustment(doc.game.players[p.shooter], r.usualShotMix, defender, p.shotKind,
+                                         screen.ballHandler) +
                        doc.tuning.matchupOffset;
     const double l = lg.lgFga48 / 5 * 3 / 2;
     int permille = truncToInt(r.threePct + adj / 2 / l * 1000);
@@ -195,7 +205,7 @@ bool CGameEngine::shotMade(int permille, int volume, int slot) {
 }
 
 bool CGameEngine::freeThrowMade(int slot) {
-    return game().random.rnd(1000) <= doc.game.rates[slot].ftPct * fatigue(slot);
+    return game().random.rnd(1000) <= doc.game.rates(slot).ftPct * fatigue(slot);
 }
 
 void CGameEngine::runClock(bool putBack) {

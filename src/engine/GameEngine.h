@@ -6,14 +6,16 @@
 #include "engine/GameUi.h"
 #include "engine/PlayByPlay.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace brellion {
 
 // How much the shooter's chosen rating (kind 1 outside, 2 drive, 3 post) beats
-// his defender's, less the shooter's usual mix of the three; a shooting guard
-// or small forward (position 2 or 3) loses one more.
-double matchupAdjustment(const CPlayer& shooter, const CPlayer& defender, int kind, int position);
+// his defender's, less the shooter's usual mix of the three (usualShotMix); a
+// shooting guard or small forward (position 2 or 3) loses one more.
+double matchupAdjustment(const CPlayer& shooter, double usualMix, const CPlayer& defender, int kind, int position);
 
 // The games an injury lasts, 1..99: mostly short, now and then much longer.
 int injuryLength(CRandom& random, int injuryRisk);
@@ -72,12 +74,31 @@ private:
         CPlayByPlay* pass = nullptr;  // the commentary of the pass
     };
 
+    // What a slot weighs in draws that nearly every possession takes, worked
+    // out from his rates once instead of at each possession.
+    struct CSlotFigures {
+        double handlerWeight = 0.0;    // as the ball handler
+        double netFieldGoals48 = 0.0;  // field goals made per 48 minutes, put-backs aside: a passer's share
+    };
+    // What the figures were worked out from: the game's count of rate changes
+    // and the draw scales of the tuning.
+    struct CFiguresSource {
+        std::uint64_t ratesChangeCount = 0;
+        double threeDrawScale = 0.0;
+        double foulDrawScale = 0.0;
+        bool operator==(const CFiguresSource&) const = default;
+    };
+
     CGameContext& doc;
     CGameScreen& screen;
     CGameUi& ui;
     CRemarkPlayer remark;  // what the last remarkOf read
+    std::array<CSlotFigures, kGameSlots + 1> figures{};
+    CFiguresSource figuresSource;
 
     CGame& game() { return doc.game; }
+    // Works the figures out again when the rates or the draw scales changed since the last time.
+    void keepFiguresCurrent();
     int slotAt(int team, int position) const { return doc.onFloor[team][position]; }
     double fatigue(int slot) const { return fatigueFactor(doc.game.box[slot].energy); }
     bool computerSubstitutes(int team) const;

@@ -11,12 +11,12 @@
 namespace brellion {
 
 int CGameEngine::choosePasser(int team, int shooterPosition) {
+    keepFiguresCurrent();
     const CGame& g = doc.game;
     double made48[kPositions + 1] = {};
     double madeTotal = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
-        const CPlayerRates& r = g.rates[slotAt(team, position)];
-        made48[position] = r.firstTwoPct * r.netTwoAttempts48 / 1000 + r.threePct * r.threeAttempts48 / 1000;
+        made48[position] = figures[slotAt(team, position)].netFieldGoals48;
         madeTotal += made48[position];
     }
     const double u = game().random.uni(1);
@@ -26,7 +26,7 @@ int CGameEngine::choosePasser(int team, int shooterPosition) {
     // The shooter's range is empty; he is a draw, so no branch skips him.
     for (int position = 1; position <= kPositions; ++position) {
         const int slot = slotAt(team, position);
-        const double weight = g.rates[slot].assists48 * fatigue(slot) / (madeTotal - made48[position]);
+        const double weight = g.rates(slot).assists48 * fatigue(slot) / (madeTotal - made48[position]);
         running += pickIf(position == shooterPosition, 0.0, weight);
         passer = pickIf((u > previous) & (u <= running), position, passer);
         previous = running;
@@ -49,7 +49,7 @@ void CGameEngine::assistEvent(CPossession& p) {
 
 void CGameEngine::twoPointAttempt(CPossession& p, double help) {
     CGame& g = game();
-    const CPlayerRates& r = g.rates[p.shooter];
+    const CPlayerRates& r = g.rates(p.shooter);
     const int permille = twoPointPermille(p, help);
     const bool made = shotMade(permille, truncToInt(r.twoAttempts48 + r.threeAttempts48), p.shooter);
     const bool hasPasser = p.passer != 0;
@@ -79,7 +79,7 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
 
 void CGameEngine::threePointAttempt(CPossession& p) {
     CGame& g = game();
-    const CPlayerRates& r = g.rates[p.shooter];
+    const CPlayerRates& r = g.rates(p.shooter);
     const int permille = threePointPermille(p);
     const bool made = shotMade(permille, truncToInt(r.netTwoAttempts48 + r.threeAttempts48), p.shooter);
     const bool hasPasser = p.passer != 0;
@@ -112,7 +112,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
 double CGameEngine::offenceMisses(int team, bool isThree) const {
     double missing = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
-        const CPlayerRates& r = doc.game.rates[slotAt(team, position)];
+        const CPlayerRates& r = doc.game.rates(slotAt(team, position));
         missing += isThree ? r.threeAttempts48 * (1 - r.threePct / 1000.0)
                            : r.twoAttempts48 * (1 - r.twoPct / 1000.0);
     }
@@ -129,7 +129,7 @@ bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
     double blocking = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
         const int defender = slotAt(defense, position);
-        weights[position - 1] = share * g.rates[defender].blocks48 * fatigue(defender);
+        weights[position - 1] = share * g.rates(defender).blocks48 * fatigue(defender);
         blocking += weights[position - 1];
     }
     // A calibrated block is a share of the attempts: over this shot's misses it
@@ -163,8 +163,8 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
     for (int position = 1; position <= kPositions; ++position) {
         const int own = slotAt(team, position);
         const int other = slotAt(defense, position);
-        weights[1][position - 1] = g.rates[own].offRebounds48 * fatigue(own);
-        weights[0][position - 1] = g.rates[other].defRebounds48 * fatigue(other);
+        weights[1][position - 1] = g.rates(own).offRebounds48 * fatigue(own);
+        weights[0][position - 1] = g.rates(other).defRebounds48 * fatigue(other);
         offense += weights[1][position - 1];
         defenseShare += weights[0][position - 1];
     }
@@ -182,7 +182,7 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
     bool putBackFollows = false;
     if (offensive) {
         if (inBounds) {
-            const CPlayerRates& r = g.rates[rebounder];
+            const CPlayerRates& r = g.rates(rebounder);
             if (g.random.uni(1) < r.twoAttempts48 / (r.offRebounds48 + r.twoAttempts48) * 0.5 + 0.25) {
                 putBackFollows = true;
                 screen.ballHandler = position;
@@ -262,7 +262,7 @@ int CGameEngine::chooseFouler(int defense) {
     double total = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
         const int slot = slotAt(defense, position);
-        double weight = (2 - fatigue(slot)) * g.rates[slot].fouls48;
+        double weight = (2 - fatigue(slot)) * g.rates(slot).fouls48;
         if (g.box[slot].pf >= troubleFrom) weight = weight * 2 / 3;
         weights[position - 1] = weight;
         total += weight;
@@ -337,10 +337,10 @@ bool CGameEngine::stealEvent(int ballHandlerSlot) {
     double turnovers = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
         const int defender = slotAt(defense, position);
-        weights[position - 1] = g.rates[defender].steals48 * fatigue(defender);
+        weights[position - 1] = g.rates(defender).steals48 * fatigue(defender);
         steals += weights[position - 1];
         const int own = slotAt(3 - defense, position);
-        turnovers += g.rates[own].turnovers48 * (2 - fatigue(own));
+        turnovers += g.rates(own).turnovers48 * (2 - fatigue(own));
     }
     const double u = g.random.uni(turnovers * doc.tuning.stealDrawRange);
     if (u >= steals) return false;
@@ -363,7 +363,7 @@ int injuryLength(CRandom& random, int injuryRisk) {
 
 void CGameEngine::injuryEvent(CPossession& p) {
     CGame& g = game();
-    const int games = injuryLength(g.random, g.rates[p.shooter].injuryRisk);
+    const int games = injuryLength(g.random, g.rates(p.shooter).injuryRisk);
     g.box[p.shooter].gameInjury = games;
     p.pass->injuryText(games);
     if (!computerSubstitutes(p.team)) openSubstituteDialog();

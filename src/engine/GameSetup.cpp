@@ -111,7 +111,7 @@ void placeTeamAt(const CTeamPlaces& team, const CTeamRoster& roster, const CLeag
 
 void emptySlot(CGame& game, int slot) {
     game.players[slot] = CPlayer{};
-    game.rates[slot] = CPlayerRates{};
+    game.changeRates(slot) = CPlayerRates{};
     game.box[slot] = CBoxLine{};
 }
 
@@ -123,7 +123,7 @@ void compactTeam(CGame& game, int team, bool injuriesCount) {
         if (game.players[slot].active != 1 || injured) continue;
         if (slot != next) {
             game.players[next] = game.players[slot];
-            game.rates[next] = game.rates[slot];
+            game.changeRates(next) = game.rates(slot);
             game.box[next] = game.box[slot];
         }
         ++next;
@@ -181,7 +181,7 @@ void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team) {
     for (int record = 1; record <= kTeamSlots; ++record) {
         const int slot = firstSlotOf(side) + record - 1;
         game.players[slot] = team.players[record];
-        game.rates[slot] = team.rates[record];
+        game.changeRates(slot) = team.rates[record];
         game.box[slot] = team.box[record];
         game.statInjury[slot] = team.statInjury[record];
     }
@@ -194,7 +194,7 @@ void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverag
     game.leagueTeamNames = data.leagueTeamNames;
     for (int side = 1; side <= 2; ++side) {
         const int first = firstSlotOf(side);
-        placeTeamAt({&game.players[first], &game.rates[first], &game.box[first], &game.statInjury[first],
+        placeTeamAt({&game.players[first], &game.changeRates(first), &game.box[first], &game.statInjury[first],
                      game.teamRates[side]},
                     data.rosters[side], averages, tuning);
     }
@@ -213,7 +213,7 @@ void compactTeams(CGame& game, bool injuriesCount) {
 
 void setDressedSupport(CGame& game) {
     for (int side = 1; side <= 2; ++side)
-        setUsualSupport(&game.players[firstSlotOf(side)], &game.rates[firstSlotOf(side)], kDressed);
+        setUsualSupport(&game.players[firstSlotOf(side)], &game.changeRates(firstSlotOf(side)), kDressed);
 }
 
 void applyDepthFallback(CGame& game) {

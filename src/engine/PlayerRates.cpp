@@ -40,6 +40,13 @@ CPlayerRates commonRates(const CPlayer& p, double minutes, int foulCount, const 
 
 int roundThousandths(double x) { return std::isfinite(x) ? roundRating(x) : 0; }
 
+double usualShotMix(const CPlayer& shooter) {
+    const int m = shooter.offMovement;
+    const int n = shooter.offPenetration;
+    const int o = shooter.offPost;
+    return static_cast<double>(m * (m - 5) + n * (n - 5) + o * (o - 5)) / (m + n + o);
+}
+
 CPlayerRates computePlayerRates(const CPlayer& p, const CLeagueAverages& averages) {
     CPlayerRates r = commonRates(p, p.minutes, p.fouls - p.turnovers / 10, averages);
     // The share of offensive rebounds that end in a put-back attempt.
@@ -52,6 +59,7 @@ CPlayerRates computePlayerRates(const CPlayer& p, const CLeagueAverages& average
     const double chances = p.fgAttempted + p.ftAttempted + p.turnovers;
     r.injuryRisk = truncToInt(std::clamp((chances / p.games * 82 - chances) / 20, double{kLeastInjuryRisk}, 99.0));
     r.stamina = truncToInt(std::max(480.0, static_cast<double>(p.minutes) / p.games / 3 * 60));
+    r.usualShotMix = usualShotMix(p);
     return r;
 }
 

@@ -32,11 +32,16 @@ struct CPlayerRates {
     int injuryRisk = 0;
     double usualSupport = 0.0;  // his usual teammates' support value, when the league works it out from the roster
     int stamina = 0;  // seconds on the floor before he tires
+    double usualShotMix = 0.0;  // what his matchups are measured from: usualShotMix of his ratings
 };
 
 // Rounds thousandths: truncation, plus one when the fraction exceeds one half
 // (exactly one half rounds down). A value that is not a number gives 0.
 int roundThousandths(double x);
+
+// A shooter's usual mix of his outside, drive and post ratings: the mean of
+// each one's edge over 5, weighted by the rating itself.
+double usualShotMix(const CPlayer& shooter);
 
 // Every rate of one player, in the order the later ones need the earlier.
 CPlayerRates computePlayerRates(const CPlayer& player, const CLeagueAverages& averages);

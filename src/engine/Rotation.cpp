@@ -65,7 +65,7 @@ private:
     int listed[kGameSlots + 1] = {};    // each candidate's roster position, read once
 
     const CPlayer& player(int slot) const { return game.players[slot]; }
-    double mpg(int slot) const { return game.rates[slot].minutesPerGame; }
+    double mpg(int slot) const { return game.rates(slot).minutesPerGame; }
     bool listedAt(int slot, int f) const { return listed[slot] == f; }
     bool onChart(int slot, int f) const { return depthAt(player(slot), f) > 0; }
 

@@ -184,7 +184,7 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
 // Seconds by which a player's time on the floor falls behind his share of the
 // time played so far.
 double behindShare(const CGame& g, int slot, int e) {
-    return g.rates[slot].minutesPerGame * e / 48.0 - g.box[slot].secondsPlayed;
+    return g.rates(slot).minutesPerGame * e / 48.0 - g.box[slot].secondsPlayed;
 }
 
 // The team's dressed player, free to play and out of foul trouble, who is
@@ -280,14 +280,14 @@ void CGameEngine::updatePlayingTime() {
     for (int team = 1; team <= 2; ++team)
         for (int slot = firstSlotOf(team); slot < firstSlotOf(team) + kDressed; ++slot) {
             CBoxLine& line = g.box[slot];
-            const int rested = std::min(line.energy + 3 * d, g.rates[slot].stamina);
+            const int rested = std::min(line.energy + 3 * d, g.rates(slot).stamina);
             line.energy = pickIf(playing[slot], line.energy, rested);
         }
     screen.lastUpdate = e;
 }
 
 void CGameEngine::restoreEnergy() {
-    for (int slot = 1; slot <= kGameSlots; ++slot) doc.game.box[slot].energy = doc.game.rates[slot].stamina;
+    for (int slot = 1; slot <= kGameSlots; ++slot) doc.game.box[slot].energy = doc.game.rates(slot).stamina;
 }
 
 void CGameEngine::checkGarbageTime() {

@@ -43,11 +43,11 @@ void placePlayer(CGame& game, int slot, const std::string& name, int index) {
     p.defMovement = p.defPenetration = p.defPost = 5;
     p.teammateSupport = 49;
     p.trueRating = 20 - index;
-    game.rates[slot] = ordinaryRates();
-    game.rates[slot].minutesPerGame = index <= 5 ? 32 : 16;
+    game.changeRates(slot) = ordinaryRates();
+    game.changeRates(slot).minutesPerGame = index <= 5 ? 32 : 16;
     game.box[slot] = CBoxLine{};
     game.box[slot].name = name;
-    game.box[slot].energy = game.rates[slot].stamina;
+    game.box[slot].energy = game.rates(slot).stamina;
 }
 
 }  // namespace

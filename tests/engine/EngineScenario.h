@@ -43,7 +43,7 @@ public:
     CGameEngine& engine() { return controller.gameEngine(); }
     CGame& game() { return doc.game; }
     CGameScreen& screen() { return controller.screen; }
-    CPlayerRates& rates(int slot) { return doc.game.rates[slot]; }
+    CPlayerRates& rates(int slot) { return doc.game.changeRates(slot); }
     CBoxLine& box(int slot) { return doc.game.box[slot]; }
 
     // The player on the floor at a team's lineup position.

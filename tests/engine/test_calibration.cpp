@@ -212,10 +212,10 @@ TEST(LeagueCalibration, DressedSupportLeavesOutThePlayersNotDressed) {
     CGame game;
     putPlacedTeam(game, 1, placeTeam(roster, lg, tuning));
     const double worse = game.players[2].betterValue;
-    EXPECT_NE(game.rates[2].usualSupport, 4 * worse);
+    EXPECT_NE(game.rates(2).usualSupport, 4 * worse);
     game.players[1] = CPlayer{};
     setDressedSupport(game);
-    EXPECT_NEAR(game.rates[2].usualSupport, 4 * worse, 1e-9);
+    EXPECT_NEAR(game.rates(2).usualSupport, 4 * worse, 1e-9);
 }
 
 // Three teams unlike each other: the scale found makes their six pairings

@@ -118,7 +118,7 @@ TEST_F(CFixtureGames, ACalibratedGameGivesThePlayersTheirSharesOfTheMinutes) {
     std::vector<double> misses;
     for (int slot = 1; slot <= kGameSlots; ++slot)
         if (!g.players[slot].isEmpty())
-            misses.push_back(std::abs(played[slot] / 60 / kGames - g.rates[slot].minutesPerGame));
+            misses.push_back(std::abs(played[slot] / 60 / kGames - g.rates(slot).minutesPerGame));
     ASSERT_EQ(misses.size(), 24u);
     std::nth_element(misses.begin(), misses.begin() + 12, misses.end());
     EXPECT_LT(misses[12], 2.0);

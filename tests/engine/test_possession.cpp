@@ -43,14 +43,18 @@ TEST(MatchupAdjustment, RatingsAgainstTheDefender) {
     CPlayer defender;
     shooter.offMovement = shooter.offPenetration = shooter.offPost = 5;
     defender.defMovement = defender.defPenetration = defender.defPost = 5;
-    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 1, 1), 0.0);
-    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 3, 2), -1.0);  // shooting guard
-    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 2, 3), -1.0);  // small forward
+    auto adjustment = [&](int kind, int position) {
+        return matchupAdjustment(shooter, usualShotMix(shooter), defender, kind, position);
+    };
+    EXPECT_DOUBLE_EQ(adjustment(1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(adjustment(3, 2), -1.0);  // shooting guard
+    EXPECT_DOUBLE_EQ(adjustment(2, 3), -1.0);  // small forward
     shooter.offMovement = 9;
     shooter.offPenetration = shooter.offPost = 1;
     defender.defMovement = 4;
-    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 1, 4), 9 - 28.0 / 11 - 4);
-    EXPECT_DOUBLE_EQ(matchupAdjustment(shooter, defender, 3, 5), 1 - 28.0 / 11 - 5);
+    EXPECT_DOUBLE_EQ(usualShotMix(shooter), 28.0 / 11);
+    EXPECT_DOUBLE_EQ(adjustment(1, 4), 9 - 28.0 / 11 - 4);
+    EXPECT_DOUBLE_EQ(adjustment(3, 5), 1 - 28.0 / 11 - 5);
 }
 
 TEST(SecondsPerPossession, StaysWithinThirteenAndSixteen) {

@@ -24,7 +24,7 @@ CGame gameWith(std::initializer_list<CTestPlayer> players) {
         p.position = s.position;
         for (int f = 1; f <= kPositions; ++f) setDepthAt(p, f, s.depth[f]);
         p.trueRating = s.trueRating;
-        game.rates[slot].minutesPerGame = s.mpg;
+        game.changeRates(slot).minutesPerGame = s.mpg;
     }
     return game;
 }
