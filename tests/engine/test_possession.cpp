@@ -232,6 +232,29 @@ TEST(BallHandler, OnlyPlayersWithAWeightGetTheBall) {
     for (int i = 0; i < 200; ++i) EXPECT_EQ(s.engine().chooseBallHandler(1), 4);
 }
 
+// The weights are worked out once, but a change of the rates or of the draw
+// scales in the middle of a game counts from the next possession.
+TEST(BallHandler, WeightsFollowRatesAndScalesChangedDuringTheGame) {
+    CEngineScenario s(9);
+    for (int position = 1; position <= kPositions; ++position) {
+        CPlayerRates& r = s.rates(s.onFloor(1, position));
+        r.netTwoAttempts48 = r.threeAttempts48 = r.netFoulsDrawn48 = r.turnovers48 = 0;
+    }
+    s.rates(s.onFloor(1, 2)).threeAttempts48 = 10;
+    s.rates(s.onFloor(1, 4)).netFoulsDrawn48 = 10;
+    s.doc.tuning.foulDrawScale = 0;
+    auto everyHandlerIs = [&](int position) {
+        for (int i = 0; i < 50; ++i) ASSERT_EQ(s.engine().chooseBallHandler(1), position);
+    };
+    everyHandlerIs(2);
+    s.doc.tuning.threeDrawScale = 0;
+    s.doc.tuning.foulDrawScale = 1;
+    everyHandlerIs(4);
+    s.rates(s.onFloor(1, 4)).netFoulsDrawn48 = 0;
+    s.rates(s.onFloor(1, 5)).turnovers48 = 10;
+    everyHandlerIs(5);
+}
+
 TEST(HelpValue, TeammatesBetterValueAgainstTheShootersSupport) {
     CEngineScenario s;
     for (int p = 1; p <= 5; ++p) s.game().players[s.onFloor(1, p)].betterValue = p;
