@@ -127,6 +127,10 @@ const CCandidate& CPositionCheck::evaluate(EWho who) {
     known[who] = true;
     static constexpr int kTroubleDraw[kCandidates] = {1, 3, 5, 7, 8};  // the fitness draw follows it
     const CBoxLine& line = g.box[c.slot];
+    // Most candidates are fit and clear of foul trouble, which no draw changes.
+    const bool clear = (c.slot != 0) & (line.pf < kFouledOut) & (line.pf < troubleFrom[who == kStarter]) &
+                       (line.gameInjury <= 0) & (line.energy >= 0);
+    if (clear) return c;
     // Whole conditions (& and |), not branches, where fouls and energy decide.
     const bool fouledOut = line.pf >= kFouledOut;
     const bool trouble = !fouledOut & (line.pf >= troubleFrom[who == kStarter]);
