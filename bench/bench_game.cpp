@@ -25,7 +25,7 @@ void BM_CompleteGame(benchmark::State& state) {
     doc.computerHome = doc.computerSubsHome = 1;
     doc.computeLeagueAverages();
     const CGameTeamsData teams = readGameTeams(doc.dataFolder, doc.leagueName, doc.visitorName, doc.homeName);
-    placeGameTeams(doc.game, teams, doc.averages);
+    placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
     doc.loadGameStatistics();
     const CGameStatistics statistics = doc.simList;
 
@@ -35,7 +35,7 @@ void BM_CompleteGame(benchmark::State& state) {
     std::size_t possessions = 0;
     for (auto _ : state) {
         controller.exitGame();
-        placeGameTeams(doc.game, teams, doc.averages);
+        placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
         applyGameStatistics(doc.game, statistics);
         doc.dressGameTeams();
         if (!controller.beginGame()) state.SkipWithError("The demo teams did not start.");
@@ -64,12 +64,12 @@ void BM_GameSetup(benchmark::State& state) {
     doc.homeName = "Lakers";
     doc.computeLeagueAverages();
     const CGameTeamsData teams = readGameTeams(doc.dataFolder, doc.leagueName, doc.visitorName, doc.homeName);
-    placeGameTeams(doc.game, teams, doc.averages);
+    placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
     doc.loadGameStatistics();
     const CGameStatistics statistics = doc.simList;
     for (auto _ : state) {
         runner.controller.exitGame();
-        placeGameTeams(doc.game, teams, doc.averages);
+        placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
         applyGameStatistics(doc.game, statistics);
         doc.dressGameTeams();
         benchmark::DoNotOptimize(runner.controller.beginGame());

@@ -18,13 +18,11 @@ struct CLeagueAverages {
     double lgPf48 = 0.0;
     double lgProduction48 = 0.0;
     double lgEvents48 = 0.0;
+    bool operator==(const CLeagueAverages&) const = default;
 };
 
 // All ten averages from the roster file's totals block (n = minutes / 5 team games).
 CLeagueAverages leagueAveragesFromTotals(const std::string& rosterPath);
-// The same from a totals block already read.
-CLeagueAverages leagueAveragesOf(const CPlayer& totals);
-
 // The same from a totals block already read (see readTotals).
 CLeagueAverages leagueAveragesOf(const CPlayer& totals);
 

@@ -117,6 +117,7 @@ public:
     double productionValue(int mode) const;
 
     bool isEmpty() const { return name.empty(); }
+    bool operator==(const CPlayer&) const = default;
 };
 
 // The teammate support index is stored as an integer 0..99 for s in -9.9..+9.9.

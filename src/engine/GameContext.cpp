@@ -74,7 +74,7 @@ bool CGameContext::chooseTeams(CGameUi& ui) {
 
 void CGameContext::loadGameTeams() {
     const CGameTeamsData data = readGameTeams(dataFolder, leagueName, visitorName, homeName);
-    placeGameTeams(game, data, averages, tuning);
+    placeGameTeams(game, data, averages, tuning, placedTeams);
     loadGameStatistics();
     dressGameTeams();
 }

@@ -6,6 +6,7 @@
 #include "data/StatisticsFile.h"
 #include "engine/EngineTuning.h"
 #include "engine/Game.h"
+#include "engine/GameSetup.h"
 #include "engine/Rotation.h"
 
 #include <array>
@@ -58,6 +59,7 @@ public:
     std::array<int, 3> teamFouls{};  // in the current period; 1 visitor, 2 home
     CShotBuckets shotBuckets{};
     CGame game;
+    CPlacedTeams placedTeams;
     CLeagueDriver* leagueDriver = nullptr;  // league play, when available (not owned)
 
     std::string filePath(const std::string& extension) const { return dataFolder + leagueName + extension; }

@@ -14,16 +14,6 @@ namespace brellion {
 
 namespace {
 
-// Where a team's fifteen records are placed: a placed team's arrays or a game
-// side's slots, each from its first record on.
-struct CTeamPlaces {
-    CPlayer* players;
-    CPlayerRates* rates;
-    CBoxLine* box;
-    int* statInjury;
-    CPlayerRates& teamRates;
-};
-
 CTeamRoster emptyRoster() {
     CTeamRoster roster;
     for (int slot = 1; slot <= kTeamSlots; ++slot) roster[slot].slot = slot;
@@ -72,16 +62,16 @@ void setUsualSupport(const CPlayer* players, CPlayerRates* rates, int count) {
 // missed games is planned at his share, not at his minutes per game played.
 // Those missed games are then in his share already, so he gets hurt no more
 // often than the least-hurt player.
-void setMinutesShare(const CTeamPlaces& team, double teamMinutes) {
+void setMinutesShare(CPlacedTeam& team, double teamMinutes) {
     if (teamMinutes <= 0) return;
-    for (int i = 0; i < kTeamSlots; ++i)
+    for (int i = 1; i <= kTeamSlots; ++i)
         if (!team.players[i].isEmpty()) {
             team.rates[i].minutesPerGame = team.players[i].minutes / teamMinutes * 240;
             team.rates[i].injuryRisk = kLeastInjuryRisk;
         }
 }
 
-void placePlayer(const CTeamPlaces& team, int i, const CPlayer& source, const CLeagueAverages& lg) {
+void placePlayer(CPlacedTeam& team, int i, const CPlayer& source, const CLeagueAverages& lg) {
     CPlayer& player = team.players[i];
     player = source;
     player.computeBetterValue(2, lg.lgFga48, lg.lgFta48, lg.lgThreeFga48);
@@ -94,19 +84,6 @@ void placePlayer(const CTeamPlaces& team, int i, const CPlayer& source, const CL
     box.name = player.name;
     box.energy = team.rates[i].stamina;
     team.statInjury[i] = 0;
-}
-
-// Each record with its derived values, rates and fresh lines, then the team rates.
-void placeTeamAt(const CTeamPlaces& team, const CTeamRoster& roster, const CLeagueAverages& averages,
-                 const CEngineTuning& tuning) {
-    CPlayer sums;
-    for (int record = 1; record <= kTeamSlots; ++record) {
-        placePlayer(team, record - 1, roster[record], averages);
-        addStatistics(sums, roster[record]);
-    }
-    team.teamRates = computeTeamRates(sums, averages);
-    if (tuning.supportFromRoster) setUsualSupport(team.players, team.rates, kTeamSlots);
-    if (tuning.minutesFromShare) setMinutesShare(team, sums.minutes);
 }
 
 void emptySlot(CGame& game, int slot) {
@@ -159,21 +136,28 @@ void applyTeamDepthFallback(CGame& game, int team) {
 CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& leagueName,
                              const std::string& visitorName, const std::string& homeName) {
     CGameTeamsData data;
+    data.names = {"", visitorName, homeName};
     const std::string rosterPath = dataFolder + leagueName + ".dta";
     const bool rosterExists = fileExists(rosterPath);
-    const std::string* names[] = {nullptr, &visitorName, &homeName};
     for (int team = 1; team <= 2; ++team)
-        data.rosters[team] = rosterExists ? readTeamByName(rosterPath, *names[team], false) : emptyRoster();
+        data.rosters[team] = rosterExists ? readTeamByName(rosterPath, data.names[team], false) : emptyRoster();
     CLeagueDef league;
     if (readLeagueFile(dataFolder, leagueName, league))
         for (int t = 0; t < 32; ++t) data.leagueTeamNames[t] = league.teams[t].name;
     return data;
 }
 
+// Each record with its derived values, rates and fresh lines, then the team rates.
 CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages, const CEngineTuning& tuning) {
     CPlacedTeam team;
-    placeTeamAt({&team.players[1], &team.rates[1], &team.box[1], &team.statInjury[1], team.teamRates}, roster, averages,
-                tuning);
+    CPlayer sums;
+    for (int record = 1; record <= kTeamSlots; ++record) {
+        placePlayer(team, record, roster[record], averages);
+        addStatistics(sums, roster[record]);
+    }
+    team.teamRates = computeTeamRates(sums, averages);
+    if (tuning.supportFromRoster) setUsualSupport(&team.players[1], &team.rates[1], kTeamSlots);
+    if (tuning.minutesFromShare) setMinutesShare(team, sums.minutes);
     return team;
 }
 
@@ -188,16 +172,28 @@ void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team) {
     game.teamRates[side] = team.teamRates;
 }
 
-// Each side straight into its slots: no placed team in between to build and copy.
+const CPlacedTeam& CPlacedTeams::place(const std::string& name, const CTeamRoster& roster,
+                                       const CLeagueAverages& averages, const CEngineTuning& tuning) {
+    const auto found = entries.find(name);
+    if (found != entries.end() && found->second.roster == roster && found->second.averages == averages &&
+        found->second.tuning == tuning)
+        return found->second.team;
+    // A league has at most kMaxTeams names; more means other leagues were
+    // played, whose teams are not likely to come back.
+    if (found == entries.end() && entries.size() >= kMaxTeams) entries.clear();
+    CEntry& entry = entries[name];
+    entry.roster = roster;
+    entry.averages = averages;
+    entry.tuning = tuning;
+    entry.team = placeTeam(roster, averages, tuning);
+    return entry.team;
+}
+
 void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
-                    const CEngineTuning& tuning) {
+                    const CEngineTuning& tuning, CPlacedTeams& placed) {
     game.leagueTeamNames = data.leagueTeamNames;
-    for (int side = 1; side <= 2; ++side) {
-        const int first = firstSlotOf(side);
-        placeTeamAt({&game.players[first], &game.changeRates(first), &game.box[first], &game.statInjury[first],
-                     game.teamRates[side]},
-                    data.rosters[side], averages, tuning);
-    }
+    for (int side = 1; side <= 2; ++side)
+        putPlacedTeam(game, side, placed.place(data.names[side], data.rosters[side], averages, tuning));
 }
 
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {

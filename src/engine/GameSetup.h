@@ -1,20 +1,21 @@
 #pragma once
 
+#include "data/LeagueAverages.h"
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
 #include "engine/EngineTuning.h"
 #include "engine/Game.h"
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace brellion {
 
-struct CLeagueAverages;
-
-// What the files give for setting up a game: both teams' fifteen roster
-// records (1 visitor, 2 home) and the league file's team names.
+// What the files give for setting up a game: both teams' names and fifteen
+// roster records (1 visitor, 2 home) and the league file's team names.
 struct CGameTeamsData {
+    std::array<std::string, 3> names;
     std::array<CTeamRoster, 3> rosters;
     std::array<std::string, 32> leagueTeamNames;
 };
@@ -23,11 +24,6 @@ struct CGameTeamsData {
 // fifteen empty players.
 CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& leagueName,
                              const std::string& visitorName, const std::string& homeName);
-
-// Puts each team's fifteen records into its slots (1..15, 16..30) with their
-// derived values, rates and box lines, and computes both team rates.
-void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
-                    const CEngineTuning& tuning = {});
 
 // One team's fifteen records as a game side holds them: with their derived
 // values, rates, fresh box lines and no injuries yet, and the team rates.
@@ -41,6 +37,30 @@ struct CPlacedTeam {
 };
 
 CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages, const CEngineTuning& tuning = {});
+
+// The teams placed so far, by name. In a season a team plays dozens of games
+// with the same roster: while its records, the averages and the tuning are
+// what it was placed from, it is not placed again. Anything that differs
+// places it afresh, so what it gives is always what placing would.
+class CPlacedTeams {
+public:
+    const CPlacedTeam& place(const std::string& name, const CTeamRoster& roster, const CLeagueAverages& averages,
+                             const CEngineTuning& tuning);
+
+private:
+    struct CEntry {
+        CTeamRoster roster;
+        CLeagueAverages averages;
+        CEngineTuning tuning;
+        CPlacedTeam team;
+    };
+    std::map<std::string, CEntry> entries;
+};
+
+// Puts each team's fifteen records into its slots (1..15, 16..30) with their
+// derived values, rates and box lines, and both team rates.
+void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
+                    const CEngineTuning& tuning, CPlacedTeams& placed);
 
 // Into side 1 (slots 1..15) or 2 (16..30).
 void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team);

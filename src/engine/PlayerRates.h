@@ -33,6 +33,7 @@ struct CPlayerRates {
     double usualSupport = 0.0;  // his usual teammates' support value, when the league works it out from the roster
     int stamina = 0;  // seconds on the floor before he tires
     double usualShotMix = 0.0;  // what his matchups are measured from: usualShotMix of his ratings
+    bool operator==(const CPlayerRates&) const = default;
 };
 
 // Rounds thousandths: truncation, plus one when the fraction exceeds one half
