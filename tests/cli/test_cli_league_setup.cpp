@@ -93,9 +93,9 @@ TEST_F(CliLeagueSetupTest, CreatesANewLeagueFromTheCurrentOne) {
 TEST_F(CliLeagueSetupTest, RefusesWhatTheDialogWouldNotOfferAndWritesNothing) {
     ASSERT_EQ(run("make-demo").exitCode, 0);
     std::vector<std::string> nine;
-    for (int i = 1; i <= 9; ++i) nine.push_back(teamJson("T" + std::to_string(i), "North"));
+    for (int i = 1; i <= 9; ++i) nine.push_back(teamJson(std::string("T").append(std::to_string(i)), "North"));
     std::vector<std::string> many;
-    for (int i = 1; i <= 33; ++i) many.push_back(teamJson("T" + std::to_string(i), "North"));
+    for (int i = 1; i <= 33; ++i) many.push_back(teamJson(std::string("T").append(std::to_string(i)), "North"));
     std::vector<std::string> twice = kEightTeams;
     twice.push_back(teamJson("Heat", "Coast"));  // Heat are in North already
     const std::string rounds = "\"2 of 3\",\"4 of 7\",\"4 of 7\",\"None\"";

@@ -126,7 +126,7 @@ TEST_F(LeagueSetupModelTest, AddIgnoresDuplicatesEmptyNamesAndA33rdTeam) {
     model.pressAdd(prompt);
     EXPECT_TRUE(model.currentTeams().empty());
     for (int i = 1; i <= 33; ++i) {
-        model.setTeamText("T" + std::to_string(i));
+        model.setTeamText(std::string("T").append(std::to_string(i)));
         model.pressAdd(prompt);
     }
     EXPECT_EQ(model.currentTeams().size(), 32u);
@@ -142,7 +142,7 @@ TEST_F(LeagueSetupModelTest, AddIgnoresDuplicatesEmptyNamesAndA33rdTeam) {
 
 TEST_F(LeagueSetupModelTest, DivisionsTakeTheSelectedTeamOnceAndAtMostEight) {
     CLeagueSetupModel model(data.path(), "empty", prompt);
-    for (int i = 1; i <= 9; ++i) add(model, "t" + std::to_string(i), 0);
+    for (int i = 1; i <= 9; ++i) add(model, std::string("t").append(std::to_string(i)), 0);
     EXPECT_EQ(model.divisionTeams(0), (Lines{"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"}));
     selectTeamNamed(model, "t1");
     model.enterDivision(1);  // already in a division
