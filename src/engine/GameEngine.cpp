@@ -56,9 +56,7 @@ void CGameEngine::jumpBall() {
     commentary().tipText();
 }
 
-void CGameEngine::keepFiguresCurrent() {
-    const CFiguresSource source{doc.game.ratesChangeCount(), doc.tuning.threeDrawScale, doc.tuning.foulDrawScale};
-    if (source == figuresSource) return;
+void CGameEngine::workOutFigures(const CFiguresSource& source) {
     figuresSource = source;
     for (int slot = 0; slot <= kGameSlots; ++slot) {
         const CPlayerRates& r = doc.game.rates(slot);
@@ -67,6 +65,8 @@ void CGameEngine::keepFiguresCurrent() {
                                       r.netFoulsDrawn48 * source.foulDrawScale + r.turnovers48;
         figures[slot].netFieldGoals48 =
             r.firstTwoPct * r.netTwoAttempts48 / 1000 + r.threePct * r.threeAttempts48 / 1000;
+        figures[slot].misses48[0] = r.twoAttempts48 * (1 - r.twoPct / 1000.0);
+        figures[slot].misses48[1] = r.threeAttempts48 * (1 - r.threePct / 1000.0);
     }
 }
 

@@ -79,6 +79,7 @@ private:
     struct CSlotFigures {
         double handlerWeight = 0.0;    // as the ball handler
         double netFieldGoals48 = 0.0;  // field goals made per 48 minutes, put-backs aside: a passer's share
+        double misses48[2] = {};       // twos (0) and threes (1) missed per 48 minutes: a block's share
     };
     // What the figures were worked out from: the game's count of rate changes
     // and the draw scales of the tuning.
@@ -98,7 +99,12 @@ private:
 
     CGame& game() { return doc.game; }
     // Works the figures out again when the rates or the draw scales changed since the last time.
-    void keepFiguresCurrent();
+    void keepFiguresCurrent() {
+        const CFiguresSource source{doc.game.ratesChangeCount(), doc.tuning.threeDrawScale,
+                                    doc.tuning.foulDrawScale};
+        if (source != figuresSource) workOutFigures(source);
+    }
+    void workOutFigures(const CFiguresSource& source);
     int slotAt(int team, int position) const { return doc.onFloor[team][position]; }
     double fatigue(int slot) const { return fatigueFactor(doc.game.box[slot].energy); }
     bool computerSubstitutes(int team) const;
@@ -138,7 +144,7 @@ private:
     int threePointPermille(const CPossession& p) const;
     double defendersBlocks(int defense) const;
     // The misses per 48 minutes of a side's players on the floor, of threes or of twos.
-    double offenceMisses(int team, bool isThree) const;
+    double offenceMisses(int team, bool isThree);
 
     void checkGarbageTime();
     void substituteTeam(int team);

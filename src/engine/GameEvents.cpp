@@ -109,13 +109,11 @@ void CGameEngine::threePointAttempt(CPossession& p) {
     p.threeMissedEarlier = true;
 }
 
-double CGameEngine::offenceMisses(int team, bool isThree) const {
+double CGameEngine::offenceMisses(int team, bool isThree) {
+    keepFiguresCurrent();
     double missing = 0.0;
-    for (int position = 1; position <= kPositions; ++position) {
-        const CPlayerRates& r = doc.game.rates(slotAt(team, position));
-        missing += isThree ? r.threeAttempts48 * (1 - r.threePct / 1000.0)
-                           : r.twoAttempts48 * (1 - r.twoPct / 1000.0);
-    }
+    for (int position = 1; position <= kPositions; ++position)
+        missing += figures[slotAt(team, position)].misses48[isThree];
     return missing;
 }
 
