@@ -5,6 +5,7 @@
 #include "engine/PlayerRates.h"
 #include "data/Random.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,7 +41,7 @@ public:
         period = 1;
         players.fill(CPlayer{});
         slotRates.fill(CPlayerRates{});
-        ++ratesChanges;
+        ++ratesChanges.value;
         teamRates.fill(CPlayerRates{});
         box.fill(CBoxLine{});
         statInjury.fill(0);
@@ -69,16 +70,28 @@ public:
     // A slot's rates to change. Every change goes through here, so that what
     // the engine works out once from the rates is worked out again.
     CPlayerRates& changeRates(int slot) {
-        ++ratesChanges;
+        ++ratesChanges.value;
         return slotRates[slot];
     }
     // Grows with every change of the rates: figures worked out from them are
     // current while it stays where it was.
-    std::uint64_t ratesChangeCount() const { return ratesChanges; }
+    std::uint64_t ratesChangeCount() const { return ratesChanges.value; }
 
 private:
+    // A game assigned from another takes its rates too, so the count grows
+    // past both: it never comes back to a value seen with other rates.
+    struct CChangeCount {
+        std::uint64_t value = 1;
+        CChangeCount() = default;
+        CChangeCount(const CChangeCount&) = default;
+        CChangeCount& operator=(const CChangeCount& other) {
+            value = std::max(value, other.value) + 1;
+            return *this;
+        }
+    };
+
     std::array<CPlayerRates, kGameSlots + 1> slotRates;
-    std::uint64_t ratesChanges = 1;
+    CChangeCount ratesChanges;
 };
 
 }  // namespace brellion

@@ -255,6 +255,26 @@ TEST(BallHandler, WeightsFollowRatesAndScalesChangedDuringTheGame) {
     everyHandlerIs(5);
 }
 
+// A game assigned from another takes all its rates, even when both have seen
+// as many changes.
+TEST(BallHandler, WeightsFollowAGameAssignedWhole) {
+    CEngineScenario s(10);
+    auto onlyHandler = [&](CGame& game, int position) {
+        for (int p = 1; p <= kPositions; ++p) {
+            CPlayerRates& r = game.changeRates(s.onFloor(1, p));
+            r.netTwoAttempts48 = r.threeAttempts48 = r.netFoulsDrawn48 = 0;
+            r.turnovers48 = p == position ? 10 : 0;
+        }
+    };
+    CGame other = s.game();
+    onlyHandler(s.game(), 2);
+    onlyHandler(other, 4);
+    ASSERT_EQ(s.game().ratesChangeCount(), other.ratesChangeCount());
+    EXPECT_EQ(s.engine().chooseBallHandler(1), 2);
+    s.game() = other;
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(s.engine().chooseBallHandler(1), 4);
+}
+
 TEST(HelpValue, TeammatesBetterValueAgainstTheShootersSupport) {
     CEngineScenario s;
     for (int p = 1; p <= 5; ++p) s.game().players[s.onFloor(1, p)].betterValue = p;
