@@ -1,8 +1,8 @@
 // One complete game, from the two teams as read from the files to the final
 // buzzer, with and without the play-by-play texts: setup of rates and rotations, the tip,
 // every possession, substitutions and the end of the game.
-#include "engine/ExhibitionRunner.h"
 #include "engine/GameSetup.h"
+#include "engine/HeadlessGame.h"
 #include "roster/DemoLeague.h"
 #include "BenchFolder.h"
 
@@ -12,39 +12,52 @@ namespace {
 
 using namespace brellion;
 
+// The demo league's Celtics and Lakers, read from the files once; every game
+// places them again from what was read, so the files are not timed.
+struct CBenchTeams {
+    CBenchFolder folder;
+    CHeadlessGame game;
+    CGameTeamsData teams;
+    CGameStatistics statistics;
+
+    CBenchTeams() {
+        writeDemoLeague(folder.path());
+        CGameContext& doc = game.context;
+        doc.dataFolder = folder.path();
+        doc.leagueName = "demo";
+        doc.visitorName = "Celtics";
+        doc.homeName = "Lakers";
+        doc.computerVisitor = doc.computerSubsVisitor = 1;
+        doc.computerHome = doc.computerSubsHome = 1;
+        doc.computeLeagueAverages();
+        teams = readGameTeams(doc.dataFolder, doc.leagueName, doc.visitorName, doc.homeName);
+        placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
+        doc.loadGameStatistics();
+        statistics = doc.simList;
+    }
+
+    CGameSetup setup(bool commentary) const {
+        CGameSetup placed = CGameSetup::placed([this](CGameContext& doc) {
+            placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
+            applyGameStatistics(doc.game, statistics);
+            doc.dressGameTeams();
+        });
+        placed.commentary = commentary;
+        return placed;
+    }
+};
+
 // state.range(0): 1 with the play-by-play text, 0 without (the same results).
 void BM_CompleteGame(benchmark::State& state) {
-    CBenchFolder folder;
-    writeDemoLeague(folder.path());
-    CExhibitionRunner runner(folder.path(), "demo");
-    CGameContext& doc = runner.context;
-    CGameController& controller = runner.controller;
-    doc.visitorName = "Celtics";
-    doc.homeName = "Lakers";
-    doc.computerVisitor = doc.computerSubsVisitor = 1;
-    doc.computerHome = doc.computerSubsHome = 1;
-    doc.computeLeagueAverages();
-    const CGameTeamsData teams = readGameTeams(doc.dataFolder, doc.leagueName, doc.visitorName, doc.homeName);
-    placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
-    doc.loadGameStatistics();
-    const CGameStatistics statistics = doc.simList;
-
-    controller.screen.commentary = state.range(0) == 1;
+    CBenchTeams bench;
+    CGameController& controller = bench.game.controller;
+    const CGameSetup setup = bench.setup(state.range(0) == 1);
     std::uint32_t seed = 1;
-    controller.seedSource = [&seed] { return seed++; };
     std::size_t possessions = 0;
+    const CGameObserver countStep = [&possessions](const CGameController&) { ++possessions; };
     for (auto _ : state) {
-        controller.exitGame();
-        placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
-        applyGameStatistics(doc.game, statistics);
-        doc.dressGameTeams();
-        if (!controller.beginGame()) state.SkipWithError("The demo teams did not start.");
-        controller.screen.newGamePending = 0;
-        while (!controller.screen.gameOver) {
-            controller.playStep();
-            ++possessions;
-        }
-        benchmark::DoNotOptimize(controller.screen.score);
+        if (!controller.setUpGame(setup, seed++)) state.SkipWithError("The demo teams did not start.");
+        benchmark::DoNotOptimize(controller.playToEnd(countStep));
     }
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);
@@ -56,24 +69,10 @@ BENCHMARK(BM_CompleteGame)->Arg(1)->Arg(0)->ArgName("text")->Unit(benchmark::kMi
 
 // The setup alone: rates, dressing, depth charts, rotations and the starters.
 void BM_GameSetup(benchmark::State& state) {
-    CBenchFolder folder;
-    writeDemoLeague(folder.path());
-    CExhibitionRunner runner(folder.path(), "demo");
-    CGameContext& doc = runner.context;
-    doc.visitorName = "Celtics";
-    doc.homeName = "Lakers";
-    doc.computeLeagueAverages();
-    const CGameTeamsData teams = readGameTeams(doc.dataFolder, doc.leagueName, doc.visitorName, doc.homeName);
-    placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
-    doc.loadGameStatistics();
-    const CGameStatistics statistics = doc.simList;
-    for (auto _ : state) {
-        runner.controller.exitGame();
-        placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
-        applyGameStatistics(doc.game, statistics);
-        doc.dressGameTeams();
-        benchmark::DoNotOptimize(runner.controller.beginGame());
-    }
+    CBenchTeams bench;
+    const CGameSetup setup = bench.setup(true);
+    std::uint32_t seed = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(bench.game.controller.setUpGame(setup, seed++));
 }
 
 BENCHMARK(BM_GameSetup)->Unit(benchmark::kMicrosecond);

@@ -7,9 +7,7 @@
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
-#include "engine/ExhibitionRunner.h"
-#include "engine/GameController.h"
-#include "engine/GameUi.h"
+#include "engine/HeadlessGame.h"
 #include "roster/DemoLeague.h"
 #include "season/LeaguePlayDriver.h"
 #include "BenchFolder.h"
@@ -25,10 +23,10 @@ using namespace brellion;
 class CLeagueBench {
 public:
     CBenchFolder folder;
-    CGameContext doc;
-    CHeadlessGameUi ui;
+    CHeadlessGame game;
+    CGameContext& doc = game.context;
+    CHeadlessGameUi& ui = game.ui;
     CLeaguePlayDriver driver;
-    CGameController controller{doc, ui};
 
     explicit CLeagueBench(bool calibrated = false) {
         writeDemoLeague(folder.path());
@@ -42,12 +40,10 @@ public:
         doc.leagueDriver = &driver;
         driver.everyTeamSimulated = true;
         doc.playType = EPlayType::League;
-        std::uint32_t game = 0;
-        controller.seedSource = [game]() mutable { return gameSeed(42, game++); };
-        controller.newGame();
     }
 
     bool seasonOver = false;
+    std::uint32_t gamesPlayed = 0;
 
     // The same season again: no results, empty statistics.
     void restartSeason() {
@@ -62,9 +58,7 @@ public:
     bool playLeagueGame() {
         doc.autoPlay = 1;
         doc.autoPlayLeague = 1;
-        controller.playStep();
-        if (controller.screen.newGamePending || !controller.screen.leagueGame) return false;
-        while (!controller.screen.gameOver && !controller.screen.newGamePending) controller.playStep();
+        if (!game.playGame(CGameSetup::nextLeagueGame(), gameSeed(42, gamesPlayed++)).recorded) return false;
         seasonOver = !nextGame(doc.schedule);
         return true;
     }

@@ -177,7 +177,7 @@ void CKovView::requestRedraw() {
 void CKovView::noteFinalScore() {
     lastFinalScore = currentScoreboard();
     if (!doc.autoPlay) return;
-    const CFinalScore score = finalScoreOf(doc, game->screen);
+    const CFinalScore score = finalScoreOf(doc, game->lastResult());
     const QString date = QString::fromStdString(score.date);
     latestFinals.append((date.isEmpty() ? QString() : date + "  ") + QString::fromStdString(score.line()));
     while (latestFinals.size() > kFinalScoresShown) latestFinals.removeFirst();

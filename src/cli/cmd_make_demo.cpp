@@ -2,10 +2,9 @@
 #include "data/LeagueName.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
+#include "cli/scratch_demo.h"
 #include "roster/DemoLeague.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -17,25 +16,6 @@ namespace {
 std::string demoPath(const std::string& folder, const char* extension) {
     return folder + kDemoLeagueName + extension;
 }
-
-// A fresh demo league in a scratch folder, removed again on the way out.
-class CScratchDemo {
-public:
-    CScratchDemo() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brellion-demo-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw CCliError("Cannot create a scratch folder to compare the demo league");
-        folder = pattern + "/";
-        writeDemoLeague(folder);
-    }
-    ~CScratchDemo() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    CScratchDemo(const CScratchDemo&) = delete;
-    CScratchDemo& operator=(const CScratchDemo&) = delete;
-
-    std::string folder;
-};
 
 bool anyDemoFileExists(const std::string& folder) {
     for (const char* extension : kLeagueFileExtensions)

@@ -1,6 +1,6 @@
 #include "cli/cli_command.h"
 
-#include "engine/ExhibitionRunner.h"
+#include "engine/HeadlessGame.h"
 #include "engine/SelectTeamModel.h"
 #include "engine/GameStatsModel.h"
 
@@ -79,7 +79,7 @@ CJson sideJson(const CGameContext& context, int team) {
     return side;
 }
 
-CJson gameJson(const std::vector<CStepRecord>& steps, const CGameContext& context, const CGameScreen& screen,
+CJson gameJson(const std::vector<CStepRecord>& steps, const CGameContext& context, const CGameResult& result,
                std::uint32_t seed) {
     CJson stepsJson = CJson::array();
     for (const CStepRecord& s : steps)
@@ -92,8 +92,8 @@ CJson gameJson(const std::vector<CStepRecord>& steps, const CGameContext& contex
     return CJson{{"visitor", context.visitorName},
                  {"home", context.homeName},
                  {"seed", seed},
-                 {"score", CJson{{"visitor", screen.score[1]}, {"home", screen.score[2]}}},
-                 {"periods", context.game.period - 1},
+                 {"score", CJson{{"visitor", result.score[1]}, {"home", result.score[2]}}},
+                 {"periods", result.periods},
                  {"steps", stepsJson},
                  {"box", CJson{{"visitor", sideJson(context, 1)}, {"home", sideJson(context, 2)}}}};
 }
@@ -103,19 +103,20 @@ void runPlay(CCliContext& context, const CPlayOptions& options) {
     requireTeam(context, options.visitor);
     requireTeam(context, options.home);
     const std::uint32_t seed = context.seed ? *context.seed : CRandom::clockSeed();
-    auto runner = std::make_unique<CExhibitionRunner>(context.dataFolder, context.leagueName);
+    auto game = std::make_unique<CHeadlessGame>(context.dataFolder, context.leagueName);
     std::vector<CStepRecord> steps;
-    const std::string problem =
-        runner->play(options.visitor, options.home, !options.noHomeCourt, seed, [&](const CGameController& c) {
-            const CGame& g = runner->context.game;
+    const CGameResult result = game->playGame(
+        CGameSetup::fromRosters(options.visitor, options.home, !options.noHomeCourt), seed,
+        [&](const CGameController& c) {
+            const CGame& g = game->context.game;
             steps.push_back({g.period, g.clock, c.screen.possession, c.screen.score[1], c.screen.score[2],
                              c.screen.playText});
         });
-    if (!problem.empty()) throw CCliError(problem);
+    if (result.refusal) throw CCliError(*result.refusal);
     if (context.json)
-        printJson(context, gameJson(steps, runner->context, runner->controller.screen, seed));
+        printJson(context, gameJson(steps, game->context, result, seed));
     else
-        printText(*context.out, steps, runner->context);
+        printText(*context.out, steps, game->context);
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

@@ -87,8 +87,45 @@ bool CGameController::beginGame() {
     return true;
 }
 
-void CGameController::newGame() {
-    doc.game.reset(seedSource ? seedSource() : CRandom::clockSeed());
+bool CGameController::setUpGame(const CGameSetup& setup, std::uint32_t seed) {
+    screen.newGamePending = 1;
+    screen.commentary = setup.commentary;
+    newGame(seed);
+    bool started = false;
+    if (setup.teams == CGameSetup::ETeams::Placed) {
+        setup.place(doc);
+        started = beginGame();
+    } else {
+        if (setup.teams == CGameSetup::ETeams::FromRosters) selectExhibition(setup);
+        started = startGame();
+    }
+    if (started) screen.newGamePending = 0;
+    return started;
+}
+
+// Auto-play prepares the next game as soon as one ends: the end is then seen
+// as a game waiting to start.
+CGameResult CGameController::playToEnd(const CGameObserver& observer) {
+    while (!screen.gameOver && !screen.newGamePending) {
+        playStep();
+        if (observer) observer(*this);
+    }
+    return finished;
+}
+
+void CGameController::selectExhibition(const CGameSetup& setup) {
+    doc.playType = EPlayType::Exhibition;
+    doc.visitorName = setup.visitor;
+    doc.homeName = setup.home;
+    doc.computerVisitor = doc.computerSubsVisitor = 1;
+    doc.computerHome = doc.computerSubsHome = 1;
+    doc.homeCourtAdvantage = setup.homeCourt ? 1 : 0;
+}
+
+void CGameController::newGame() { newGame(seedSource ? seedSource() : CRandom::clockSeed()); }
+
+void CGameController::newGame(std::uint32_t seed) {
+    doc.game.reset(seed);
     doc.gameInProgress = 0;
     doc.tipDone = 0;
     screen.playText = "Jump Ball";
@@ -134,9 +171,15 @@ void CGameController::endGame() {
         pendingStatistics = statisticsModel();
     else if (doc.showStatsAfterGame)
         showGameStatistics();
+    const bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
+    finished = CGameResult{};
+    finished.score = screen.score;
+    finished.periods = doc.game.period - 1;
+    finished.tieDecided = screen.tieDecided;
+    finished.recorded = recorded;
+    finished.scheduleCell = screen.scheduleCell;
     screen.gameOver = 1;
     ui.redraw();
-    const bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
     if (recorded) {
         doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
         screen.statsTeam = 2;

@@ -5,6 +5,7 @@
 #include "engine/GameScreen.h"
 #include "engine/GameStatsModel.h"
 #include "engine/GameUi.h"
+#include "engine/PlayGame.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,7 @@ namespace brellion {
 // The game screen without its toolkit: what a press of Play does, the game's
 // commands, and the state the window draws (the screen's score, lineups come
 // from the document). A window drives it with playStep() from a button or a
-// timer and redraws after each step.
+// timer and redraws after each step; a whole game is setUpGame, then playToEnd.
 class CGameController {
 public:
     CGameController(CGameContext& doc, CGameUi& ui) : doc(doc), ui(ui), engine(doc, screen, ui) {}
@@ -30,12 +31,14 @@ public:
     // One step: a new game after a finished one, the game start, the tip or
     // one possession (with the end of a period or of the game).
     void playStep();
-    // Sets up the next game: the league's next game, or the teams chosen in the
-    // Select Teams dialog. False when no game starts (the next step asks again).
-    bool startGame();
-    // The second half of startGame, on teams already loaded: checks both
-    // rosters and puts the starters on the floor.
-    bool beginGame();
+    // Discards the game and sets up a new one from `setup`, seeded with `seed`.
+    // False when it cannot start (the user interface was told why).
+    bool setUpGame(const CGameSetup& setup, std::uint32_t seed);
+    // Plays the game set up to its final buzzer, calling the observer after
+    // every step. A league game is recorded at its end.
+    CGameResult playToEnd(const CGameObserver& observer = {});
+    // The last game as it ended (valid from the redraw at its end on).
+    const CGameResult& lastResult() const { return finished; }
     // Discards the game and prepares a fresh one with a new seed.
     void newGame();
 
@@ -66,7 +69,16 @@ private:
     CGameUi& ui;
     CGameEngine engine;
     std::optional<CGameStatsModel> pendingStatistics;
+    CGameResult finished;  // the last game as it ended, taken before auto-play prepares the next
 
+    void newGame(std::uint32_t seed);
+    // Sets up the next game: the league's next game, or the teams chosen in the
+    // Select Teams dialog. False when no game starts (the next step asks again).
+    bool startGame();
+    // The second half of startGame, on teams already loaded: checks both
+    // rosters and puts the starters on the floor.
+    bool beginGame();
+    void selectExhibition(const CGameSetup& setup);
     bool loadTeams();
     bool rostersValid();
     void endOfStepChecks();

@@ -6,8 +6,7 @@
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
-#include "engine/ExhibitionRunner.h"
-#include "engine/GameController.h"
+#include "engine/HeadlessGame.h"
 #include "engine/GameSetup.h"
 #include "engine/LeagueCalibration.h"
 #include "season/playoff_bracket.h"
@@ -110,6 +109,7 @@ CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagu
 class CSeasonSimulator {
 public:
     explicit CSeasonSimulator(const CLeagueSnapshot& league) : league(league) {
+        CGameContext& context = game.context;
         context.playType = EPlayType::League;
         context.homeCourtAdvantage = 1;
         context.computerVisitor = context.computerSubsVisitor = 1;
@@ -118,8 +118,6 @@ public:
         // The league's own averages and tuning, as its season games play.
         context.averages = league.averages;
         context.tuning = league.tuning;
-        controller.screen.commentary = false;
-        controller.seedSource = [this] { return gameSeed(runSeed, gamesPlayed); };
     }
 
     CScheduleGrid grid;
@@ -144,9 +142,7 @@ public:
 
 private:
     const CLeagueSnapshot& league;
-    CGameContext context;
-    CHeadlessGameUi ui;
-    CGameController controller{context, ui};
+    CHeadlessGame game;
     std::array<CTeamInjuries, kMaxTeams + 1> injuries{};
     std::uint32_t runSeed = 0;
     std::uint32_t gamesPlayed = 0;
@@ -168,35 +164,34 @@ private:
     // The final score, or nothing when a roster cannot start.
     std::optional<std::pair<int, int>> playGame(int visitor, int home) {
         if (!league.isTeam(visitor) || !league.isTeam(home)) return std::nullopt;
+        CGameContext& context = game.context;
         context.visitorName = league.league.teams[visitor - 1].name;
         context.homeName = league.league.teams[home - 1].name;
-        controller.exitGame();
-        ++gamesPlayed;
-        CGame& game = context.game;
-        putPlacedTeam(game, 1, league.teams[visitor]);
-        putPlacedTeam(game, 2, league.teams[home]);
         const int numbers[] = {0, visitor, home};
-        for (int side = 1; side <= 2; ++side)
-            for (int r = 1; r <= kTeamSlots; ++r)
-                game.statInjury[firstSlotOf(side) + r - 1] = injuries[numbers[side]][r];
-        context.dressGameTeams(true);
-        ui.messages.clear();
-        if (!controller.beginGame()) return std::nullopt;
-        controller.screen.newGamePending = 0;
-        while (!controller.screen.gameOver) controller.playStep();
+        CGameSetup setup = CGameSetup::placed([&](CGameContext& doc) {
+            for (int side = 1; side <= 2; ++side) {
+                putPlacedTeam(doc.game, side, league.teams[numbers[side]]);
+                for (int r = 1; r <= kTeamSlots; ++r)
+                    doc.game.statInjury[firstSlotOf(side) + r - 1] = injuries[numbers[side]][r];
+            }
+            doc.dressGameTeams(true);
+        });
+        setup.commentary = false;
+        const CGameResult result = game.playGame(setup, gameSeed(runSeed, gamesPlayed++));
+        if (!result.started()) return std::nullopt;
         for (int side = 1; side <= 2; ++side) updateInjuries(side, numbers[side]);
-        return std::pair{controller.screen.score[1], controller.screen.score[2]};
+        return std::pair{result.score[1], result.score[2]};
     }
 
     // As the statistics write keeps them: a player still out has one game less
     // to miss; one hurt in this game misses the injury's games less this one.
     void updateInjuries(int side, int number) {
-        const CGame& game = context.game;
+        const CGame& played = game.context.game;
         const auto& players = league.teams[number].players;
         CTeamInjuries& counts = injuries[number];
         std::array<int, kTeamSlots + 1> hurt{};
         for (int slot = firstSlotOf(side); slot < firstSlotOf(side) + kDressed; ++slot) {
-            const CBoxLine& line = game.box[slot];
+            const CBoxLine& line = played.box[slot];
             if (line.name.empty() || line.secondsPlayed <= 0 || line.gameInjury <= 0) continue;
             for (int r = 1; r <= kTeamSlots; ++r)
                 if (players[r].name == line.name) {

@@ -1,7 +1,6 @@
 #include "season/SeasonRunner.h"
 
 #include "data/LeagueFile.h"
-#include "engine/ExhibitionRunner.h"
 #include "season/playoff_bracket.h"
 #include "season/playoffs.h"
 #include "season/schedule_command.h"
@@ -12,9 +11,6 @@
 namespace brellion {
 
 namespace {
-
-// The period after the fourth quarter's end is the first overtime's.
-constexpr int kFirstOvertime = 5;
 
 int seasonDayKey(const CGridPosition& cell) { return cell.month * kDays + cell.day; }
 
@@ -86,20 +82,24 @@ std::string CFinalScore::line() const {
     return overtime ? text + " (OT)" : text;
 }
 
-CFinalScore finalScoreOf(const CGameContext& doc, const CGameScreen& screen) {
+std::string gameDateText(EPlayType playType, const CGridPosition& cell) {
+    if (playType == EPlayType::Playoff)
+        return "Playoffs, round " + std::to_string(cell.day / kPlayoffDaysPerRound + 1) + " game " +
+               std::to_string(cell.day % kPlayoffDaysPerRound + 1);
+    if (cell.month >= 0 && cell.month < kSeasonMonths)
+        return std::string(kMonthNames[cell.month]) + " " + std::to_string(cell.day + 1);
+    return {};
+}
+
+CFinalScore finalScoreOf(const CGameContext& doc, const CGameResult& result) {
     CFinalScore score;
-    const CGridPosition& cell = screen.scheduleCell;
-    if (doc.playType == EPlayType::Playoff)
-        score.date = "Playoffs, round " + std::to_string(cell.day / kPlayoffDaysPerRound + 1) + " game " +
-                     std::to_string(cell.day % kPlayoffDaysPerRound + 1);
-    else if (cell.month >= 0 && cell.month < kSeasonMonths)
-        score.date = std::string(kMonthNames[cell.month]) + " " + std::to_string(cell.day + 1);
+    score.date = gameDateText(doc.playType, result.scheduleCell);
     score.visitor = doc.visitorName;
     score.home = doc.homeName;
-    score.visitorScore = screen.score[1];
-    score.homeScore = screen.score[2];
-    score.overtime = doc.game.period > kFirstOvertime;
-    score.tieDecided = screen.tieDecided;
+    score.visitorScore = result.score[1];
+    score.homeScore = result.score[2];
+    score.overtime = result.overtime();
+    score.tieDecided = result.tieDecided;
     return score;
 }
 
@@ -129,16 +129,12 @@ void startPlayoffsForRun(const std::string& folder, const std::string& league) {
 // The window's game loop with nobody at it: the league driver picks every game
 // and the game's end records it; auto-play chains the games.
 CSeasonRunner::CSeasonRunner(const std::string& folder, const std::string& league, std::uint32_t seed)
-    : folder(folder), league(league) {
-    doc.dataFolder = folder;
-    doc.leagueName = league;
+    : folder(folder), league(league), game(folder, league), seed(seed) {
     doc.leagueDriver = &driver;
     driver.everyTeamSimulated = true;
     doc.playType = EPlayType::League;
     doc.autoPlay = 1;
     doc.autoPlayLeague = 1;
-    controller.seedSource = [this, seed] { return gameSeed(seed, gamesSeeded++); };
-    controller.newGame();
     doc.schedule = readScheduleGrid(folder, league);
 }
 
@@ -206,28 +202,24 @@ bool CSeasonRunner::playGames(const CSeasonPlan& plan, bool playoffsOnly) {
     return true;
 }
 
-// One whole game from its start to the records of its end. The screen's score
-// is read when the game ends, before auto-play prepares the next game.
+// One whole game from its start to the records of its end; game n of the run
+// (0 first) is seeded with gameSeed(seed, n).
 void CSeasonRunner::playGame(ENext kind) {
-    ui.messages.clear();
-    if (controller.screen.gameOver) controller.playStep();
-    controller.playStep();
-    if (controller.screen.newGamePending || !controller.screen.leagueGame) refuseGame(kind);
-    lastGame = CFinalScore{};
-    ui.onRedraw = [this] {
-        if (controller.screen.gameOver) lastGame = finalScoreOf(doc, controller.screen);
-    };
-    while (!controller.screen.gameOver && !controller.screen.newGamePending) controller.playStep();
-    ui.onRedraw = nullptr;
+    CGameController& controller = game.controller;
+    game.ui.messages.clear();
+    const auto gameIndex = static_cast<std::uint32_t>(gamesPlayed());
+    const bool started = controller.setUpGame(CGameSetup::nextLeagueGame(), gameSeed(seed, gameIndex));
+    if (!started || !controller.screen.leagueGame)
+        refuseGame(kind, gameDateText(doc.playType, controller.screen.scheduleCell));
+    lastGame = finalScoreOf(doc, controller.playToEnd());
     ++(kind == ENext::Playoff ? playoffGames : seasonGames);
 }
 
 // The refusal names the game (its date and teams) and the file at fault: the
 // schedule when it names a team the league does not have, else the roster.
-void CSeasonRunner::refuseGame(ENext kind) {
-    std::string reason = ui.messages.empty() ? "it is no league game" : ui.messages.back();
+void CSeasonRunner::refuseGame(ENext kind, const std::string& date) {
+    std::string reason = game.ui.messages.empty() ? "it is no league game" : game.ui.messages.back();
     if (!reason.empty() && reason.back() == '.') reason.pop_back();
-    const std::string date = finalScoreOf(doc, controller.screen).date;
     const auto [visitor, home] = scheduledTeams(kind);
     CLeagueDef def;
     readLeagueFile(folder, league, def);
@@ -241,7 +233,7 @@ void CSeasonRunner::refuseGame(ENext kind) {
         fault = "the schedule file " + scheduleFilePath(folder, league) + " names team " +
                 std::to_string(visitorName.empty() ? visitor : home) + ", which the league file " +
                 leagueFilePath(folder, league) + " does not have";
-    controller.exitGame();
+    game.controller.exitGame();
     throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run, " + date + " of the league \"" +
                           league + "\" (" + teamText(visitorName, visitor) + " at " + teamText(homeName, home) +
                           "), could not start: " + fault);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/GameContext.h"
-#include "engine/GameController.h"
-#include "engine/GameUi.h"
+#include "engine/HeadlessGame.h"
 #include "season/LeaguePlayDriver.h"
 
 #include <atomic>
@@ -52,9 +51,13 @@ struct CFinalScore {
     std::string line() const;
 };
 
-// The game on the screen as it ended (read before the next game replaces it):
-// dated by its schedule cell, or its playoff round and game.
-CFinalScore finalScoreOf(const CGameContext& doc, const CGameScreen& screen);
+// "Nov 12" (the month and day of a season game's cell), or "Playoffs, round 1
+// game 3" (a playoff game's game-day).
+std::string gameDateText(EPlayType playType, const CGridPosition& cell);
+
+// A game of the document's teams as it ended: dated by its schedule cell, or
+// its playoff round and game.
+CFinalScore finalScoreOf(const CGameContext& doc, const CGameResult& result);
 
 // Games of the league played and left: the regular season's, or once the
 // playoffs have started, theirs (left at most).
@@ -99,22 +102,12 @@ public:
 private:
     enum class ENext { Season, Playoff, SeasonOver, PlayoffsOver };
 
-    // Nobody at the screen; the end of a game is seen when the screen is redrawn.
-    class CRunUi : public CHeadlessGameUi {
-    public:
-        std::function<void()> onRedraw;
-        void redraw() override {
-            if (onRedraw) onRedraw();
-        }
-    };
-
     std::string folder;
     std::string league;
-    CGameContext doc;
-    CRunUi ui;
+    CHeadlessGame game;
+    CGameContext& doc = game.context;
     CLeaguePlayDriver driver;
-    CGameController controller{doc, ui};
-    std::uint32_t gamesSeeded = 0;
+    std::uint32_t seed;
     int dayLimit = std::numeric_limits<int>::max();  // first day key beyond the plan's days
     CFinalScore lastGame;
 
@@ -123,7 +116,7 @@ private:
     bool cancelled() const { return cancel && cancel->load(); }
     bool playGames(const CSeasonPlan& plan, bool playoffsOnly);
     void playGame(ENext kind);
-    [[noreturn]] void refuseGame(ENext kind);
+    [[noreturn]] void refuseGame(ENext kind, const std::string& date);
     std::pair<int, int> scheduledTeams(ENext kind) const;
 };
 

@@ -29,7 +29,8 @@ TEST(CliErrors, MistakesAreNamedWithExitTwo) {
     }
 }
 
-// A league file damaged down to one team is named by the command that needs two.
+// A league file damaged down to one team is named by the command that needs two
+// (the bench plays the home folder's league only when it is named).
 TEST(CliErrors, BenchNamesALeagueFileWithOneTeam) {
     test::CTempDir home;
     const std::string arguments = "--home " + test::shellQuote(home.path()) + " ";
@@ -38,7 +39,7 @@ TEST(CliErrors, BenchNamesALeagueFileWithOneTeam) {
     ASSERT_TRUE(readLeagueFile(home.path(), "demo", league));
     league.teamCount = 1;
     writeLeagueFile(home.path(), "demo", league);
-    const test::CCliRun run = test::runCli(arguments + "bench");
+    const test::CCliRun run = test::runCli(arguments + "--league demo bench");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.err, "brellion-cli: The league file " + home.file("demo.lge") + " names fewer than two teams.\n");
 }

@@ -69,16 +69,15 @@ CEngineScenario::CEngineScenario(std::uint32_t seed) {
     lg.lgPf48 = 21;
     lg.lgProduction48 = 10;
     lg.lgEvents48 = lg.lgTo48 * 0.9 + lg.lgPf48 + lg.lgFga48;
-    controller.seedSource = [seed] { return seed; };
-    controller.newGame();
-    for (int i = 1; i <= kDressed; ++i) {
-        placePlayer(doc.game, i, "Vis V" + std::to_string(i), i);
-        placePlayer(doc.game, kSlotsPerSide + i, "Hom H" + std::to_string(i), i);
-    }
-    doc.game.teamRates[1] = doc.game.teamRates[2] = ordinaryRates();
-    buildRotations(doc.game, doc.rotation);
-    controller.beginGame();
-    controller.screen.newGamePending = 0;
+    const CGameSetup setup = CGameSetup::placed([](CGameContext& context) {
+        for (int i = 1; i <= kDressed; ++i) {
+            placePlayer(context.game, i, "Vis V" + std::to_string(i), i);
+            placePlayer(context.game, kSlotsPerSide + i, "Hom H" + std::to_string(i), i);
+        }
+        context.game.teamRates[1] = context.game.teamRates[2] = ordinaryRates();
+        buildRotations(context.game, context.rotation);
+    });
+    controller.setUpGame(setup, seed);
     doc.tipDone = 1;
     controller.screen.possession = 1;
 }

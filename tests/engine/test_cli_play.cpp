@@ -34,6 +34,28 @@ TEST_F(CliGameTest, BenchMatchesTheStoredChecksum) {
     EXPECT_EQ(bench.out, stored);
 }
 
+// The bench plays a demo league of its own: a calibrated, half-played demo
+// league in the home folder moves its value only when named with --league.
+TEST_F(CliGameTest, BenchIgnoresTheHomeFoldersLeagueUnlessNamed) {
+    const std::string stored = readAll(std::string(BRELLION_SOURCE_DIR) + "/tests/golden/bench_checksum.txt");
+    ASSERT_EQ(run("calibration on").exitCode, 0);
+    ASSERT_EQ(run("--seed 3 season --games 200").exitCode, 0);
+    const std::string statistics = readAll(home.file("demo.sta"));
+    EXPECT_EQ(run("--seed 42 bench").out, stored);
+    const test::CCliRun named = run("--league demo --seed 42 bench");
+    ASSERT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_NE(named.out, stored);
+    EXPECT_EQ(readAll(home.file("demo.sta")), statistics);  // a bench writes nothing
+}
+
+TEST_F(CliGameTest, BenchTimingTellsTheEngineApartFromTheFiles) {
+    const auto lines = linesOf(run("--seed 42 bench --timing").out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0] + "\n", readAll(std::string(BRELLION_SOURCE_DIR) + "/tests/golden/bench_checksum.txt"));
+    EXPECT_EQ(lines[1].rfind("100 games in ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(" games/s; the engine alone "), std::string::npos) << lines[1];
+}
+
 TEST_F(CliGameTest, PlayTellsEveryStepThenBothBoxScores) {
     const test::CCliRun game = run("--seed 7 play --visitor Celtics --home Lakers");
     ASSERT_EQ(game.exitCode, 0) << game.err;

@@ -4,7 +4,7 @@
 #include "data/LeagueFile.h"
 #include "data/LeagueTransaction.h"
 #include "data/file_io.h"
-#include "engine/ExhibitionRunner.h"
+#include "engine/HeadlessGame.h"
 #include "engine/PlayerRates.h"
 #include "fixtures/FixtureLeague.h"
 #include "support/TempDir.h"
@@ -33,16 +33,23 @@ class CFixtureGames : public ::testing::Test {
 protected:
     test::CTempDir folder;
     CLeagueDef league = test::makeFixtureLeague(folder.path());
-    std::unique_ptr<CExhibitionRunner> runner = std::make_unique<CExhibitionRunner>(folder.path(), "fix");
+    std::unique_ptr<CHeadlessGame> runner = std::make_unique<CHeadlessGame>(folder.path(), "fix");
+    bool commentary = true;
 
     std::vector<CStepState> play(const std::string& visitor, const std::string& home, std::uint32_t seed) {
         std::vector<CStepState> steps;
-        const std::string problem = runner->play(visitor, home, true, seed, [&](const CGameController& c) {
+        CGameSetup setup = CGameSetup::fromRosters(visitor, home, true);
+        setup.commentary = commentary;
+        const CGameResult result = runner->playGame(setup, seed, [&](const CGameController& c) {
             const CGame& g = runner->context.game;
             steps.push_back({g.period, g.clock, c.screen.score[1], c.screen.score[2], c.screen.playText});
         });
-        EXPECT_EQ(problem, "");
+        EXPECT_EQ(result.refusal.value_or(""), "");
         return steps;
+    }
+
+    std::string refusal(const std::string& visitor, const std::string& home) {
+        return runner->playGame(CGameSetup::fromRosters(visitor, home, true), 1).refusal.value_or("");
     }
 };
 
@@ -146,11 +153,11 @@ TEST_F(CFixtureGames, AGameWithoutTextHasTheResultsOfTheGameWithText) {
             const std::string& visitor = teams[seed % 6];
             const std::string& home = teams[(seed + 1 + seed / 6) % 6];
             runner->context.injuriesOn = injuriesOn;
-            runner->controller.screen.commentary = true;
+            commentary = true;
             const auto told = play(visitor, home, seed);
             const auto toldBox = runner->context.game.box;
             const auto toldFloor = runner->context.onFloor;
-            runner->controller.screen.commentary = false;
+            commentary = false;
             const auto silent = play(visitor, home, seed);
             ASSERT_EQ(told.size(), silent.size()) << seed;
             for (std::size_t i = 0; i < told.size(); ++i) {
@@ -191,9 +198,9 @@ TEST_F(CFixtureGames, ARosterWithoutPlayersIsInvalid) {
     withGhosts.teams[7].name = "Phantoms";
     withGhosts.teamCount = 8;
     writeLeagueFile(folder.path(), "fix", withGhosts);
-    EXPECT_EQ(runner->play("Celtics", "Ghosts", true, 1, nullptr), "Ghosts roster is invalid.");
-    EXPECT_EQ(runner->play("Ghosts", "Celtics", true, 1, nullptr), "Ghosts roster is invalid.");
-    EXPECT_EQ(runner->play("Phantoms", "Ghosts", true, 1, nullptr), "Team rosters are invalid");
+    EXPECT_EQ(refusal("Celtics", "Ghosts"), "Ghosts roster is invalid.");
+    EXPECT_EQ(refusal("Ghosts", "Celtics"), "Ghosts roster is invalid.");
+    EXPECT_EQ(refusal("Phantoms", "Ghosts"), "Team rosters are invalid");
     EXPECT_EQ(runner->context.gameInProgress, 0);
 }
 

@@ -5,7 +5,7 @@
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
-#include "engine/ExhibitionRunner.h"
+#include "engine/HeadlessGame.h"
 #include "fixtures/FixtureLeague.h"
 #include "data/ratings.h"
 #include "support/TempDir.h"
@@ -232,11 +232,12 @@ TEST_F(DemoLeague, DepthChartsHaveAFirstAtEveryPosition) {
 }
 
 TEST_F(DemoLeague, EveryTeamStartsAGame) {
-    CExhibitionRunner runner(folder->path(), "demo");
+    CHeadlessGame runner(folder->path(), "demo");
     for (int t = 0; t < 29; ++t) {
         const std::string& visitor = league->teams[t].name;
         const std::string& home = league->teams[(t + 1) % 29].name;
-        EXPECT_EQ(runner.play(visitor, home, true, 1000 + t, {}), "") << visitor << " at " << home;
+        EXPECT_EQ(runner.playGame(CGameSetup::fromRosters(visitor, home, true), 1000 + t).refusal, std::nullopt)
+            << visitor << " at " << home;
     }
 }
 
@@ -289,9 +290,11 @@ TEST(FixtureLeague, SmallLeagueReadyToPlay) {
                 if (slot.matchup > 0) ++games[slot.visitor()], ++games[slot.home()];
     for (int t = 1; t <= 6; ++t) EXPECT_EQ(games[t], 10);
 
-    CExhibitionRunner runner(folder.path(), "mini");
-    for (int t = 0; t < 6; ++t)
-        EXPECT_EQ(runner.play(read.teams[t].name, read.teams[(t + 1) % 6].name, true, 5 + t, {}), "");
+    CHeadlessGame runner(folder.path(), "mini");
+    for (int t = 0; t < 6; ++t) {
+        const CGameSetup setup = CGameSetup::fromRosters(read.teams[t].name, read.teams[(t + 1) % 6].name, true);
+        EXPECT_EQ(runner.playGame(setup, 5 + t).refusal, std::nullopt);
+    }
 }
 
 }  // namespace

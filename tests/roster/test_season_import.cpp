@@ -5,7 +5,7 @@
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
-#include "engine/ExhibitionRunner.h"
+#include "engine/HeadlessGame.h"
 #include "engine/Rotation.h"
 #include "fixtures/SeasonCsv.h"
 #include "roster/player_names.h"
@@ -332,11 +332,13 @@ TEST(SeasonImport, AGameStartsForEveryImportedTeam) {
     test::CTempDir folder;
     const CSeasonImport imported = importSeason(test::nbaComFile(players), "f.csv", {});
     writeImportedLeague(folder.path(), "five", imported);
-    CExhibitionRunner runner(folder.path(), "five");
+    CHeadlessGame runner(folder.path(), "five");
     const CLeagueDef& league = imported.league;
-    for (int t = 0; t < league.teamCount; ++t)
-        EXPECT_EQ(runner.play(league.teams[t].name, league.teams[(t + 1) % league.teamCount].name, true, 7 + t, {}), "")
-            << league.teams[t].name;
+    for (int t = 0; t < league.teamCount; ++t) {
+        const CGameSetup setup =
+            CGameSetup::fromRosters(league.teams[t].name, league.teams[(t + 1) % league.teamCount].name, true);
+        EXPECT_EQ(runner.playGame(setup, 7 + t).refusal, std::nullopt) << league.teams[t].name;
+    }
 }
 
 class SeasonImportCli : public ::testing::Test {
