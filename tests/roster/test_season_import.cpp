@@ -10,6 +10,7 @@
 #include "fixtures/SeasonCsv.h"
 #include "roster/player_names.h"
 #include "support/ExpectThrowMsg.h"
+#include "support/FileLayout.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -71,7 +72,7 @@ TEST(SeasonImport, NbaComFileBecomesALeagueReadBackByTheReaders) {
     const std::string rosterPath = folder.file("real.dta");
     const std::string image = readAll(rosterPath);
     ASSERT_EQ(image.size(), kRosterFileSize);
-    EXPECT_EQ(image.substr(0, 51486), image.substr(72001, 51486));
+    EXPECT_EQ(test::rosterTeamsAndTotals(image, ERosterHalf::A), test::rosterTeamsAndTotals(image, ERosterHalf::B));
     const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
     EXPECT_EQ(roster.teamNames[1], "Celtics");
     // 16 Celtics: the 14 with most minutes stay, 12 of them dressed; two go to the free agents.
