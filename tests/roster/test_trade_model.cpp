@@ -88,7 +88,7 @@ TEST_F(TradeScreen, OffersTakeFourNamesOnceAndInOrder) {
 }
 
 TEST_F(TradeScreen, PlayoffsDisableTheThreeButtons) {
-    replaceFile(folder.file("fix.sch"), std::string(72001, '\0'));
+    ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     CTradeModel trade = editor().openTrading();
     EXPECT_FALSE(trade.tradeEnabled() || trade.signEnabled() || trade.releaseEnabled());
     CScriptedPrompt prompt;
