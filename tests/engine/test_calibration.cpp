@@ -69,12 +69,18 @@ constexpr CShooterFigures kPostPlayer{.fgAttempted = 300, .fgMade = 150, .reboun
                                       .offPenetration = 4, .offPost = 4, .defMovement = 6, .defPenetration = 6,
                                       .defPost = 6};
 // A mover who makes more of his shots, and a post player who makes fewer and rebounds less.
-constexpr CShooterFigures kBetterMover{.fgAttempted = 400, .fgMade = 220, .threeAttempted = 100, .threeMade = 40,
-                                       .rebounds = 150, .offMovement = 6, .offPenetration = 3, .offPost = 1,
-                                       .defMovement = 5, .defPenetration = 4, .defPost = 3};
-constexpr CShooterFigures kWorsePostPlayer{.fgAttempted = 300, .fgMade = 120, .rebounds = 100, .offMovement = 2,
-                                           .offPenetration = 4, .offPost = 4, .defMovement = 6, .defPenetration = 6,
-                                           .defPost = 6};
+constexpr CShooterFigures kBetterMover = [] {
+    CShooterFigures f = kMover;
+    f.fgMade = 220;
+    f.threeMade = 40;
+    return f;
+}();
+constexpr CShooterFigures kWorsePostPlayer = [] {
+    CShooterFigures f = kPostPlayer;
+    f.fgMade = 120;
+    f.rebounds = 100;
+    return f;
+}();
 
 std::vector<CPlayer> handMadePlayers() {
     std::vector<CPlayer> players = {shooter(kMover), shooter(kPostPlayer)};
