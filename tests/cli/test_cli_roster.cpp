@@ -2,6 +2,7 @@
 #include "data/file_io.h"
 #include "data/ratings.h"
 #include "fixtures/FixtureLeague.h"
+#include "support/FileLayout.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -151,8 +152,8 @@ TEST_F(CliRosterTest, ResetRostersAsksAndOnYesMakesHalfAEqualHalfB) {
     ASSERT_EQ(confirmed.exitCode, 0) << confirmed.err;
     EXPECT_EQ(confirmed.out, "The rosters of the league fix are back to the original data.\n");
     const std::string after = readAll(home.file("fix.dta"));
-    EXPECT_EQ(after.substr(0, 51486), after.substr(72001, 51486));
-    EXPECT_EQ(after.substr(56001, 10080), after.substr(128001, 10080));
+    EXPECT_EQ(test::rosterTeamsAndTotals(after, ERosterHalf::A), test::rosterTeamsAndTotals(after, ERosterHalf::B));
+    EXPECT_EQ(test::rosterFreeAgents(after, ERosterHalf::A), test::rosterFreeAgents(after, ERosterHalf::B));
     EXPECT_NE(half(ERosterHalf::A).teams[3][1].name, "Somebody Else");
 }
 

@@ -163,12 +163,13 @@ TEST_F(CliScheduleTest, RefusalsLeaveTheScheduleAlone) {
               "brellion-cli: The season of league \"fix\" has results; a new schedule would lose them.\n");
     EXPECT_EQ(readAll(schedulePath()), played);
 
-    std::string withPlayoffs = played;
-    withPlayoffs.resize(kPlayoffAreaOffset + 700, '\0');
-    replaceFile(schedulePath(), withPlayoffs);
+    ASSERT_EQ(test::runCli(base() + "start-playoffs --yes").exitCode, 0);
+    const std::string withPlayoffs = readAll(schedulePath());
     const test::CCliRun playoffs = test::runCli(base() + "schedule make --games 10");
+    EXPECT_EQ(playoffs.exitCode, 2);
     EXPECT_EQ(playoffs.err,
               "brellion-cli: The playoffs of league \"fix\" have started; a new schedule would lose them.\n");
+    EXPECT_EQ(readAll(schedulePath()), withPlayoffs);
 
     removeFile(schedulePath());
     const test::CCliRun missing = test::runCli(base() + "schedule");

@@ -2,6 +2,7 @@
 
 #include "data/LeagueTransaction.h"
 #include "data/file_io.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,14 +32,9 @@ TEST(CalibrationFile, ADamagedFileIsAnErrorNamingIt) {
     for (const char* text : {"", "{\"calibration\": ", "[true]", "{\"calibration\": 1}", "{\"other\": true}"}) {
         SCOPED_TRACE(text);
         replaceFile(dir.file("lg.cal"), text);
-        try {
-            readCalibrationOption(dir.path(), "lg");
-            FAIL() << "no error";
-        } catch (const CFileError& error) {
-            EXPECT_EQ(std::string(error.what()), dir.file("lg.cal") +
-                                                     ": damaged calibration settings (expected "
-                                                     "{\"calibration\": true or false})");
-        }
+        EXPECT_THROW_MSG(readCalibrationOption(dir.path(), "lg"), CFileError,
+                         dir.file("lg.cal") +
+                             ": damaged calibration settings (expected {\"calibration\": true or false})");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "data/file_io.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,8 @@ TEST(FileIo, EnsureCreatesZerosOnceAndKeepsAnExistingFile) {
 
 TEST(FileIo, MissingFileIsAClearError) {
     test::CTempDir dir;
-    try {
-        readAll(dir.file("none.dta"));
-        FAIL();
-    } catch (const CFileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open " + dir.file("none.dta") + ": No such file or directory");
-    }
+    EXPECT_THROW_MSG(readAll(dir.file("none.dta")), CFileError,
+                     "Cannot open " + dir.file("none.dta") + ": No such file or directory");
     EXPECT_EQ(fileSize(dir.file("none.dta")), -1);
 }
 

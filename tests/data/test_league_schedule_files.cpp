@@ -128,12 +128,14 @@ TEST(ScheduleFile, InPlaceWriteKeepsThePlayoffAreaAndTruncationDropsIt) {
     area.roundCount = 2;
     area.games[0][3] = {5, 101, 1, 2, 99, 0};
     writePlayoffArea(dir.path(), "lg", area);
-    EXPECT_EQ(fileSize(dir.file("lg.sch")), 72046 + 672);
+    // The area's 46-byte head, then round 1's seven game-days of eight 12-byte games.
+    const std::size_t gameDays = kPlayoffAreaOffset + 46;
+    EXPECT_EQ(fileSize(dir.file("lg.sch")), static_cast<long long>(gameDays + 7 * kSeriesSlots * 12));
     EXPECT_TRUE(playoffsStarted(dir.path(), "lg"));
     const std::string image = readAll(dir.file("lg.sch"));
-    EXPECT_EQ(image.substr(72000, 11), "Y471100011\0"s);
-    EXPECT_EQ(image.substr(72041, 5), "12" "0\0" "0"s);
-    EXPECT_EQ(image.substr(72046 + 36, 12), "5\0" "1011" "2\0" "99\0" "0"s);
+    EXPECT_EQ(image.substr(kPlayoffAreaOffset, 11), "Y471100011\0"s);
+    EXPECT_EQ(image.substr(kPlayoffAreaOffset + 41, 5), "12" "0\0" "0"s);
+    EXPECT_EQ(image.substr(gameDays + 3 * 12, 12), "5\0" "1011" "2\0" "99\0" "0"s);
 
     grid.at(0, 0, 0).result = 99101;
     writeScheduleGrid(dir.path(), "lg", grid, false);

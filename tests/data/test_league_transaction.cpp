@@ -1,6 +1,7 @@
 #include "data/LeagueLock.h"
 #include "data/LeagueTransaction.h"
 #include "data/file_io.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -121,12 +122,8 @@ private:
 TEST_F(LeagueTransactionTest, ASecondWriterIsRefusedUntilTheFirstDies) {
     replaceFile(path(".sta"), "before");
     CLockHolder other(dir.path());
-    try {
-        CLeagueTransaction tx(dir.path(), "x");
-        FAIL();
-    } catch (const CLeagueInUse& e) {
-        EXPECT_STREQ(e.what(), "The league \"x\" is in use by another program");
-    }
+    EXPECT_THROW_MSG(CLeagueTransaction(dir.path(), "x"), CLeagueInUse,
+                     "The league \"x\" is in use by another program");
     other.kill();
     CLeagueTransaction tx(dir.path(), "x");
     tx.replace(path(".sta"), "after");

@@ -2,6 +2,7 @@
 #include "data/file_io.h"
 #include "data/fixed_field.h"
 #include "data/ratings.h"
+#include "support/FileLayout.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -78,16 +79,16 @@ TEST_F(RosterFileTest, PlayerRecordBytesAtTheirOffsets) {
     EXPECT_EQ(image.substr(record + 87, 10), "4111191132");
     EXPECT_EQ(image.substr(record + 97, 8), "00051" "1" "57");
     // An empty record is a default player written out under its slot number.
-    const std::size_t empty = 32 + 105;
+    const std::size_t empty = record + kPlayerRecordSize;
     EXPECT_EQ(image.substr(empty, 2), "2\0"s);
     EXPECT_EQ(image.substr(empty + 2, 32), std::string(32, ' '));
     EXPECT_EQ(image.substr(empty + 34, 2), "PG");
     EXPECT_EQ(image.substr(empty + 87, 18), "1111111111000001" "0\0"s);
     // Team 2's name of exactly 32 characters, unpadded; team 3 is 32 blanks.
-    EXPECT_EQ(image.substr(1607, 32), std::string(32, 'X'));
-    EXPECT_EQ(image.substr(2 * 1607, 32), std::string(32, ' '));
+    EXPECT_EQ(image.substr(test::kRosterTeamBlockSize, 32), std::string(32, 'X'));
+    EXPECT_EQ(image.substr(2 * test::kRosterTeamBlockSize, 32), std::string(32, ' '));
     // Free agent 4 at its offset with its own position number.
-    EXPECT_EQ(image.substr(56001 + 3 * 105, 2), "4\0"s);
+    EXPECT_EQ(image.substr(test::kRosterFreeAgentsOffset + 3 * kPlayerRecordSize, 2), "4\0"s);
 }
 
 TEST_F(RosterFileTest, TotalsAreAccumulatedOverTheRecordsWritten) {
@@ -101,12 +102,15 @@ TEST_F(RosterFileTest, TotalsAreAccumulatedOverTheRecordsWritten) {
         production += rated.production;
         minutes += p->minutes;
     }
-    EXPECT_EQ(image.substr(123425, 2), "82");
-    EXPECT_EQ(readNumber(image, 123425 + 2, 6), minutes);
-    EXPECT_EQ(readNumber(image, 123425 + 56, 6), static_cast<int>(production));
-    EXPECT_EQ(image.substr(72001, 5), "Bulls");
-    EXPECT_EQ(image.substr(128001 + 3 * 105, 2), "4\0"s);
-    EXPECT_EQ(image.substr(51424, 62), std::string(62, '\0'));  // half A untouched
+    const std::size_t totals = test::kRosterHalfBTeamsOffset + test::kRosterTotalsOffset;
+    EXPECT_EQ(image.substr(totals, 2), "82");
+    EXPECT_EQ(readNumber(image, totals + 2, 6), minutes);
+    EXPECT_EQ(readNumber(image, totals + 56, 6), static_cast<int>(production));
+    EXPECT_EQ(image.substr(test::kRosterHalfBTeamsOffset, 5), "Bulls");
+    const std::size_t agents = test::kRosterFreeAgentsOffset + test::kRosterHalfSize;
+    EXPECT_EQ(image.substr(agents + 3 * kPlayerRecordSize, 2), "4\0"s);
+    const std::string halfATotals = image.substr(test::kRosterTotalsOffset, test::kRosterTotalsSize);
+    EXPECT_EQ(halfATotals, std::string(test::kRosterTotalsSize, '\0'));  // untouched
 }
 
 TEST_F(RosterFileTest, RoundTripKeepsEveryStoredField) {
@@ -128,7 +132,7 @@ TEST_F(RosterFileTest, RoundTripKeepsEveryStoredField) {
 
 TEST_F(RosterFileTest, TolerantReadReplacesZerosThatEditorsCannotUse) {
     std::string image = readAll(path);
-    writeNumber(image, 32 + 105 * 4 + 87, 1, 0);  // slot 5 of team 1: offMovement 0
+    writeNumber(image, 32 + kPlayerRecordSize * 4 + 87, 1, 0);  // slot 5 of team 1: offMovement 0
     replaceFile(path, image);
     const CTeamRoster plain = readTeam(path, 32, false);
     const CTeamRoster tolerant = readTeam(path, 32, true);

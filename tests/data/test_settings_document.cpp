@@ -1,8 +1,10 @@
 #include "document/KovDoc.h"
 #include "data/LeagueName.h"
+#include "data/ScheduleFile.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 #include "data/fixed_field.h"
+#include "support/FileLayout.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -114,16 +116,16 @@ TEST(Document, PlayoffsCommandFollowsTheScheduleLength) {
     EXPECT_FALSE(doc.playoffsEnabled());
     doc.ensureScheduleFile();
     EXPECT_FALSE(doc.playoffsEnabled());
-    replaceFile(dir.file("lg.sch"), std::string(72000, '\0'));
+    replaceFile(dir.file("lg.sch"), std::string(kPlayoffAreaOffset, '\0'));
     EXPECT_TRUE(doc.playoffsEnabled());
 }
 
 TEST(Document, LeagueAveragesFromTheTotalsBlock) {
     test::CTempDir dir;
-    std::string image(144000, '\0');
+    std::string image(kRosterFileSize, '\0');
     const long long totals[] = {240000, 82100, 25300, 13700, 12400, 7900, 15500, 5200, 23300, 90000};
-    writeNumber(image, 51424, 2, 82);
-    for (int i = 0; i < 10; ++i) writeNumber(image, 51424 + 2 + 6 * i, 6, totals[i]);
+    writeNumber(image, test::kRosterTotalsOffset, 2, 82);
+    for (int i = 0; i < 10; ++i) writeNumber(image, test::kRosterTotalsOffset + 2 + 6 * i, 6, totals[i]);
     replaceFile(dir.file("lg.dta"), image);
     CKovDoc doc;
     doc.dataFolder = dir.path();

@@ -1,6 +1,7 @@
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "data/fixed_field.h"
+#include "support/FileLayout.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,12 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr std::size_t seasonRecord(int team, int record) { return 1 + 2880 * team + 90 * (record - 1); }
-constexpr std::size_t playoffRecord(int team, int record) { return seasonRecord(team, record) + 144000; }
+constexpr std::size_t seasonRecord(int team, int record) {
+    return test::statRecordOffset(EStatHalf::Season, team, record);
+}
+constexpr std::size_t playoffRecord(int team, int record) {
+    return test::statRecordOffset(EStatHalf::Playoff, team, record);
+}
 
 class StatisticsFileTest : public ::testing::Test {
 protected:
@@ -154,7 +159,7 @@ TEST_F(StatisticsFileTest, FullBlockRecordsNothingForANewPlayer) {
     addGameToStatistics(path, 1, league, "Bulls", EStatHalf::Season, stats, lines);
     const std::string after = image();
     for (int r = 1; r <= 30; ++r) EXPECT_NE(readText(after, seasonRecord(0, r), 16), "Newcomer");
-    EXPECT_EQ(after.substr(seasonRecord(1, 1), 2880), std::string(2880, '\0'));
+    EXPECT_EQ(after.substr(seasonRecord(1, 1), test::kStatTeamBlockSize), std::string(test::kStatTeamBlockSize, '\0'));
 }
 
 TEST_F(StatisticsFileTest, UnknownTeamWritesNothing) {
@@ -176,7 +181,7 @@ TEST_F(StatisticsFileTest, RekeyMovesRecordsToTheCurrentTeams) {
     writeRecord(seasonRecord(0, 1), "Traded Guy", 2, 30, 900);
     writeRecord(seasonRecord(0, 20), "Stale", 0, 1, 10);
     writeRecord(seasonRecord(0, 31), "Bulls", 0, 40, 9600);
-    writeRecord(92161 + 90 * 2, "Was Free", 0, 5, 50);
+    writeRecord(test::statFreeAgentOffset(3), "Was Free", 0, 5, 50);
     std::array<std::array<std::string, 16>, 32> teams{};
     std::array<std::string, 97> agents{};
     teams[1][4] = "Traded Guy";
@@ -193,7 +198,7 @@ TEST_F(StatisticsFileTest, RekeyMovesRecordsToTheCurrentTeams) {
     EXPECT_EQ(readNumber(bytes, seasonRecord(0, 2) + 32, 2), 0);
     EXPECT_EQ(readText(bytes, seasonRecord(0, 20), 16), "");
     EXPECT_EQ(readNumber(bytes, seasonRecord(0, 31) + 34, 4), 9600);  // team records kept
-    EXPECT_EQ(readText(bytes, 92161 + 90 * 2, 16), "");
+    EXPECT_EQ(readText(bytes, test::statFreeAgentOffset(3), 16), "");
 }
 
 TEST_F(StatisticsFileTest, RecordLayoutAndOverflowCut) {

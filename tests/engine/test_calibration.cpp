@@ -24,31 +24,66 @@ CPlayer handMadeTotals() {
     return t;
 }
 
-CPlayer shooter(int fga, int fgm, int threeA, int threeM, int rebounds, int offM, int offP, int offPost, int defM,
-                int defP, int defPost) {
+// What sets the players of these tests apart; all have 1,000 minutes in 50
+// games and make 75 of 100 free throws.
+struct CShooterFigures {
+    int fgAttempted = 0;
+    int fgMade = 0;
+    int threeAttempted = 0;
+    int threeMade = 0;
+    int rebounds = 0;
+    int offMovement = 0;
+    int offPenetration = 0;
+    int offPost = 0;
+    int defMovement = 0;
+    int defPenetration = 0;
+    int defPost = 0;
+};
+
+CPlayer shooter(const CShooterFigures& f) {
     CPlayer p;
-    p.name = "P";
+    p.name.assign(1, 'P');  // not = "P", which sets off GCC 12's false -Wrestrict warning here
     p.minutes = 1000;
     p.games = 50;
-    p.fgAttempted = fga;
-    p.fgMade = fgm;
-    p.threeAttempted = threeA;
-    p.threeMade = threeM;
+    p.fgAttempted = f.fgAttempted;
+    p.fgMade = f.fgMade;
+    p.threeAttempted = f.threeAttempted;
+    p.threeMade = f.threeMade;
     p.ftAttempted = 100;
     p.ftMade = 75;
-    p.rebounds = rebounds;
-    p.offMovement = offM;
-    p.offPenetration = offP;
-    p.offPost = offPost;
-    p.defMovement = defM;
-    p.defPenetration = defP;
-    p.defPost = defPost;
+    p.rebounds = f.rebounds;
+    p.offMovement = f.offMovement;
+    p.offPenetration = f.offPenetration;
+    p.offPost = f.offPost;
+    p.defMovement = f.defMovement;
+    p.defPenetration = f.defPenetration;
+    p.defPost = f.defPost;
     return p;
 }
 
+// A mover who shoots threes, and a post player without threes who defends well.
+constexpr CShooterFigures kMover{.fgAttempted = 400, .fgMade = 200, .threeAttempted = 100, .threeMade = 35,
+                                 .rebounds = 150, .offMovement = 6, .offPenetration = 3, .offPost = 1,
+                                 .defMovement = 5, .defPenetration = 4, .defPost = 3};
+constexpr CShooterFigures kPostPlayer{.fgAttempted = 300, .fgMade = 150, .rebounds = 170, .offMovement = 2,
+                                      .offPenetration = 4, .offPost = 4, .defMovement = 6, .defPenetration = 6,
+                                      .defPost = 6};
+// A mover who makes more of his shots, and a post player who makes fewer and rebounds less.
+constexpr CShooterFigures kBetterMover = [] {
+    CShooterFigures f = kMover;
+    f.fgMade = 220;
+    f.threeMade = 40;
+    return f;
+}();
+constexpr CShooterFigures kWorsePostPlayer = [] {
+    CShooterFigures f = kPostPlayer;
+    f.fgMade = 120;
+    f.rebounds = 100;
+    return f;
+}();
+
 std::vector<CPlayer> handMadePlayers() {
-    std::vector<CPlayer> players = {shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3),
-                                    shooter(300, 150, 0, 0, 170, 2, 4, 4, 6, 6, 6)};
+    std::vector<CPlayer> players = {shooter(kMover), shooter(kPostPlayer)};
     players[1].ftMade = 70;
     players[0].turnovers = 50;
     players[0].steals = 30;
@@ -101,13 +136,15 @@ TEST(LeagueCalibration, DerivedConstantsOfAHandMadeLeague) {
 // put-backs weigh the chances by the offensive rebounds.
 TEST(LeagueCalibration, PutBacksWeighEachRebounderByHisOffensiveRebounds) {
     std::vector<CPlayer> players = handMadePlayers();
-    players[0].offRebounds = 20;  // 300 twos: chance 300 / 320 / 2 + 0.25
-    players[1].offRebounds = 60;  // 300 twos: chance 300 / 360 / 2 + 0.25
-    const double chance = (20 * (300.0 / 320 / 2 + 0.25) + 60 * (300.0 / 360 / 2 + 0.25)) / 80;
+    players[0].offRebounds = 20;  // 300 twos: chance 300 / 320 / 2 + 0.25 = 0.71875
+    players[1].offRebounds = 60;  // 300 twos: chance 300 / 360 / 2 + 0.25 = 2 / 3
     const CLeaguePace pace = leaguePace(handMadeTotals(), players);
-    EXPECT_NEAR(pace.putBacks48, 80.0 / 2000 * 240 * chance, 1e-9);  // their 9.6 offensive rebounds per 48
-    // a put-back runs 2 seconds; the quarters' cut possessions are one more a team
-    EXPECT_NEAR(pace.secondsEach, (1440 - 2 * pace.putBacks48) / (pace.possessions48 - 1), 1e-9);
+    // their 9.6 offensive rebounds per 48 minutes at a chance of (14.375 + 40) / 80
+    EXPECT_NEAR(pace.putBacks48, 9.6 * 0.6796875, 1e-9);
+    // 118.838 possessions as above, less the 6.525 put-backs that are a possession's second shot
+    EXPECT_NEAR(pace.possessions48, 112.313, 1e-9);
+    // 1,440 seconds less 2 a put-back, over the possessions less the quarters' cut ones (one a team)
+    EXPECT_NEAR(pace.secondsEach, 1426.95 / 111.313, 1e-9);
     EXPECT_NEAR(possessionSeconds(pace.targetSeconds), pace.secondsEach, 1e-6);
 }
 
@@ -153,7 +190,7 @@ TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
 TEST(LeagueCalibration, UsualSupportIsFourOfTheTeammatesWeightedByMinutes) {
     CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
     CTeamRoster roster;
-    for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3);
+    for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(kMover);
     CEngineTuning tuning;
     tuning.supportFromRoster = true;
     const CPlacedTeam calibrated = placeTeam(roster, lg, tuning);
@@ -168,9 +205,11 @@ TEST(LeagueCalibration, UsualSupportIsFourOfTheTeammatesWeightedByMinutes) {
 TEST(LeagueCalibration, UsualSupportWeighsTheMinutesTheyCanShare) {
     CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
     CTeamRoster roster;
-    roster[1] = shooter(400, 220, 100, 40, 150, 6, 3, 1, 5, 4, 3);
-    roster[2] = shooter(300, 120, 0, 0, 100, 2, 4, 4, 6, 6, 6);
-    roster[3] = shooter(300, 150, 50, 20, 120, 4, 4, 2, 5, 5, 5);
+    roster[1] = shooter(kBetterMover);
+    roster[2] = shooter(kWorsePostPlayer);
+    roster[3] = shooter({.fgAttempted = 300, .fgMade = 150, .threeAttempted = 50, .threeMade = 20, .rebounds = 120,
+                         .offMovement = 4, .offPenetration = 4, .offPost = 2, .defMovement = 5, .defPenetration = 5,
+                         .defPost = 5});
     roster[1].minutes = roster[2].minutes = 2000;
     roster[3].minutes = 500;
     CEngineTuning tuning;
@@ -189,7 +228,7 @@ TEST(LeagueCalibration, UsualSupportWeighsTheMinutesTheyCanShare) {
 TEST(LeagueCalibration, TheRotationPlansByTheShareOfTheTeamsMinutes) {
     CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
     CTeamRoster roster;
-    for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(400, 200, 100, 35, 150, 6, 3, 1, 5, 4, 3);
+    for (int slot = 1; slot <= 10; ++slot) roster[slot] = shooter(kMover);
     CEngineTuning tuning;
     tuning.minutesFromShare = true;
     const CPlacedTeam byShare = placeTeam(roster, lg, tuning);
@@ -205,8 +244,8 @@ TEST(LeagueCalibration, TheRotationPlansByTheShareOfTheTeamsMinutes) {
 TEST(LeagueCalibration, DressedSupportLeavesOutThePlayersNotDressed) {
     CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
     CTeamRoster roster;
-    for (int slot = 1; slot <= 5; ++slot) roster[slot] = shooter(300, 120, 0, 0, 100, 2, 4, 4, 6, 6, 6);
-    roster[1] = shooter(400, 220, 100, 40, 150, 6, 3, 1, 5, 4, 3);
+    for (int slot = 1; slot <= 5; ++slot) roster[slot] = shooter(kWorsePostPlayer);
+    roster[1] = shooter(kBetterMover);
     CEngineTuning tuning;
     tuning.supportFromRoster = true;
     CGame game;

@@ -40,9 +40,7 @@ TEST_F(CLeagueDialogs, ChoosePlayTypeShowsAPlayoffGameAsALeagueGame) {
 }
 
 TEST_F(CLeagueDialogs, ChoosePlayTypeMarksALeagueInThePlayoffs) {
-    std::string image = readAll(folder.file("fix.sch"));
-    image.resize(72001, '\0');
-    replaceFile(folder.file("fix.sch"), image);
+    ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     EXPECT_EQ(CPlayTypeModel(EPlayType::League, "fix", folder.path()).leagueText, "fix playoffs");
 }
 

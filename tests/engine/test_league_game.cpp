@@ -9,6 +9,7 @@
 #include "engine/LeagueDriver.h"
 #include "fixtures/FixtureLeague.h"
 #include "season/GameRecord.h"
+#include "support/FileLayout.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -102,8 +103,9 @@ protected:
 TEST_F(CLeagueGame, TheResultGoesIntoItsScheduleSlotInPlace) {
     // A playoff area beyond the grid must survive the in-place write.
     std::string image = readAll(folder.file("fix.sch"));
-    image.resize(72100, '\0');
-    image[72050] = 'Y';
+    const std::size_t areaByte = kPlayoffAreaOffset + 50;
+    image.resize(areaByte + 50, '\0');
+    image[areaByte] = 'Y';
     replaceFile(folder.file("fix.sch"), image);
     const CScheduleGrid before = readScheduleGrid(folder.path(), "fix");
     const CGridPosition cell = *nextGame(before);
@@ -121,8 +123,8 @@ TEST_F(CLeagueGame, TheResultGoesIntoItsScheduleSlotInPlace) {
                 EXPECT_EQ(after.at(m, d, s).result, before.at(m, d, s).result);
             }
     const std::string written = readAll(folder.file("fix.sch"));
-    ASSERT_EQ(written.size(), 72100u);
-    EXPECT_EQ(written[72050], 'Y');
+    ASSERT_EQ(written.size(), areaByte + 50);
+    EXPECT_EQ(written[areaByte], 'Y');
     EXPECT_EQ(driver.playoffGames, 0);
 }
 
@@ -178,7 +180,7 @@ TEST_F(CLeagueGame, AnInjuredPlayerSitsOutAndHealsAGame) {
     CSimPlayer record;
     record.statName = hurt;
     record.statInjury = 3;
-    writeStatRecord(image, 1 + 2880 * (visitor - 1), record);
+    writeStatRecord(image, test::statRecordOffset(EStatHalf::Season, visitor - 1, 1), record);
     replaceFile(folder.file("fix.sta"), image);
 
     playToTheEnd();

@@ -219,10 +219,35 @@ TEST(InjuryLength, ShortMostlyAndSometimesLong) {
         CRandom replay = random;
         const double first = replay.uni(9);
         const int games = injuryLength(random, 81);
-        if (first > 3)
+        if (first > 3) {
             EXPECT_EQ(games, static_cast<int>(first) + 1);
-        else
-            EXPECT_TRUE(games >= 1 && games <= 99);
+        }
+    }
+}
+
+// A draw of at most a third of v is drawn again over three times the range, up to
+// 27 v; the last draw gives the games, at most 99. The draws are worked out by hand
+// from each seed; a replay of the game needs exactly that many taken.
+TEST(InjuryLength, AShortDrawIsDrawnAgainOverThreeTimesTheRange) {
+    const struct {
+        std::uint32_t seed;
+        int injuryRisk;
+        int games;
+        int draws;
+    } cases[] = {
+        {3334, 81, 4, 1},   // 3.0009 of 9: just above a third, it stands
+        {1, 81, 16, 2},     // 0.011 of 9, then 15.2 of 27
+        {24, 81, 60, 3},    // 0.032 of 9, 2.91 of 27, then 59.3 of 81
+        {30, 81, 26, 4},    // 0.037, 2.05 and 0.26, then 25.5 of 243
+        {661, 81, 99, 4},   // 0.60, 1.45 and 0.51, then 117.2 of 243: cut to 99
+        {5, 0, 1, 4},       // no risk: every draw is 0 of 0
+    };
+    for (const auto& c : cases) {
+        CRandom random(c.seed);
+        CRandom replay = random;
+        EXPECT_EQ(injuryLength(random, c.injuryRisk), c.games) << c.seed;
+        for (int draw = 0; draw < c.draws; ++draw) replay.next();
+        EXPECT_EQ(random.next(), replay.next()) << c.seed;
     }
 }
 

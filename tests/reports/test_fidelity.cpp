@@ -18,7 +18,8 @@ int realColumn(int stat) { return 2 + 3 * stat; }
 int simulatedColumn(int stat) { return 3 + 3 * stat; }
 
 struct CRealCounts {
-    int fgm, fga, threeMade, threeAttempted, ftm, fta, orb, reb, ast, stl, tov, blk, pf;
+    int fgm = 0, fga = 0, threeMade = 0, threeAttempted = 0, ftm = 0, fta = 0, orb = 0, reb = 0, ast = 0, stl = 0,
+        tov = 0, blk = 0, pf = 0;
 };
 
 CPlayer realPlayer(const std::string& name, int games, int minutes, const CRealCounts& c) {
@@ -41,7 +42,8 @@ CPlayer realPlayer(const std::string& name, int games, int minutes, const CRealC
 
 // Split form: two-point goals, three-pointers, offensive and defensive rebounds apart.
 struct CSimCounts {
-    int fgm2, fga2, fgm3, fga3, ftm, fta, orb, drb, ast, stl, tov, blk, pf;
+    int fgm2 = 0, fga2 = 0, fgm3 = 0, fga3 = 0, ftm = 0, fta = 0, orb = 0, drb = 0, ast = 0, stl = 0, tov = 0, blk = 0,
+        pf = 0;
 };
 
 CSimPlayer simRecord(const std::string& name, int games, int minutes, const CSimCounts& c) {
@@ -71,21 +73,31 @@ protected:
     test::CTempDir home;
 
     void SetUp() override {
-        league.player(1, 1) = realPlayer("Al Hawk", 80, 2400, {480, 1000, 100, 250, 200, 250, 50, 300, 400, 100, 150, 20, 160});
+        const CRealCounts al{.fgm = 480, .fga = 1000, .threeMade = 100, .threeAttempted = 250, .ftm = 200, .fta = 250,
+                             .orb = 50, .reb = 300, .ast = 400, .stl = 100, .tov = 150, .blk = 20, .pf = 160};
+        const CRealCounts cy{.fgm = 240, .fga = 440, .ftm = 100, .fta = 230, .orb = 190, .reb = 600, .ast = 80,
+                             .stl = 44, .tov = 90, .blk = 100, .pf = 200};
+        league.player(1, 1) = realPlayer("Al Hawk", 80, 2400, al);
         league.player(1, 2) = realPlayer("Bo Hawk", 40, 480, {});
-        league.player(2, 1) = realPlayer("Cy Owl", 64, 1920, {240, 440, 0, 0, 100, 230, 190, 600, 80, 44, 90, 100, 200});
+        league.player(2, 1) = realPlayer("Cy Owl", 64, 1920, cy);
         league.player(2, 2) = realPlayer("Di Owl", 48, 960, {});
         league.write();
     }
 
     void playTenGames() {
-        league.setRecord(EStatHalf::Season, 1, 1, simRecord("Al Hawk", 10, 360, {60, 110, 15, 40, 30, 40, 6, 42, 45, 15, 30, 3, 20}));
-        league.setRecord(EStatHalf::Season, 1, 31,
-                         simRecord("Hawks", 10, 2400, {250, 500, 50, 100, 150, 200, 80, 300, 200, 60, 110, 30, 190}));
+        const CSimCounts al{.fgm2 = 60, .fga2 = 110, .fgm3 = 15, .fga3 = 40, .ftm = 30, .fta = 40, .orb = 6,
+                            .drb = 42, .ast = 45, .stl = 15, .tov = 30, .blk = 3, .pf = 20};
+        const CSimCounts hawks{.fgm2 = 250, .fga2 = 500, .fgm3 = 50, .fga3 = 100, .ftm = 150, .fta = 200, .orb = 80,
+                               .drb = 300, .ast = 200, .stl = 60, .tov = 110, .blk = 30, .pf = 190};
+        const CSimCounts cy{.fgm2 = 40, .fga2 = 80, .ftm = 10, .fta = 20, .orb = 20, .drb = 40, .ast = 10, .stl = 5,
+                            .tov = 10, .blk = 15, .pf = 30};
+        const CSimCounts owls{.fgm2 = 200, .fga2 = 420, .fgm3 = 30, .fga3 = 80, .ftm = 130, .fta = 200, .orb = 120,
+                              .drb = 360, .ast = 160, .stl = 40, .tov = 90, .blk = 50, .pf = 210};
+        league.setRecord(EStatHalf::Season, 1, 1, simRecord("Al Hawk", 10, 360, al));
+        league.setRecord(EStatHalf::Season, 1, 31, simRecord("Hawks", 10, 2400, hawks));
         league.setRecord(EStatHalf::Season, 2, 1, simRecord("Someone Else", 10, 300, {}));
-        league.setRecord(EStatHalf::Season, 2, 2, simRecord("Cy Owl", 10, 240, {40, 80, 0, 0, 10, 20, 20, 40, 10, 5, 10, 15, 30}));
-        league.setRecord(EStatHalf::Season, 2, 31,
-                         simRecord("Owls", 10, 2400, {200, 420, 30, 80, 130, 200, 120, 360, 160, 40, 90, 50, 210}));
+        league.setRecord(EStatHalf::Season, 2, 2, simRecord("Cy Owl", 10, 240, cy));
+        league.setRecord(EStatHalf::Season, 2, 31, simRecord("Owls", 10, 2400, owls));
         league.write();
     }
 

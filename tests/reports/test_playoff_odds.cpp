@@ -6,6 +6,7 @@
 #include "season/SeasonRunner.h"
 #include "season/TeamStanding.h"
 #include "season/playoffs.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -173,12 +174,8 @@ TEST_F(CFixtureOdds, DuringThePlayoffsOnlyTheRemainingSeriesArePlayed) {
 
 TEST(PlayoffOdds, ALeagueWithoutLeagueFileIsRefused) {
     test::CTempDir folder;
-    try {
-        computePlayoffOdds(folder.path(), "none", COddsOptions{});
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "League \"none\" has no league file " + folder.file("none.lge"));
-    }
+    EXPECT_THROW_MSG(computePlayoffOdds(folder.path(), "none", COddsOptions{}), std::runtime_error,
+                     "League \"none\" has no league file " + folder.file("none.lge"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/HeadlessGame.h"
 #include "fixtures/FixtureLeague.h"
 #include "data/ratings.h"
+#include "support/FileLayout.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -245,8 +246,8 @@ TEST_F(DemoLeague, OtherFilesAndBothRosterHalves) {
     const std::string image = readAll(rosterPath());
     ASSERT_EQ(image.size(), kRosterFileSize);
     // Team blocks and totals, then the free agents, alike in both halves.
-    EXPECT_EQ(image.substr(0, 51486), image.substr(72001, 51486));
-    EXPECT_EQ(image.substr(56001, 10080), image.substr(128001, 10080));
+    EXPECT_EQ(test::rosterTeamsAndTotals(image, ERosterHalf::A), test::rosterTeamsAndTotals(image, ERosterHalf::B));
+    EXPECT_EQ(test::rosterFreeAgents(image, ERosterHalf::A), test::rosterFreeAgents(image, ERosterHalf::B));
 
     const CScheduleGrid grid = readScheduleGrid(folder->path(), "demo");
     std::array<int, 30> games{};

@@ -2,6 +2,7 @@
 #include "data/RosterFile.h"
 #include "data/file_io.h"
 #include "roster/DraftModel.h"
+#include "support/FileLayout.h"
 #include "support/RunCli.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -314,7 +315,7 @@ TEST_F(DraftModelTest, OkNeedsTenRoundsAndWritesHalfAOnly) {
     EXPECT_TRUE(model.pressOk(prompt));
     const std::string after = readAll(data.file("new.dta"));
     EXPECT_EQ(after.size(), before.size());
-    EXPECT_EQ(after.substr(72000), before.substr(72000));  // half B as it was
+    EXPECT_EQ(after.substr(test::kRosterHalfSize), before.substr(test::kRosterHalfSize));  // half B as it was
     const CRosterData halfA = readAllTeams(data.file("new.dta"), ERosterHalf::A, false);
     EXPECT_EQ(halfA.teamNames[1], "Aces");
     EXPECT_EQ(halfA.teamNames[4], "");
@@ -398,13 +399,13 @@ TEST(DraftCli, SetUpDraftAndPlayASeasonToAChampion) {
                out);
     std::fclose(out);
     ASSERT_EQ(test::runCli(cli + "league-setup " + test::shellQuote(json)).exitCode, 0);
-    const std::string halfB = readAll(home.file("mine.dta")).substr(72000);
+    const std::string halfB = readAll(home.file("mine.dta")).substr(test::kRosterHalfSize);
     const test::CCliRun drafted = test::runCli(cli + "--league mine --seed 5 draft --source demo --all-players");
     ASSERT_EQ(drafted.exitCode, 0) << drafted.err;
     EXPECT_EQ(drafted.out.rfind("* Start Round 1 *\nRound 1 Pick 1\nCeltics select ", 0), 0u);
     EXPECT_NE(drafted.out.find("Round 14 Pick 8\n"), std::string::npos);
     EXPECT_EQ(drafted.out.substr(drafted.out.size() - 17), "* End of Draft *\n");
-    EXPECT_EQ(readAll(home.file("mine.dta")).substr(72000), halfB);
+    EXPECT_EQ(readAll(home.file("mine.dta")).substr(test::kRosterHalfSize), halfB);
     const test::CCliRun again = test::runCli(cli + "--league mine --seed 5 --json draft --source demo --all-players "
                                                    "--order Kings,Heat");
     ASSERT_EQ(again.exitCode, 0) << again.err;

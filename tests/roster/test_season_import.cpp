@@ -9,6 +9,8 @@
 #include "engine/Rotation.h"
 #include "fixtures/SeasonCsv.h"
 #include "roster/player_names.h"
+#include "support/ExpectThrowMsg.h"
+#include "support/FileLayout.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -70,7 +72,7 @@ TEST(SeasonImport, NbaComFileBecomesALeagueReadBackByTheReaders) {
     const std::string rosterPath = folder.file("real.dta");
     const std::string image = readAll(rosterPath);
     ASSERT_EQ(image.size(), kRosterFileSize);
-    EXPECT_EQ(image.substr(0, 51486), image.substr(72001, 51486));
+    EXPECT_EQ(test::rosterTeamsAndTotals(image, ERosterHalf::A), test::rosterTeamsAndTotals(image, ERosterHalf::B));
     const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
     EXPECT_EQ(roster.teamNames[1], "Celtics");
     // 16 Celtics: the 14 with most minutes stay, 12 of them dressed; two go to the free agents.
@@ -259,14 +261,7 @@ TEST(SeasonImport, BadFilesAreRefusedWithFileLineAndColumn) {
         {good + "1,\"Open Quote,BOS\n", "f.csv: line 13: damaged CSV (a quote that is not closed or stray text after one)"},
         {std::string(test::kNbaComHeader) + "\n1,A,BOS,25\n", "f.csv: line 2: 4 fields, too few for the header's columns"},
     };
-    for (const CCase& c : cases) {
-        try {
-            importSeason(c.text, "f.csv", {});
-            ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const CImportError& error) {
-            EXPECT_EQ(error.what(), c.message);
-        }
-    }
+    for (const CCase& c : cases) EXPECT_THROW_MSG(importSeason(c.text, "f.csv", {}), CImportError, c.message);
 }
 
 TEST(SeasonImport, AlignmentChoosesNamesGroupsControlsAndPlayoffs) {
@@ -301,7 +296,8 @@ TEST(SeasonImport, AlignmentChoosesNamesGroupsControlsAndPlayoffs) {
         std::string message;
     };
     const CCase cases[] = {
-        {"{", "a.json: not valid JSON: "},
+        {"{", "a.json: not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 2: syntax error "
+              "while parsing object key - unexpected end of input; expected string literal"},
         {R"({"teams": [{"abbreviation": "XYZ", "division": "Atlantic"}]})",
          "a.json: team \"XYZ\" is not in the season file"},
         {R"({"teams": [{"abbreviation": "BOS", "division": "Atlantic"}]})",
@@ -314,12 +310,7 @@ TEST(SeasonImport, AlignmentChoosesNamesGroupsControlsAndPlayoffs) {
     };
     for (const CCase& c : cases) {
         options.alignmentText = c.json;
-        try {
-            importSeason(test::nbaComFile(players), "f.csv", options);
-            ADD_FAILURE() << "accepted: " << c.json;
-        } catch (const CImportError& error) {
-            EXPECT_EQ(std::string(error.what()).substr(0, c.message.size()), c.message);
-        }
+        EXPECT_THROW_MSG(importSeason(test::nbaComFile(players), "f.csv", options), CImportError, c.message);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "data/file_io.h"
 #include "fixtures/FixtureLeague.h"
 #include "roster/EditPlayersModel.h"
+#include "support/FileLayout.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -33,7 +34,7 @@ protected:
         entry.statName = name;
         entry.games = games;
         entry.statInjury = injury;
-        writeStatRecord(image, 1 + 2880 * block + 90 * (record - 1), entry);
+        writeStatRecord(image, test::statRecordOffset(EStatHalf::Season, block, record), entry);
         replaceFile(folder.file("fix.sta"), image);
     }
     // The block and record of the season record filed under `name`; {-1, -1} when none.
@@ -87,7 +88,7 @@ TEST_F(TradeScreen, OffersTakeFourNamesOnceAndInOrder) {
 }
 
 TEST_F(TradeScreen, PlayoffsDisableTheThreeButtons) {
-    replaceFile(folder.file("fix.sch"), std::string(72001, '\0'));
+    ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     CTradeModel trade = editor().openTrading();
     EXPECT_FALSE(trade.tradeEnabled() || trade.signEnabled() || trade.releaseEnabled());
     CScriptedPrompt prompt;

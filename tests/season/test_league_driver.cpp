@@ -73,17 +73,8 @@ protected:
     CScheduleGrid grid() const { return readScheduleGrid(folder.path(), "fix"); }
     const std::string& name(int team) const { return league.teams[team - 1].name; }
 
-    // Every unplayed season game that `playing` accepts gets a home win, in schedule order.
-    template <typename Accept>
-    void playSeasonGames(Accept playing) {
-        CScheduleGrid season = grid();
-        for (int m = 0; m < kSeasonMonths; ++m)
-            for (int d = 0; d < kDays; ++d)
-                for (int s = 0; s < kDaySlots; ++s) {
-                    CScheduleSlot& game = season.at(m, d, s);
-                    if (game.matchup > 0 && game.result == 0 && playing(game)) game.result = 99101;
-                }
-        writeScheduleGrid(folder.path(), "fix", season, false);
+    void playSeasonGames(const std::function<bool(const CScheduleSlot&)>& playing) {
+        test::playSeasonGames(folder.path(), "fix", playing);
     }
     void playWholeSeason() {
         playSeasonGames([](const CScheduleSlot&) { return true; });
@@ -213,8 +204,7 @@ TEST_F(LeagueDriverTest, ASingleTeamWithoutGamesLeftTurnsToThePlayoffs) {
 }
 
 TEST_F(LeagueDriverTest, StartedPlayoffsAreTakenUpWithoutTheDialogExceptForExhibitions) {
-    playWholeSeason();
-    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
 
     doc->playType = EPlayType::Exhibition;
     EXPECT_FALSE(find());
@@ -230,8 +220,7 @@ TEST_F(LeagueDriverTest, StartedPlayoffsAreTakenUpWithoutTheDialogExceptForExhib
 }
 
 TEST_F(LeagueDriverTest, APlayoffGameIsRecordedWithTheSeriesAdvanced) {
-    playWholeSeason();
-    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     ASSERT_TRUE(find());
     const CGridPosition first = cell;
     cell = {};
@@ -251,8 +240,7 @@ TEST_F(LeagueDriverTest, APlayoffGameIsRecordedWithTheSeriesAdvanced) {
 }
 
 TEST_F(LeagueDriverTest, AGameOfOtherTeamsThanThePlayoffsNextIsNotRecorded) {
-    playWholeSeason();
-    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     ASSERT_TRUE(find());
     const std::string before = readAll(folder.file("fix.sch"));
     std::swap(doc->visitorName, doc->homeName);
@@ -262,8 +250,7 @@ TEST_F(LeagueDriverTest, AGameOfOtherTeamsThanThePlayoffsNextIsNotRecorded) {
 }
 
 TEST_F(LeagueDriverTest, OverPlayoffsFallBackToAnExhibitionOfTeamsOneAndTwo) {
-    playWholeSeason();
-    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     int games = 0;
     while (find() && games++ < 100) driver.recordGame(*doc, cell, 90, 100 + games % 3);
 

@@ -5,6 +5,7 @@
 #include "fixtures/FixtureLeague.h"
 #include "season/LeagueSetupModel.h"
 #include "season/SeasonLeague.h"
+#include "support/FileLayout.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -355,7 +356,7 @@ TEST_F(LeagueSetupModelTest, RosterFollowsRenamedRemovedAndReorderedTeams) {
         for (int agent = 1; agent <= 96; ++agent) EXPECT_EQ(after.freeAgents[agent].name, before.freeAgents[agent].name);
     }
     const std::string roster = readAll(file("moved", ".dta"));
-    EXPECT_EQ(roster.substr(0, 51486), roster.substr(72001, 51486));  // teams and totals alike in both halves
+    EXPECT_EQ(test::rosterTeamsAndTotals(roster, ERosterHalf::A), test::rosterTeamsAndTotals(roster, ERosterHalf::B));
 }
 
 TEST_F(LeagueSetupModelTest, BadNamesAndDamagedRostersAreRefusedBeforeAnythingIsWritten) {

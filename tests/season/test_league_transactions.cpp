@@ -8,10 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <map>
+#include <optional>
+#include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +38,22 @@ CLeagueFiles snapshot(const std::string& folder) {
 
 void restore(const std::string& folder, const CLeagueFiles& files) {
     for (const auto& [extension, bytes] : files) replaceFile(folder + "demo" + extension, bytes);
+}
+
+// Whether a process is blocked on a lock of the file: the kernel lists each
+// waiter after the lock it waits for, marked "->", with the file's inode.
+bool someoneWaitsFor(const std::string& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return false;
+    const std::string inode = std::string(":").append(std::to_string(file.st_ino));
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find(" -> ") == std::string::npos) continue;
+        std::istringstream fields(line);
+        for (std::string field; fields >> field;)
+            if (field.size() > inode.size() && field.ends_with(inode)) return true;
+    }
+    return false;
 }
 
 int points(const CSimPlayer& line) { return 2 * line.fgMade + line.ftMade + 3 * line.threeMade; }
@@ -161,19 +183,17 @@ TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
         EXPECT_EQ(snapshot(folder.path()), before);
     }
 
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        CLeagueWriteLock otherProgram(folder.path(), "demo");
-        ::write(ready[1], "r", 1);
-        ::usleep(300000);
-        ::_exit(0);
+    // The hold is let go only once the waiting writer is seen queued behind it. The
+    // run is declared first so that a failure lets the hold go before the run is awaited.
+    std::future<test::CCliRun> waiting;
+    std::optional<CLeagueWriteLock> otherProgram(std::in_place, folder.path(), "demo");
+    waiting = std::async(std::launch::async, [this] { return run("--wait --seed 9 season --games 1"); });
+    while (!someoneWaitsFor(leagueLockPath(folder.path(), "demo"))) {
+        if (waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready)
+            FAIL() << "finished without waiting: " << waiting.get().err;
     }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    const test::CCliRun waited = run("--wait --seed 9 season --games 1");
-    ::waitpid(holder, nullptr, 0);
+    otherProgram.reset();
+    const test::CCliRun waited = waiting.get();
     EXPECT_EQ(waited.exitCode, 0) << waited.err;
     EXPECT_NE(snapshot(folder.path()), before);
     expectFilesAgree(folder.path());

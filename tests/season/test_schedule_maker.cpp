@@ -1,4 +1,5 @@
 #include "season/ScheduleMaker.h"
+#include "support/ExpectThrowMsg.h"
 
 #include <gtest/gtest.h>
 
@@ -180,12 +181,7 @@ TEST(ScheduleMaker, RefusesWhatCannotBeMade) {
     for (const auto& refusal : refusals) {
         const CLeagueDef league = leagueOfDivisions(refusal.divisions);
         ASSERT_EQ(scheduleRequestProblem(league, refusal.request), std::optional<std::string>(refusal.message));
-        try {
-            makeSchedule(league, refusal.request);
-            ADD_FAILURE() << refusal.message;
-        } catch (const CScheduleError& e) {
-            EXPECT_STREQ(e.what(), refusal.message);
-        }
+        EXPECT_THROW_MSG(makeSchedule(league, refusal.request), CScheduleError, refusal.message);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/file_io.h"
 #include "fixtures/FixtureLeague.h"
 #include "season/playoffs.h"
+#include "support/ExpectThrowMsg.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -105,24 +106,12 @@ TEST_F(SeasonRunnerTest, PlayoffsAreStartedAndPlayedToTheChampion) {
 }
 
 TEST_F(SeasonRunnerTest, PlayoffsThatCannotStartAreRefusedBeforeAnyGame) {
-    EXPECT_THROW(
-        {
-            try {
-                runner.run(CSeasonPlan{.maxGames = 0, .playoffs = true});
-            } catch (const CSeasonRunError& error) {
-                EXPECT_STREQ(error.what(), "No game of the league \"fix\" has been played: the playoffs cannot start");
-                throw;
-            }
-        },
-        CSeasonRunError);
+    EXPECT_THROW_MSG(runner.run(CSeasonPlan{.maxGames = 0, .playoffs = true}), CSeasonRunError,
+                     "No game of the league \"fix\" has been played: the playoffs cannot start");
     league.playoffFormat.clear();
     writeLeagueFile(folder.path(), "fix", league);
-    try {
-        runner.run(CSeasonPlan{.seasonOnly = true, .playoffs = true});
-        ADD_FAILURE() << "no refusal";
-    } catch (const CSeasonRunError& error) {
-        EXPECT_STREQ(error.what(), "The league \"fix\" has no playoff format");
-    }
+    EXPECT_THROW_MSG(runner.run(CSeasonPlan{.seasonOnly = true, .playoffs = true}), CSeasonRunError,
+                     "The league \"fix\" has no playoff format");
     EXPECT_EQ(playedGames(grid()), 0);
 }
 
