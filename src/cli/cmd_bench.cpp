@@ -57,7 +57,8 @@ CBenchRun runBenchGames(const std::string& folder, const std::string& league, st
             if (!tip) tip = CClock::now();
             sum.add(c.screen.playText);
         };
-        const CGameResult result = game->playGame(CGameSetup::fromRosters(visitor, home, true), gameSeed(seed, i), observe);
+        const CGameSetup setup = CGameSetup::fromRosters(visitor, home, true);
+        const CGameResult result = game->playGame(setup, gameSeed(seed, i), observe);
         if (result.refusal) throw CCliError(*result.refusal);
         if (tip) run.engineSeconds += secondsSince(*tip);
         for (const CBoxLine& line : game->context.game.box) addBoxLine(sum, line);
