@@ -19,12 +19,12 @@
 #include "document/simulate_command.h"
 #include "document/player_commands.h"
 #include "document/league_command.h"
+#include "document/season_commands.h"
 #include "engine/GameUi.h"
 #include "reports/FidelityModel.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
 #include "season/TeamScheduleModel.h"
-#include "season/schedule_command.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -137,14 +137,11 @@ void CDocumentCommands::editLeague() {
 }
 
 void CDocumentCommands::editSchedule() {
-    auto model = openScheduleDialog(doc);
-    if (!model) return;
-    CLeagueScheduleDlg(&frame, *model, ui).exec();
-    applyScheduleDialog(doc, *model);
+    scheduleCommand(doc, [this](CLeagueScheduleModel& model) { CLeagueScheduleDlg(&frame, model, ui).exec(); });
 }
 
 void CDocumentCommands::editPlayers() {
-    if (auto model = openPlayerEditor(doc)) CEditPlayersDlg(&frame, *model, ui).exec();
+    editPlayersCommand(doc, [this](CEditPlayersModel& model) { CEditPlayersDlg(&frame, model, ui).exec(); });
 }
 
 void CDocumentCommands::showStandings() {

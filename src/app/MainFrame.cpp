@@ -27,16 +27,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 namespace brellion {
 
 namespace {
-
-// Menu states and key indicators are refreshed while the program idles, as often
-// as a person can notice.
-constexpr int kIdleRefreshMs = 250;
 
 QString promptPart(const char* prompt, int part) {
     return QString::fromUtf8(prompt).section('\n', part, part);
@@ -73,17 +68,14 @@ CMainFrame::CMainFrame(CKovDoc& document, QWidget* parent)
     connect(gameView, &CKovView::runProgressed, this, &CMainFrame::showRunProgress);
     connect(gameView, &CKovView::runStopped, this, &CMainFrame::endRunProgress);
     connect(gameView, &CKovView::screenChanged, this, &CMainFrame::updateCommandUi);
-    auto* idle = new QTimer(this);
-    connect(idle, &QTimer::timeout, this, [this] {
-        updateCommandUi();
-        updateKeyIndicators();
-    });
-    idle->start(kIdleRefreshMs);
+    connect(this, &CMainFrame::documentChanged, this, &CMainFrame::updateCommandUi);
+    documentListener = doc.addChangeListener([this] { Q_EMIT documentChanged(); });
+    qApp->installEventFilter(this);
     updateCommandUi();
     updateKeyIndicators();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { doc.removeChangeListener(documentListener); }
 
 void CMainFrame::createActions() {
     for (const CCommandInfo& info : commandTable()) {
@@ -240,6 +232,15 @@ void CMainFrame::updateKeyIndicators() {
     capsIndicator->setEnabled(locks.capsLock);
     numIndicator->setEnabled(locks.numLock);
     scrollIndicator->setEnabled(locks.scrollLock);
+}
+
+// The lock keys change only by a key, pressed in one of our windows or in another
+// program before ours was activated.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ApplicationActivate)
+        updateKeyIndicators();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {

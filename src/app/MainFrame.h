@@ -65,7 +65,12 @@ public:
     void showRunProgress(int gamesPlayed, int gamesLeft, const QString& date);
     void endRunProgress();
 
+Q_SIGNALS:
+    // The document announced a change of the league or a switch to another one.
+    void documentChanged();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -96,6 +101,7 @@ private:
     bool lostToOtherProgram = false;
     std::map<int, QAction*> actions;
     std::map<int, CCommandHandler> handlers;
+    int documentListener = 0;
 };
 
 }  // namespace brellion

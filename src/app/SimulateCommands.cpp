@@ -7,9 +7,9 @@
 #include "app/SimulateDlg.h"
 #include "data/Random.h"
 #include "document/KovDoc.h"
+#include "document/season_commands.h"
 #include "document/simulate_command.h"
 #include "season/playoffs.h"
-#include "season/schedule_command.h"
 
 #include <QInputDialog>
 #include <QStatusBar>
@@ -80,11 +80,12 @@ std::optional<int> CSimulateCommands::askDays() {
     return ok ? std::optional<int>(days) : std::nullopt;
 }
 
-// Start Playoffs of the League Schedule dialog, with its question.
+// Start Playoffs of the League Schedule dialog, with its question (the enable
+// rule checked that they can start).
 bool CSimulateCommands::turnToPlayoffs() {
     if (playoffsStarted(doc.dataFolder, doc.leagueName)) return true;
     CQtPrompt prompt(&frame);
-    return pressStartPlayoffs(doc.dataFolder, doc.leagueName, prompt).startedNow();
+    return startPlayoffs(doc, prompt).startedNow();
 }
 
 // The document is left alone while the worker runs: the dialog is modal, and
@@ -96,6 +97,7 @@ void CSimulateCommands::run(ESimulation simulation, int days) {
     running = true;
     dialog.exec();
     running = false;
+    doc.announceChange();
     frame.endRunProgress();
     if (!dialog.errorText().isEmpty()) CQtPrompt(&frame).message(dialog.errorText().toStdString());
     const QString outcome = dialog.wasCancelled() ? "Simulation cancelled after %1 games" : "%1 games simulated";

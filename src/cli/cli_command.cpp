@@ -59,6 +59,13 @@ void CCliContext::requireLeagueFile() const {
         throw CCliError("League \"" + leagueName + "\" not found: no file " + filePath(".lge"));
 }
 
+CKovDoc CCliContext::document() const {
+    CKovDoc doc;
+    doc.dataFolder = dataFolder;
+    doc.leagueName = leagueName;
+    return doc;
+}
+
 CCommandRegistration::CCommandRegistration(CCommandSetup setup) { registry().push_back(std::move(setup)); }
 
 void printJson(const CCliContext& context, const CJson& value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/KovDoc.h"
+
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -50,6 +52,9 @@ struct CCliContext {
     void requireLeagueFile() const;
 
     void markWriting(const CLI::App* command, bool batch = false) { writingCommands[command] = batch; }
+
+    // The document on the chosen league, for the commands the window runs too.
+    CKovDoc document() const;
 };
 
 using CCommandSetup = std::function<void(CLI::App& root, CCliContext& context)>;

@@ -103,7 +103,8 @@ void printPlayer(const CCliContext& context, const std::string& team, const CPla
 }
 
 void runEditPlayer(const CCliContext& context, const CEditRequest& request) {
-    CEditPlayersModel editor = openPlayerEditor(context);
+    CEditorSession session(context);
+    CEditPlayersModel& editor = session.editor;
     selectPlayer(editor, request, context);
     const std::string team = editor.teamText();
     int teamNumber = 0;
@@ -115,7 +116,7 @@ void runEditPlayer(const CCliContext& context, const CEditRequest& request) {
         CRecordingPrompt prompt(true);
         editor.pressCalculate(prompt);
     }
-    savePlayerEditor(editor);
+    session.save();
     printPlayer(context, team, savedPlayer(context, request, teamNumber));
 }
 

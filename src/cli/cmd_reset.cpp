@@ -1,7 +1,6 @@
 #include "cli/cli_command.h"
 #include "cli/season_cli.h"
-#include "document/KovDoc.h"
-#include "season/schedule_command.h"
+#include "document/season_commands.h"
 
 #include <iostream>
 #include <memory>
@@ -26,20 +25,10 @@ void printOutcome(const CCliContext& context, bool reset) {
 
 void runReset(const CCliContext& context, bool confirmed) {
     context.requireLeagueFile();
-    CKovDoc doc;
-    doc.dataFolder = context.dataFolder;
-    doc.leagueName = context.leagueName;
-    std::optional<CLeagueScheduleModel> dialog = openScheduleDialog(doc);
+    CKovDoc doc = context.document();
     CTerminalPrompt terminal(std::cin, *context.err);
     CSilentPrompt yes(true);
-    dialog->pressReset(confirmed ? static_cast<CPrompt&>(yes) : terminal);
-    if (!dialog->resetDone()) {
-        printOutcome(context, false);
-        return;
-    }
-    dialog->pressOk(yes);
-    applyScheduleDialog(doc, *dialog);
-    printOutcome(context, true);
+    printOutcome(context, resetSeason(doc, confirmed ? static_cast<CPrompt&>(yes) : terminal));
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

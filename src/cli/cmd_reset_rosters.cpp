@@ -11,11 +11,12 @@ namespace brellion::cli {
 namespace {
 
 void runResetRosters(const CCliContext& context, bool confirmed) {
-    CEditPlayersModel editor = openPlayerEditor(context);
+    CEditorSession session(context);
+    CEditPlayersModel& editor = session.editor;
     CTerminalPrompt terminal(std::cin, *context.err);
     CSilentPrompt yes(true);
     editor.pressResetRosters(confirmed ? static_cast<CPrompt&>(yes) : terminal);
-    if (editor.resetDone()) savePlayerEditor(editor);
+    if (editor.resetDone()) session.save();
     if (context.json) {
         printJson(context, CJson{{"league", context.leagueName}, {"reset", editor.resetDone()}});
         return;

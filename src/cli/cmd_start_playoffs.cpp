@@ -1,8 +1,6 @@
 #include "cli/cli_command.h"
 #include "cli/season_cli.h"
-#include "season/LeagueScheduleModel.h"
-#include "season/playoffs.h"
-#include "season/schedule_command.h"
+#include "document/season_commands.h"
 
 #include <iostream>
 #include <memory>
@@ -31,11 +29,11 @@ void printFirstGames(const CCliContext& context, const CLeagueScheduleModel& dia
 
 void runStartPlayoffs(const CCliContext& context, bool confirmed) {
     context.requireLeagueFile();
-    if (auto problem = startPlayoffsProblem(context.dataFolder, context.leagueName)) throw CCliError(*problem);
+    CKovDoc doc = context.document();
+    if (auto problem = startPlayoffsRefusal(doc)) throw CCliError(*problem);
     CTerminalPrompt terminal(std::cin, *context.err);
     CSilentPrompt yes(true);
-    const CLeagueScheduleModel dialog = pressStartPlayoffs(context.dataFolder, context.leagueName,
-                                                           confirmed ? static_cast<CPrompt&>(yes) : terminal);
+    const CLeagueScheduleModel dialog = startPlayoffs(doc, confirmed ? static_cast<CPrompt&>(yes) : terminal);
     if (!dialog.startedNow()) {
         if (context.json)
             printJson(context, CJson{{"league", context.leagueName}, {"started", false}, {"games", CJson::array()}});

@@ -1,4 +1,5 @@
 #include "cli/roster_cli.h"
+#include "document/roster_commands.h"
 
 #include <memory>
 #include <ostream>
@@ -25,16 +26,6 @@ std::vector<std::string> splitNames(const std::string& names) {
         list.push_back(names.substr(begin, comma - begin));
     list.push_back(names.substr(begin));
     return list;
-}
-
-void offer(CTradeModel& trade, int side, const std::vector<std::string>& names, const std::string& team) {
-    if (static_cast<int>(names.size()) > kMaxOffered)
-        throw CCliError("At most " + std::to_string(kMaxOffered) + " players may be offered by " + team);
-    for (const std::string& name : names) {
-        const int row = trade.rosterRowOf(side, name);
-        if (row < 0) throw CCliError("No player named \"" + name + "\" on " + team);
-        trade.doubleClickRoster(side, row);
-    }
 }
 
 CJson rosterJson(const CRosterWorkingSet& set, const std::string& team) {
@@ -75,21 +66,15 @@ void printOutcome(const CCliContext& context, const CTradeRequest& request, cons
 }
 
 void runTrade(const CCliContext& context, const CTradeRequest& request) {
-    CEditPlayersModel editor = openPlayerEditor(context);
-    CTradeModel trade = editor.openTrading();
+    CEditorSession session(context);
+    CTradeModel trade = session.editor.openTrading();
     applyControlSwitches(trade, request.controls, context);
-    trade.selectTeam(1, tradeTeamRow(trade, request.teamA, context));
-    trade.selectTeam(2, tradeTeamRow(trade, request.teamB, context));
-    offer(trade, 1, request.give, request.teamA);
-    offer(trade, 2, request.get, request.teamB);
-    if (!trade.tradeEnabled()) throw CCliError("No trades while the playoffs are under way");
+    const CTradeOffer offer{request.teamA, request.teamB, request.give, request.get};
+    if (auto refusal = tradeProblem(trade, offer, context.leagueName)) throw CCliError(*refusal);
     CRecordingPrompt prompt(request.confirmed);
-    const bool carriedOut = trade.pressAttemptTrade(prompt);
-    if (carriedOut) {
-        editor.takeBackTrading(trade);
-        savePlayerEditor(editor);
-    }
-    printOutcome(context, request, prompt, carriedOut, trade.workingSet());
+    const CTradeAttempt outcome = attemptTrade(session.doc, session.editor, trade, prompt);
+    if (outcome.saveRefusal) throw CCliError(*outcome.saveRefusal);
+    printOutcome(context, request, prompt, outcome.carriedOut, trade.workingSet());
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {

@@ -1,7 +1,7 @@
 #include "cli/roster_cli.h"
 
-#include "data/LeagueAverages.h"
-#include "data/file_io.h"
+#include "document/player_commands.h"
+#include "document/roster_commands.h"
 
 #include <memory>
 #include <ostream>
@@ -30,59 +30,41 @@ void printDone(const CCliContext& context, const CPoolRequest& request, bool sig
         *context.out << "Released " << request.player << " from " << request.team << " to the free agents.\n";
 }
 
+CKovDoc documentToEdit(const CCliContext& context) {
+    context.requireLeagueFile();
+    CKovDoc doc = context.document();
+    if (auto problem = playerEditorProblem(doc)) throw CCliError(*problem);
+    return doc;
+}
+
 void runPoolCommand(const CCliContext& context, const CPoolRequest& request, bool signing) {
-    CEditPlayersModel editor = openPlayerEditor(context);
-    CTradeModel trade = editor.openTrading();
+    CEditorSession session(context);
+    CTradeModel trade = session.editor.openTrading();
     applyControlSwitches(trade, request.controls, context);
-    trade.selectPoolTeam(tradeTeamRow(trade, request.team, context));
-    if (!(signing ? trade.signEnabled() : trade.releaseEnabled()))
-        throw CCliError("No signings or releases while the playoffs are under way");
-    const int row = signing ? trade.freeAgentRowOf(request.player) : trade.poolPlayerRowOf(request.player);
-    if (row < 0)
-        throw CCliError("No player named \"" + request.player + "\" " +
-                        (signing ? "among the free agents" : "on " + request.team));
-    signing ? trade.selectFreeAgent(row) : trade.selectPoolPlayer(row);
-    if (auto refusal = signing ? trade.signRefusalNow() : trade.releaseRefusalNow()) throw CCliError(refusal->reason);
-    CRecordingPrompt prompt(true);
-    signing ? trade.pressSign(prompt) : trade.pressRelease(prompt);
-    editor.takeBackTrading(trade);
-    savePlayerEditor(editor);
+    const CPoolMove move{request.team, request.player, signing};
+    if (auto refusal = poolMoveProblem(trade, move, context.leagueName)) throw CCliError(*refusal);
+    if (auto refusal = carryOutPoolMove(session.doc, session.editor, trade, move)) throw CCliError(*refusal);
     printDone(context, request, signing, trade.workingSet().freeAgentCount);
 }
 
 }  // namespace
 
+CEditorSession::CEditorSession(const CCliContext& context)
+    : doc(documentToEdit(context)), editor(openPlayerEditor(doc)) {}
 
-CEditPlayersModel openPlayerEditor(const CCliContext& context) {
-    context.requireLeagueFile();
-    const std::string rosterPath = context.filePath(".dta");
-    if (!fileExists(rosterPath))
-        throw CCliError("League \"" + context.leagueName + "\" has no roster file " + rosterPath);
-    return CEditPlayersModel(context.dataFolder, context.leagueName, leagueAveragesFromTotals(rosterPath));
-}
-
-void savePlayerEditor(CEditPlayersModel& editor) {
-    CRecordingPrompt yes(true);
-    if (!editor.pressOk(yes)) throw CCliError(yes.shown.empty() ? "Nothing saved." : yes.shown.front());
-}
-
-int tradeTeamRow(const CTradeModel& trade, const std::string& name, const CCliContext& context) {
-    const int row = trade.teamRowOf(name);
-    if (row < 0) throw CCliError("No team named \"" + name + "\" in the league " + context.leagueName);
-    return row;
+void CEditorSession::save() {
+    if (auto refusal = savePlayerEditor(doc, editor)) throw CCliError(*refusal);
 }
 
 void applyControlSwitches(CTradeModel& trade, const std::vector<std::string>& switches, const CCliContext& context) {
-    const int shownTeam = trade.poolTeamRow();
     for (const std::string& entry : switches) {
         const auto equals = entry.rfind('=');
         const std::string control = equals == std::string::npos ? "" : entry.substr(equals + 1);
         if (control != "Play" && control != "Simulate")
             throw CCliError("--control takes TEAM=Play or TEAM=Simulate, not \"" + entry + "\"");
-        trade.selectPoolTeam(tradeTeamRow(trade, entry.substr(0, equals), context));
-        for (int click = 0; click < 2 && trade.controlLine() != control; ++click) trade.clickControl();
+        if (auto refusal = setTeamControl(trade, entry.substr(0, equals), control, context.leagueName))
+            throw CCliError(*refusal);
     }
-    trade.selectPoolTeam(shownTeam);
 }
 
 void addControlOption(CLI::App* command, std::vector<std::string>& switches) {

@@ -2,6 +2,7 @@
 
 #include "cli/cli_command.h"
 #include "data/Prompt.h"
+#include "document/KovDoc.h"
 #include "roster/EditPlayersModel.h"
 #include "roster/TradeModel.h"
 
@@ -12,35 +13,20 @@
 // Edit/Trade command opens it, saved as its OK saves, and the trade screen on it.
 namespace brellion::cli {
 
-// Keeps what the screens would show and answers every question alike.
-class CRecordingPrompt : public CPrompt {
+// The player editor opened on the league as Edit/Trade opens it (a missing roster
+// or statistics file is created); refuses (CCliError) a league without its league file.
+class CEditorSession {
 public:
-    explicit CRecordingPrompt(bool answer) : answer(answer) {}
-    void message(const std::string& text) override { shown.push_back(text); }
-    bool askYesNo(const std::string& text) override { return ask(text); }
-    bool askOkCancel(const std::string& text) override { return ask(text); }
+    explicit CEditorSession(const CCliContext& context);
 
-    std::vector<std::string> shown;
-    std::vector<std::string> asked;
+    CKovDoc doc;
+    CEditPlayersModel editor;
 
-private:
-    bool ask(const std::string& text) {
-        asked.push_back(text);
-        return answer;
-    }
-    bool answer;
+    // The editor's OK, confirmed; its refusal is thrown.
+    void save();
 };
 
-// Refuses (CCliError) a league without its league or roster file.
-CEditPlayersModel openPlayerEditor(const CCliContext& context);
-
-// The editor's OK, confirmed.
-void savePlayerEditor(CEditPlayersModel& editor);
-
-// The trade screen's row of a league team; refuses an unknown name.
-int tradeTeamRow(const CTradeModel& trade, const std::string& name, const CCliContext& context);
-
-// --control TEAM=Play|Simulate, as clicks on the team's control line.
+// --control TEAM=Play|Simulate: who runs the team while the command runs.
 void applyControlSwitches(CTradeModel& trade, const std::vector<std::string>& switches, const CCliContext& context);
 
 void addControlOption(CLI::App* command, std::vector<std::string>& switches);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <unistd.h>
 
 namespace brellion {
@@ -34,6 +35,13 @@ struct CHolds {
 std::map<std::string, CHolds>& holdsByPath() {
     static std::map<std::string, CHolds> holds;
     return holds;
+}
+
+// Guards the holds: a season run's worker thread and the window take them at once.
+// A wait for another program's lock keeps it, so this process's other threads wait too.
+std::mutex& holdsMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 bool setLock(int fd, off_t byte, short type, bool wait) {
@@ -120,6 +128,7 @@ std::string leagueLockPath(const std::string& folder, const std::string& league)
 
 CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string& league, ELockWait wait, bool batch)
     : path(leagueLockPath(folder, league)), batch(batch) {
+    const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsFor(path, folder, league, true);
     if (holds.writers == 0 && !setLock(holds.fd, kWriterByte, F_WRLCK, wait == ELockWait::Wait)) {
         closeWhenIdle(path);
@@ -131,6 +140,7 @@ CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string&
 }
 
 CLeagueWriteLock::~CLeagueWriteLock() {
+    const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsByPath()[path];
     if (batch && --holds.batches == 0) flushLeagueFiles(holds);
     if (--holds.writers == 0) setLock(holds.fd, kWriterByte, F_UNLCK, false);
@@ -140,6 +150,7 @@ CLeagueWriteLock::~CLeagueWriteLock() {
 
 CLeagueReadLock::CLeagueReadLock(const std::string& folder, const std::string& league)
     : path(leagueLockPath(folder, league)) {
+    const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsFor(path, folder, league, false);
     if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, true);
     ++holds.readers;
@@ -147,6 +158,7 @@ CLeagueReadLock::CLeagueReadLock(const std::string& folder, const std::string& l
 }
 
 CLeagueReadLock::~CLeagueReadLock() {
+    const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsByPath()[path];
     --holds.readers;
     if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, false);
@@ -156,12 +168,14 @@ CLeagueReadLock::~CLeagueReadLock() {
 
 CLeagueApplyLock::CLeagueApplyLock(const std::string& folder, const std::string& league)
     : path(leagueLockPath(folder, league)) {
+    const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsFor(path, folder, league, true);
     if (holds.appliers == 0) setLock(holds.fd, kApplyByte, F_WRLCK, true);
     ++holds.appliers;
 }
 
 CLeagueApplyLock::~CLeagueApplyLock() {
+    const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsByPath()[path];
     --holds.appliers;
     settleApplyByte(holds);
@@ -169,6 +183,7 @@ CLeagueApplyLock::~CLeagueApplyLock() {
 }
 
 bool leagueWritesBatched(const std::string& folder, const std::string& league) {
+    const std::lock_guard<std::mutex> guard(holdsMutex());
     const auto found = holdsByPath().find(leagueLockPath(folder, league));
     return found != holdsByPath().end() && found->second.batches > 0;
 }

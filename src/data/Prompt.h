@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace brellion {
 
@@ -23,6 +24,26 @@ public:
     bool askOkCancel(const std::string&) override { return answer; }
 
 private:
+    bool answer;
+};
+
+// Keeps what the screens would show and answers every question alike: for those
+// who show no screen and report the texts themselves.
+class CRecordingPrompt : public CPrompt {
+public:
+    explicit CRecordingPrompt(bool answer) : answer(answer) {}
+    void message(const std::string& text) override { shown.push_back(text); }
+    bool askYesNo(const std::string& text) override { return ask(text); }
+    bool askOkCancel(const std::string& text) override { return ask(text); }
+
+    std::vector<std::string> shown;
+    std::vector<std::string> asked;
+
+private:
+    bool ask(const std::string& text) {
+        asked.push_back(text);
+        return answer;
+    }
     bool answer;
 };
 

@@ -58,6 +58,7 @@ void CKovDoc::toggleCalibration() {
     CLeagueTransaction tx(dataFolder, leagueName);
     writeCalibrationOption(tx, on);
     tx.commit();
+    announceChange();
 }
 
 bool CKovDoc::choosePlayType(CGameUi& ui) {
@@ -84,7 +85,19 @@ std::optional<std::string> CKovDoc::openLeaguePath(const std::string& chosenPath
     if (auto problem = leagueNameProblem(name)) return problem;
     leagueName = name;
     dataFolder = folder;
+    announceChange();
     return std::nullopt;
+}
+
+int CKovDoc::addChangeListener(std::function<void()> listener) {
+    changeListeners[++nextListenerId] = std::move(listener);
+    return nextListenerId;
+}
+
+void CKovDoc::removeChangeListener(int id) { changeListeners.erase(id); }
+
+void CKovDoc::announceChange() const {
+    for (const auto& [id, listener] : changeListeners) listener();
 }
 
 }  // namespace brellion

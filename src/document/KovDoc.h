@@ -3,6 +3,8 @@
 #include "data/Settings.h"
 #include "engine/GameContext.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -53,6 +55,17 @@ public:
     // Open/New with the path chosen in the file dialog; refuses a name that is not
     // a safe league name (returns the message) and changes nothing then.
     std::optional<std::string> openLeaguePath(const std::string& chosenPath);
+
+    // Who follows the league's state (the window's command states): told after every
+    // command that changed the league, a switch of the current league and the end of a
+    // simulate run, on the thread that ran it. The id removes the listener again.
+    int addChangeListener(std::function<void()> listener);
+    void removeChangeListener(int id);
+    void announceChange() const;
+
+private:
+    std::map<int, std::function<void()>> changeListeners;
+    int nextListenerId = 0;
 };
 
 }  // namespace brellion

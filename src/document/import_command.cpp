@@ -37,6 +37,7 @@ bool importSeasonCommand(CKovDoc& doc, const std::string& seasonPath, const std:
         return false;
     writeImportedLeague(doc.dataFolder, leagueName, imported);
     doc.setLeagueName(leagueName);
+    doc.announceChange();
     return true;
 }
 

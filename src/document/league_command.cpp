@@ -25,6 +25,7 @@ void offerDraft(CKovDoc& doc, const CLeagueSetupModel& setup, CLeagueDialogs& di
     }
     CDraftModel draft(doc.dataFolder, doc.leagueName, previous, allPlayers, doc.game.random);
     dialogs.holdDraft(draft);
+    doc.announceChange();
 }
 
 }  // namespace
@@ -37,6 +38,7 @@ void editDraftLeague(CKovDoc& doc, CLeagueDialogs& dialogs, CPrompt& prompt) {
     if (!setup.leagueWritten()) return;
     // Only a league that was written becomes current: a name typed and cancelled has no files.
     doc.leagueName = setup.leagueName();
+    doc.announceChange();
     if (setup.saved() && prompt.askYesNo(kDraftQuestion)) offerDraft(doc, setup, dialogs, prompt);
 }
 
