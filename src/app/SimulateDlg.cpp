@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -57,7 +56,7 @@ CSimulateDlg::CSimulateDlg(QWidget* parent, const QString& title, std::string fo
 // A dialog destroyed while its worker runs waits for the game in play to end.
 CSimulateDlg::~CSimulateDlg() {
     cancelFlag = true;
-    if (worker) worker->wait();
+    if (worker.joinable()) worker.join();
 }
 
 QStringList CSimulateDlg::scoreLines() const {
@@ -67,11 +66,9 @@ QStringList CSimulateDlg::scoreLines() const {
 }
 
 void CSimulateDlg::start() {
-    if (running || worker) return;
+    if (running || worker.joinable()) return;
     running = true;
-    worker = QThread::create([this] { runOnWorker(); });
-    worker->setParent(this);
-    worker->start();
+    worker = std::thread([this] { runOnWorker(); });
 }
 
 // Everything here runs on the worker: the runner reads and writes the league's
@@ -105,7 +102,7 @@ void CSimulateDlg::showProgress(int gamesPlayed, int gamesLeft, const QString& d
 }
 
 void CSimulateDlg::endRun(bool completed, const QString& failure) {
-    if (worker) worker->wait();
+    if (worker.joinable()) worker.join();
     running = false;
     error = failure;
     cancelled = !completed && failure.isEmpty();

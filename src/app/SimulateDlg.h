@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include <QDialog>
 #include <QString>
@@ -14,7 +15,6 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
-class QThread;
 
 namespace brellion {
 
@@ -56,7 +56,9 @@ private:
     CSeasonPlan plan;
     std::uint32_t seed;
     std::atomic<bool> cancelFlag = false;
-    QThread* worker = nullptr;
+    // A standard thread, joined before the dialog goes: the join is what hands
+    // the worker's reads of the dialog back to the window's thread.
+    std::thread worker;
     QLabel* dateLabel;
     QLabel* countLabel;
     QProgressBar* bar;
