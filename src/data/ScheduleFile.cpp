@@ -16,7 +16,6 @@ namespace {
 constexpr std::size_t kGameDaysOffset = 72046;
 constexpr std::size_t kGameDaySize = 96;
 constexpr std::size_t kGameRecordSize = 12;
-constexpr int kGameDaysPerRound = 7;
 
 std::size_t slotOffset(int month, int day, int slot) {
     return 10 * (496 * month + 16 * day + slot);
@@ -112,13 +111,14 @@ bool playoffsStarted(const std::string& folder, const std::string& league) {
 std::optional<CPlayoffArea> decodePlayoffArea(std::string_view image) {
     if (image.size() <= kPlayoffAreaOffset) return std::nullopt;
     CPlayoffArea area;
-    for (int round = 0; round < 4; ++round)
+    for (int round = 0; round < kPlayoffRounds; ++round)
         area.seriesPattern[round] = readText(image, kPlayoffAreaOffset + 1 + 10 * round, 10);
     area.currentRound = readNumber(image, 72041, 1);
     area.roundCount = readNumber(image, 72042, 1);
     const std::size_t daysPresent =
         image.size() > kGameDaysOffset ? (image.size() - kGameDaysOffset) / kGameDaySize : 0;
-    area.roundsWritten = std::clamp(static_cast<int>((daysPresent + kGameDaysPerRound - 1) / kGameDaysPerRound), 0, 4);
+    const int roundsPresent = static_cast<int>((daysPresent + kPlayoffDaysPerRound - 1) / kPlayoffDaysPerRound);
+    area.roundsWritten = std::clamp(roundsPresent, 0, kPlayoffRounds);
     for (int g = 0; g < kPlayoffGameDays; ++g)
         for (int k = 0; k < kSeriesSlots; ++k) {
             const std::size_t offset = gameOffset(g, k);
@@ -136,13 +136,13 @@ std::optional<CPlayoffArea> decodePlayoffArea(std::string_view image) {
 void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
     if (image.size() < kPlayoffAreaOffset) image.resize(kPlayoffAreaOffset, '\0');
     writeText(image, kPlayoffAreaOffset, 1, "Y");
-    for (int round = 0; round < 4; ++round)
+    for (int round = 0; round < kPlayoffRounds; ++round)
         writeText(image, kPlayoffAreaOffset + 1 + 10 * round, 10, area.seriesPattern[round], '\0');
     writeNumber(image, 72041, 1, area.currentRound);
     writeNumber(image, 72042, 1, area.roundCount);
     writeNumber(image, 72043, 2, 0);
     writeNumber(image, 72045, 1, 0);
-    const int days = std::clamp(area.roundsWritten, 0, 4) * kGameDaysPerRound;
+    const int days = std::clamp(area.roundsWritten, 0, kPlayoffRounds) * kPlayoffDaysPerRound;
     for (int g = 0; g < days; ++g)
         for (int k = 0; k < kSeriesSlots; ++k) {
             const std::size_t offset = gameOffset(g, k);

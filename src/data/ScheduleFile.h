@@ -83,13 +83,15 @@ struct CPlayoffGame {
     int homeWins = 0;
 };
 
-constexpr int kPlayoffGameDays = 28;
+constexpr int kPlayoffRounds = 4;
+constexpr int kPlayoffDaysPerRound = 7;  // a best-of-seven at most
+constexpr int kPlayoffGameDays = kPlayoffRounds * kPlayoffDaysPerRound;
 constexpr int kSeriesSlots = 8;
 
 // The playoff area. Game-day g belongs to round g / 7 + 1 and is game g % 7 + 1
 // of that round's series.
 struct CPlayoffArea {
-    std::array<std::string, 4> seriesPattern;  // rounds 1..4 at 0..3
+    std::array<std::string, kPlayoffRounds> seriesPattern;  // rounds 1..4 at 0..3
     int currentRound = 1;
     int roundCount = 1;
     std::array<std::array<CPlayoffGame, kSeriesSlots>, kPlayoffGameDays> games{};

@@ -162,8 +162,7 @@ std::string_view filterPosition(EPositionFilter filter) {
 CLeadersFiles readLeadersFiles(const std::string& dataFolder, const std::string& leagueName) {
     CLeadersFiles files;
     CLeagueDef league;
-    if (readLeagueFile(dataFolder, leagueName, league))
-        for (int t = 0; t < kMaxTeams; ++t) files.leagueTeamNames[t] = league.teams[t].name;
+    if (readLeagueFile(dataFolder, leagueName, league)) files.leagueTeamNames = league.teamNames();
     const CRosterData roster = readAllTeams(dataFolder + leagueName + ".dta", ERosterHalf::A, false);
     files.rosterPlayers.reserve(CLeadersModel::kActualEntries);
     for (int t = 1; t <= kMaxTeams; ++t)

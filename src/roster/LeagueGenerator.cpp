@@ -90,7 +90,7 @@ int spread(CRandom& random, int low) {
 void validatePlan(const CLeaguePlan& plan) {
     std::size_t teams = 0;
     for (const auto& division : plan.divisionTeams) teams += division.size();
-    if (teams < 2 || teams > 32 || plan.playersPerTeam < 8 || plan.playersPerTeam > kTeamSlots - 1 ||
+    if (teams < 2 || teams > kMaxTeams || plan.playersPerTeam < 8 || plan.playersPerTeam > kTeamSlots - 1 ||
         plan.freeAgents < 0 || plan.freeAgents > kFreeAgentSlots || plan.strengthSpread < 0 ||
         plan.strengthSpread > 300)
         throw std::invalid_argument("league plan out of range");

@@ -55,7 +55,7 @@ CRosterData rostersToWrite(const CRosterWorkingSet& set, const CLeagueMinutes& m
 }
 
 void rekeyToRosters(CLeagueTransaction& tx, const CRosterData& data) {
-    std::array<std::array<std::string, 16>, 32> teamPlayers;
+    std::array<std::array<std::string, 16>, kMaxTeams> teamPlayers;
     for (int t = 1; t <= kMaxTeams; ++t)
         for (int s = 1; s <= kTeamSlots; ++s) teamPlayers[t - 1][s] = data.teams[t][s].name;
     std::array<std::string, 97> freeAgents;

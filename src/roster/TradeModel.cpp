@@ -78,7 +78,7 @@ std::string playerDetailsLine(const CPlayer& p) {
 CTradeModel::CTradeModel(std::string dataFolder, std::string leagueName, double lgProduction48,
                          CRosterWorkingSet workingSet)
     : folder(std::move(dataFolder)), league(std::move(leagueName)), set(std::move(workingSet)) {
-    playoffsStarted = fileSize(scheduleFilePath(folder, league)) > static_cast<long long>(kPlayoffAreaOffset);
+    playoffsStarted = brellion::playoffsStarted(folder, league);
     CLeagueDef def;
     readLeagueFile(folder, league, def);
     for (int t = 1; t <= kMaxTeams; ++t) {

@@ -170,7 +170,7 @@ void CLeagueSetupModel::load(CPrompt& prompt) {
     formatRow = rowOf(formats, def.playoffFormat);
     if (formatRow >= 0) formatText = def.playoffFormat;
     fillRounds();
-    for (int r = 0; r < 4; ++r) roundRows[r] = std::max(roundRows[r], rowOf(rounds[r], def.roundSeries[r]));
+    for (int r = 0; r < kPlayoffRounds; ++r) roundRows[r] = std::max(roundRows[r], rowOf(rounds[r], def.roundSeries[r]));
 }
 
 std::vector<std::string> CLeagueSetupModel::controlLines() const {
@@ -248,7 +248,7 @@ void CLeagueSetupModel::selectFormat(int row) {
 }
 
 void CLeagueSetupModel::selectRound(int round, int row) {
-    if (round >= 0 && round < 4 && validRow(row, rounds[round].size())) roundRows[round] = row;
+    if (round >= 0 && round < kPlayoffRounds && validRow(row, rounds[round].size())) roundRows[round] = row;
 }
 
 std::array<int, 4> CLeagueSetupModel::divisionSizes() const {
@@ -273,7 +273,7 @@ void CLeagueSetupModel::rebuildFormats() {
 }
 
 void CLeagueSetupModel::fillRounds() {
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kPlayoffRounds; ++r) {
         rounds[r] = offeredRoundSeries(formatText, divisionSizes(), r);
         roundRows[r] = rounds[r].empty() ? -1 : 0;
     }
@@ -354,7 +354,7 @@ void CLeagueSetupModel::save(CPrompt& prompt) {
 CLeagueDef CLeagueSetupModel::newDefinition() const {
     CLeagueDef saved;
     saved.playoffFormat = formatText;
-    for (int r = 0; r < 4; ++r) saved.roundSeries[r] = validRow(roundRows[r], rounds[r].size()) ? rounds[r][roundRows[r]] : "";
+    for (int r = 0; r < kPlayoffRounds; ++r) saved.roundSeries[r] = validRow(roundRows[r], rounds[r].size()) ? rounds[r][roundRows[r]] : "";
     saved.conferenceName = conferences;
     saved.divisionName = divisionTitles;
     for (int d = 0; d < 4; ++d) {

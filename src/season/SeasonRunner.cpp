@@ -13,16 +13,13 @@ namespace brellion {
 
 namespace {
 
-// The period after the fourth quarter's end is the first overtime's.
-constexpr int kFirstOvertime = 5;
-
 int seasonDayKey(const CGridPosition& cell) { return cell.month * kDays + cell.day; }
 
 // At most the games still needed: every undecided series of the current round
 // played to its last game, and every later round's series likewise.
 int playoffGamesLeftAtMost(const CPlayoffArea& area) {
     const int round = area.currentRound;
-    if (round < 1 || round > area.roundCount || round > 4) return 0;
+    if (round < 1 || round > area.roundCount || round > kPlayoffRounds) return 0;
     const std::string& pattern = area.seriesPattern[round - 1];
     const int winsNeeded = patternWinsNeeded(pattern);
     const int mostGames = std::min(patternMostGames(pattern), kPlayoffDaysPerRound);
@@ -42,7 +39,7 @@ int playoffGamesLeftAtMost(const CPlayoffArea& area) {
         }
         if (!decided) left += mostGames - played;
     }
-    for (int later = round + 1; later <= std::min(area.roundCount, 4); ++later) {
+    for (int later = round + 1; later <= std::min(area.roundCount, kPlayoffRounds); ++later) {
         series /= 2;
         left += series * patternMostGames(area.seriesPattern[later - 1]);
     }
