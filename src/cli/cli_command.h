@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LeagueFiles.h"
+
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -43,8 +45,7 @@ struct CCliContext {
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
 
-    // dataFolder + leagueName + extension.
-    std::string filePath(const std::string& extension) const { return dataFolder + leagueName + extension; }
+    CLeagueFiles files() const { return {dataFolder, leagueName}; }
 
     // Refuses (CCliError) when the league file is missing.
     void requireLeagueFile() const;

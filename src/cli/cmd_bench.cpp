@@ -31,7 +31,7 @@ void runBench(CCliContext& context) {
     context.requireLeagueFile();
     const auto teams = leagueTeamChoices(context.dataFolder, context.leagueName);
     if (teams.size() < 2)
-        throw CCliError("The league file " + context.filePath(".lge") + " names fewer than two teams.");
+        throw CCliError("The league file " + context.files().league() + " names fewer than two teams.");
     const std::uint32_t seed = context.seed ? *context.seed : kDefaultSeed;
     auto runner = std::make_unique<CExhibitionRunner>(context.dataFolder, context.leagueName);
     CChecksum sum;

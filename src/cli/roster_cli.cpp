@@ -55,7 +55,7 @@ void runPoolCommand(const CCliContext& context, const CPoolRequest& request, boo
 
 CEditPlayersModel openPlayerEditor(const CCliContext& context) {
     context.requireLeagueFile();
-    const std::string rosterPath = context.filePath(".dta");
+    const std::string rosterPath = context.files().roster();
     if (!fileExists(rosterPath))
         throw CCliError("League \"" + context.leagueName + "\" has no roster file " + rosterPath);
     return CEditPlayersModel(context.dataFolder, context.leagueName, leagueAveragesFromTotals(rosterPath));

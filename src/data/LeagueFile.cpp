@@ -34,10 +34,6 @@ CLeagueTeamNames CLeagueDef::teamNames() const {
     return names;
 }
 
-std::string leagueFilePath(const std::string& folder, const std::string& leagueName) {
-    return folder + leagueName + ".lge";
-}
-
 std::string encodeLeague(const CLeagueDef& def) {
     std::string image(kLeagueFileSize, '\0');
     writeText(image, 0, 32, def.playoffFormat);
@@ -82,11 +78,11 @@ void writeLeagueFile(const std::string& folder, const std::string& leagueName, c
 }
 
 void writeLeagueFile(CLeagueTransaction& tx, const CLeagueDef& def) {
-    tx.replace(tx.filePath(".lge"), encodeLeague(def));
+    tx.replace(tx.files().league(), encodeLeague(def));
 }
 
 bool readLeagueFile(const std::string& folder, const std::string& leagueName, CLeagueDef& def) {
-    const std::string path = leagueFilePath(folder, leagueName);
+    const std::string path = CLeagueFiles(folder, leagueName).league();
     if (!fileExists(path)) return false;
     def = decodeLeague(readAll(path));
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LeagueFiles.h"
 #include "data/ScheduleFile.h"
 
 #include <array>
@@ -40,8 +41,6 @@ struct CLeagueDef {
     const std::string& teamName(int number) const;
     CLeagueTeamNames teamNames() const;
 };
-
-std::string leagueFilePath(const std::string& folder, const std::string& leagueName);
 
 // Recreates the file whole.
 void writeLeagueFile(const std::string& folder, const std::string& leagueName, const CLeagueDef& def);

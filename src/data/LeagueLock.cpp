@@ -1,6 +1,6 @@
 #include "data/LeagueLock.h"
 
-#include "data/LeagueName.h"
+#include "data/LeagueFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -88,8 +88,9 @@ void closeWhenIdle(const std::string& path) {
 // While this process holds the league, as its writer or as a reader, no other
 // program changes its files: they need not be read again.
 void keepLeagueFiles(const CHolds& holds, bool keep) {
+    const CLeagueFiles files(holds.folder, holds.league);
     for (const char* extension : kLeagueFileExtensions) {
-        const std::string path = holds.folder + holds.league + extension;
+        const std::string path = files.withExtension(extension);
         if (keep)
             keepFileImage(path);
         else
@@ -98,8 +99,9 @@ void keepLeagueFiles(const CHolds& holds, bool keep) {
 }
 
 void flushLeagueFiles(const CHolds& holds) {
+    const CLeagueFiles files(holds.folder, holds.league);
     for (const char* extension : kLeagueFileExtensions) {
-        const int fd = ::open((holds.folder + holds.league + extension).c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(files.withExtension(extension).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         ::fsync(fd);
         ::close(fd);
@@ -114,12 +116,8 @@ void settleApplyByte(CHolds& holds) {
 
 }  // namespace
 
-std::string leagueLockPath(const std::string& folder, const std::string& league) {
-    return folder + league + ".lock";
-}
-
 CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string& league, ELockWait wait, bool batch)
-    : path(leagueLockPath(folder, league)), batch(batch) {
+    : path(CLeagueFiles(folder, league).lock()), batch(batch) {
     CHolds& holds = holdsFor(path, folder, league, true);
     if (holds.writers == 0 && !setLock(holds.fd, kWriterByte, F_WRLCK, wait == ELockWait::Wait)) {
         closeWhenIdle(path);
@@ -139,7 +137,7 @@ CLeagueWriteLock::~CLeagueWriteLock() {
 }
 
 CLeagueReadLock::CLeagueReadLock(const std::string& folder, const std::string& league)
-    : path(leagueLockPath(folder, league)) {
+    : path(CLeagueFiles(folder, league).lock()) {
     CHolds& holds = holdsFor(path, folder, league, false);
     if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, true);
     ++holds.readers;
@@ -155,7 +153,7 @@ CLeagueReadLock::~CLeagueReadLock() {
 }
 
 CLeagueApplyLock::CLeagueApplyLock(const std::string& folder, const std::string& league)
-    : path(leagueLockPath(folder, league)) {
+    : path(CLeagueFiles(folder, league).lock()) {
     CHolds& holds = holdsFor(path, folder, league, true);
     if (holds.appliers == 0) setLock(holds.fd, kApplyByte, F_WRLCK, true);
     ++holds.appliers;
@@ -169,7 +167,7 @@ CLeagueApplyLock::~CLeagueApplyLock() {
 }
 
 bool leagueWritesBatched(const std::string& folder, const std::string& league) {
-    const auto found = holdsByPath().find(leagueLockPath(folder, league));
+    const auto found = holdsByPath().find(CLeagueFiles(folder, league).lock());
     return found != holdsByPath().end() && found->second.batches > 0;
 }
 

@@ -51,10 +51,6 @@ std::optional<CGridPosition> nextGame(const CScheduleGrid& grid) {
     return std::nullopt;
 }
 
-std::string scheduleFilePath(const std::string& folder, const std::string& league) {
-    return folder + league + ".sch";
-}
-
 CScheduleGrid decodeScheduleGrid(std::string_view image) {
     CScheduleGrid grid;
     for (int m = 0; m < kSeasonMonths; ++m)
@@ -78,7 +74,7 @@ void encodeScheduleGrid(std::string& image, const CScheduleGrid& grid) {
 }
 
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league) {
-    const std::string path = scheduleFilePath(folder, league);
+    const std::string path = CLeagueFiles(folder, league).schedule();
     if (!fileExists(path)) return CScheduleGrid{};
     return decodeScheduleGrid(readAll(path, kScheduleFileEnd));
 }
@@ -91,21 +87,21 @@ void writeScheduleGrid(const std::string& folder, const std::string& league, con
 }
 
 void writeScheduleGrid(CLeagueTransaction& tx, const CScheduleGrid& grid, bool truncate) {
-    const std::string path = tx.filePath(".sch");
+    const std::string path = tx.files().schedule();
     if (truncate) tx.replace(path, std::string(kGridEnd, '\0'));
     encodeScheduleGrid(tx.image(path, kGridEnd), grid);
 }
 
 void writeScheduleResult(CLeagueTransaction& tx, const CGridPosition& cell, int result) {
-    writeNumber(tx.image(tx.filePath(".sch"), kGridEnd), slotOffset(cell.month, cell.day, cell.slot) + 4, 6, result);
+    writeNumber(tx.image(tx.files().schedule(), kGridEnd), slotOffset(cell.month, cell.day, cell.slot) + 4, 6, result);
 }
 
 void createBlankSchedule(const std::string& folder, const std::string& league) {
-    ensureFile(scheduleFilePath(folder, league), kBlankScheduleSize);
+    ensureFile(CLeagueFiles(folder, league).schedule(), kBlankScheduleSize);
 }
 
 bool playoffsStarted(const std::string& folder, const std::string& league) {
-    return fileSize(scheduleFilePath(folder, league)) > static_cast<long long>(kPlayoffAreaOffset);
+    return fileSize(CLeagueFiles(folder, league).schedule()) > static_cast<long long>(kPlayoffAreaOffset);
 }
 
 std::optional<CPlayoffArea> decodePlayoffArea(std::string_view image) {
@@ -157,13 +153,13 @@ void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
 }
 
 std::optional<CPlayoffArea> readPlayoffArea(const std::string& folder, const std::string& league) {
-    const std::string path = scheduleFilePath(folder, league);
+    const std::string path = CLeagueFiles(folder, league).schedule();
     if (!playoffsStarted(folder, league)) return std::nullopt;
     return decodePlayoffArea(readAll(path, kScheduleFileEnd));
 }
 
 std::optional<CPlayoffArea> readPlayoffArea(CLeagueTransaction& tx) {
-    return decodePlayoffArea(tx.image(tx.filePath(".sch")));
+    return decodePlayoffArea(tx.image(tx.files().schedule()));
 }
 
 void writePlayoffArea(const std::string& folder, const std::string& league, const CPlayoffArea& area) {
@@ -173,7 +169,7 @@ void writePlayoffArea(const std::string& folder, const std::string& league, cons
 }
 
 void writePlayoffArea(CLeagueTransaction& tx, const CPlayoffArea& area) {
-    encodePlayoffArea(tx.image(tx.filePath(".sch"), kGridEnd), area);
+    encodePlayoffArea(tx.image(tx.files().schedule(), kGridEnd), area);
 }
 
 }  // namespace brellion

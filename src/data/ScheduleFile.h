@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LeagueFiles.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -54,8 +56,6 @@ struct CGridPosition {
 
 // The first scheduled, unplayed game in the order month, day, slot (season months only).
 std::optional<CGridPosition> nextGame(const CScheduleGrid& grid);
-
-std::string scheduleFilePath(const std::string& folder, const std::string& league);
 
 // A short or missing file leaves the remaining slots empty.
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league);

@@ -90,10 +90,6 @@ int recordForPlayer(CGameStatistics& stats, int first, const std::string& name) 
 
 }  // namespace
 
-std::string statisticsFilePath(const std::string& folder, const std::string& league) {
-    return folder + league + ".sta";
-}
-
 CSimPlayer readStatRecord(std::string_view image, std::size_t offset) {
     CSimPlayer record;
     record.statName = readText(image, offset, 16);

@@ -2,6 +2,7 @@
 
 #include "data/BoxLine.h"
 #include "data/LeagueFile.h"
+#include "data/LeagueFiles.h"
 #include "data/PlayType.h"
 #include "data/Player.h"
 
@@ -29,8 +30,6 @@ enum class EStatHalf { Season, Playoff };
 inline EStatHalf statHalfForPlayType(EPlayType playType) {
     return playType == EPlayType::Playoff ? EStatHalf::Playoff : EStatHalf::Season;
 }
-
-std::string statisticsFilePath(const std::string& folder, const std::string& league);
 
 // Records 1..32 of one block (index 0 unused); `team` is the 0-based block index.
 using CTeamStatistics = std::array<CSimPlayer, kStatTeamRecords + 1>;

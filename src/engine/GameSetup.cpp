@@ -137,7 +137,7 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
                              const std::string& visitorName, const std::string& homeName) {
     CGameTeamsData data;
     data.names = {"", visitorName, homeName};
-    const std::string rosterPath = dataFolder + leagueName + ".dta";
+    const std::string rosterPath = CLeagueFiles(dataFolder, leagueName).roster();
     const bool rosterExists = fileExists(rosterPath);
     for (int team = 1; team <= 2; ++team)
         data.rosters[team] = rosterExists ? readTeamByName(rosterPath, data.names[team], false) : emptyRoster();

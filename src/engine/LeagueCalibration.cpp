@@ -330,7 +330,7 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
 
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {
     if (!readCalibrationOption(dataFolder, leagueName)) return CEngineTuning{};
-    return leagueEngineTuning(dataFolder + leagueName + ".dta");
+    return leagueEngineTuning(CLeagueFiles(dataFolder, leagueName).roster());
 }
 
 }  // namespace brellion

@@ -173,8 +173,9 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
     readLeagueFile(dataFolder, leagueName, def);
     const CLeagueTeamNames leagueTeamNames = def.teamNames();
 
-    const std::string rosterPath = dataFolder + leagueName + ".dta";
-    const std::string statisticsPath = statisticsFilePath(dataFolder, leagueName);
+    const CLeagueFiles files(dataFolder, leagueName);
+    const std::string rosterPath = files.roster();
+    const std::string statisticsPath = files.statistics();
     const CRosterData rosters = fileExists(rosterPath) ? readAllTeams(rosterPath, ERosterHalf::A, false) : CRosterData{};
     const std::vector<CSimPlayer> records = fileExists(statisticsPath)
                                                 ? readAllStatistics(statisticsPath, EStatHalf::Season)

@@ -163,11 +163,11 @@ CLeadersFiles readLeadersFiles(const std::string& dataFolder, const std::string&
     CLeadersFiles files;
     CLeagueDef league;
     if (readLeagueFile(dataFolder, leagueName, league)) files.leagueTeamNames = league.teamNames();
-    const CRosterData roster = readAllTeams(dataFolder + leagueName + ".dta", ERosterHalf::A, false);
+    const CRosterData roster = readAllTeams(CLeagueFiles(dataFolder, leagueName).roster(), ERosterHalf::A, false);
     files.rosterPlayers.reserve(CLeadersModel::kActualEntries);
     for (int t = 1; t <= kMaxTeams; ++t)
         for (int s = 1; s <= kRosterSlots; ++s) files.rosterPlayers.push_back(roster.teams[t][s]);
-    const std::string statistics = statisticsFilePath(dataFolder, leagueName);
+    const std::string statistics = CLeagueFiles(dataFolder, leagueName).statistics();
     files.seasonRecords = readAllStatistics(statistics, EStatHalf::Season);
     files.playoffRecords = readAllStatistics(statistics, EStatHalf::Playoff);
     return files;

@@ -82,14 +82,15 @@ void listSeasonGames(CLeagueSnapshot& s) {
 }
 
 CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagueName) {
+    const CLeagueFiles files(folder, leagueName);
     CLeagueSnapshot s;
     if (!readLeagueFile(folder, leagueName, s.league))
-        throw std::runtime_error("League \"" + leagueName + "\" has no league file " + leagueFilePath(folder, leagueName));
+        throw std::runtime_error("League \"" + leagueName + "\" has no league file " + files.league());
     s.grid = readScheduleGrid(folder, leagueName);
     s.area = readPlayoffArea(folder, leagueName);
     s.leagueTeamNames = s.league.teamNames();
-    const std::string rosterPath = folder + leagueName + ".dta";
-    const std::string statisticsPath = statisticsFilePath(folder, leagueName);
+    const std::string rosterPath = files.roster();
+    const std::string statisticsPath = files.statistics();
     const bool haveRosters = fileExists(rosterPath);
     if (haveRosters) {
         s.averages = leagueAveragesFromTotals(rosterPath);

@@ -73,7 +73,7 @@ bool simulatedStatLines(const CSimPlayer& record, int r, CStatLinePair& lines) {
 
 CSimulatedStatsModel::CSimulatedStatsModel(const std::string& dataFolder, const std::string& leagueName,
                                            EStatHalf half)
-    : statisticsPath(statisticsFilePath(dataFolder, leagueName)),
+    : statisticsPath(CLeagueFiles(dataFolder, leagueName).statistics()),
       leagueTeamNames(readLeagueTeamNames(dataFolder, leagueName)),
       shownHalf(half) {
     for (const std::string& name : leagueTeamNames)

@@ -365,7 +365,7 @@ void writeGeneratedLeague(const std::string& folder, const CLeaguePlan& plan) {
     CRosterData data = generateRosters(plan);
 
     CLeagueTransaction tx(folder, plan.leagueName);
-    const std::string rosterPath = tx.filePath(".dta");
+    const std::string rosterPath = tx.files().roster();
     tx.replace(rosterPath, std::string(kRosterFileSize, '\0'));
     writeHalf(tx, rosterPath, ERosterHalf::A, data);
     // Support as the editor's save computes it, from the averages of the totals just written.
@@ -380,7 +380,7 @@ void writeGeneratedLeague(const std::string& folder, const CLeaguePlan& plan) {
     writeLeagueFile(tx, def);
     const CMadeSchedule season = makeSchedule(def, {plan.scheduleGames, 0, plan.seed});
     writeScheduleGrid(tx, season.grid, true);
-    tx.replace(tx.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
+    tx.replace(tx.files().statistics(), std::string(kStatisticsFileSize, '\0'));
     tx.commit();
 }
 

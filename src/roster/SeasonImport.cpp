@@ -467,10 +467,10 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
                       const std::string& league, const std::string& schedule, const std::string& statistics,
                       bool calibrated) {
     CLeagueTransaction tx(folder, leagueName);
-    tx.replace(tx.filePath(".sta"), statistics);
-    tx.replace(tx.filePath(".sch"), schedule);
-    tx.replace(tx.filePath(".dta"), roster);
-    tx.replace(tx.filePath(".lge"), league);
+    tx.replace(tx.files().statistics(), statistics);
+    tx.replace(tx.files().schedule(), schedule);
+    tx.replace(tx.files().roster(), roster);
+    tx.replace(tx.files().league(), league);
     writeCalibrationOption(tx, calibrated);
     tx.commit();
 }

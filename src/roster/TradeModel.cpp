@@ -113,7 +113,7 @@ CTradeModel::CTradeModel(std::string dataFolder, std::string leagueName, double 
 
 // A team player's injury is that of the last season record filed under his name.
 void CTradeModel::readInjuries() {
-    const std::string path = statisticsFilePath(folder, league);
+    const std::string path = CLeagueFiles(folder, league).statistics();
     if (!fileExists(path)) return;
     std::map<std::string, int> injuries;
     for (const CSimPlayer& record : readAllStatistics(path, EStatHalf::Season))

@@ -71,7 +71,7 @@ void refuseLeagueWithoutPlayoffs(const std::string& folder, const std::string& l
 void refuseStuckPlayoffs(const std::string& folder, const std::string& league) {
     const std::optional<CPlayoffState> state = loadPlayoffs(folder, league);
     if (state && state->champion) return;
-    throw CSeasonRunError("The playoff area of " + scheduleFilePath(folder, league) +
+    throw CSeasonRunError("The playoff area of " + CLeagueFiles(folder, league).schedule() +
                           " is damaged: no game is left to play and no champion is decided");
 }
 
@@ -233,11 +233,11 @@ void CSeasonRunner::refuseGame(ENext kind) {
     const auto teamText = [](const std::string& name, int number) {
         return name.empty() ? "team " + std::to_string(number) : name;
     };
-    std::string fault = reason + " (roster file " + doc.filePath(".dta") + ")";
+    std::string fault = reason + " (roster file " + doc.files().roster() + ")";
     if (visitorName.empty() || homeName.empty())
-        fault = "the schedule file " + scheduleFilePath(folder, league) + " names team " +
+        fault = "the schedule file " + CLeagueFiles(folder, league).schedule() + " names team " +
                 std::to_string(visitorName.empty() ? visitor : home) + ", which the league file " +
-                leagueFilePath(folder, league) + " does not have";
+                CLeagueFiles(folder, league).league() + " does not have";
     controller.exitGame();
     throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run, " + date + " of the league \"" +
                           league + "\" (" + teamText(visitorName, visitor) + " at " + teamText(homeName, home) +

@@ -258,7 +258,7 @@ bool startPlayoffs(CLeagueTransaction& tx) {
     CLeagueDef league;
     if (!readLeagueFile(folder, leagueName, league)) return false;
     const std::optional<CPlayoffArea> area =
-        firstPlayoffRound(league, decodeScheduleGrid(tx.image(tx.filePath(".sch"))));
+        firstPlayoffRound(league, decodeScheduleGrid(tx.image(tx.files().schedule())));
     if (!area) return false;
     writePlayoffArea(tx, *area);
     return true;
@@ -281,7 +281,7 @@ std::optional<CPlayoffState> loadPlayoffs(CLeagueTransaction& tx) {
     if (!area) return std::nullopt;
     CLeagueDef league;
     readLeagueFile(tx.dataFolder(), tx.leagueName(), league);
-    const CPlayoffState state = advancePlayoffs(*area, league, decodeScheduleGrid(tx.image(tx.filePath(".sch"))));
+    const CPlayoffState state = advancePlayoffs(*area, league, decodeScheduleGrid(tx.image(tx.files().schedule())));
     if (state.openedNextRound) writePlayoffArea(tx, *area);
     return state;
 }
