@@ -102,7 +102,7 @@ void writeFullLeague(const std::string& folder) {
         writeTeamStatistics(statistics, EStatHalf::Season, t, roster, 82, random);
         if (t % 2 == 0) writeTeamStatistics(statistics, EStatHalf::Playoff, t, roster, 4 + t % 7, random);
     }
-    replaceFile(statisticsFilePath(folder, kLeague), statistics);
+    replaceFile(CLeagueFiles(folder, kLeague).statistics(), statistics);
 }
 
 CLeadersSettings leadersSettings(const std::string& folder) {

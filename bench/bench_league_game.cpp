@@ -51,7 +51,7 @@ public:
         CScheduleGrid grid = readScheduleGrid(doc.dataFolder, doc.leagueName);
         grid.clearResults();
         writeScheduleGrid(doc.dataFolder, doc.leagueName, grid, true);
-        replaceFile(doc.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
+        replaceFile(doc.files().statistics(), std::string(kStatisticsFileSize, '\0'));
     }
 
     // From the game start to the records of its end, as auto-play runs it.

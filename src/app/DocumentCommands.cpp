@@ -121,7 +121,7 @@ void CDocumentCommands::importSeason() {
                                                &chosen);
     if (!chosen) return;
     if (importSeasonCommand(doc, path.toStdString(), name.toStdString(), ui))
-        CAppSettings().addRecentFile(QString::fromStdString(doc.dataFolder + doc.leagueName + ".lge"));
+        CAppSettings().addRecentFile(QString::fromStdString(doc.files().league()));
 }
 
 // The dialog's speed is kept whether it was confirmed or not (Cancel returns the old one).
@@ -156,7 +156,7 @@ void CDocumentCommands::showTeamResults() {
 
 // Refused, as the standings are, when the league has no league file.
 void CDocumentCommands::showPlayoffOdds() {
-    if (!fileExists(doc.filePath(".lge"))) {
+    if (!fileExists(doc.files().league())) {
         ui.message("Current league not created");
         return;
     }
@@ -167,7 +167,7 @@ void CDocumentCommands::showPlayoffOdds() {
 // plays by itself; it writes nothing.
 void CDocumentCommands::showFidelity() {
     if (doc.autoPlay == 1) return;
-    if (!fileExists(doc.filePath(".lge"))) {
+    if (!fileExists(doc.files().league())) {
         ui.message("Current league not created");
         return;
     }

@@ -143,7 +143,7 @@ void CLeagueSetupDlg::layOut() {
     grid->addWidget(label(this, 1151, "Playoffs"), 0, 6);
     grid->addWidget(formats, 1, 6, 3, 1);
     auto* roundGrid = new QGridLayout;
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kPlayoffRounds; ++r) {
         roundGrid->addWidget(label(this, 1156 + r, QString("Round %1").arg(r + 1).toUtf8().constData()), 0, r);
         roundGrid->addWidget(rounds[r], 1, r);
     }
@@ -186,7 +186,7 @@ void CLeagueSetupDlg::connectEvents() {
     formats->installEventFilter(this);
     connect(formats, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { act([&] { model.selectFormat(formats->row(item)); }); });
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < kPlayoffRounds; ++r)
         connect(rounds[r], &QListWidget::itemClicked, this,
                 [this, r](QListWidgetItem* item) { act([&] { model.selectRound(r, rounds[r]->row(item)); }); });
     connect(injuries, &QCheckBox::toggled, this, [this](bool on) { model.setInjuries(on); });
@@ -212,7 +212,7 @@ void CLeagueSetupDlg::refresh() {
         fillList(divisions[d], model.divisionTeams(d));
     }
     fillList(formats, model.playoffFormats(), model.selectedFormat());
-    for (int r = 0; r < 4; ++r) fillList(rounds[r], model.roundLines(r), model.selectedRound(r));
+    for (int r = 0; r < kPlayoffRounds; ++r) fillList(rounds[r], model.roundLines(r), model.selectedRound(r));
     add->setEnabled(model.addEnabled());
     remove->setEnabled(model.deleteEnabled());
 }

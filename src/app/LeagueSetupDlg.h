@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HelpDialog.h"
+#include "data/ScheduleFile.h"
 
 #include <array>
 
@@ -49,7 +50,7 @@ private:
     std::array<QComboBox*, 4> divisionNames;
     std::array<QListWidget*, 4> divisions;
     QListWidget* formats;
-    std::array<QListWidget*, 4> rounds;
+    std::array<QListWidget*, kPlayoffRounds> rounds;
     QCheckBox* injuries;
     QCheckBox* copyData;
 };

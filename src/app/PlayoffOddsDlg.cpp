@@ -50,7 +50,7 @@ CPlayoffOddsDlg::CPlayoffOddsDlg(QWidget* parent, std::string dataFolder, std::s
     runs->setValue(kDefaultRuns);
     runs->setObjectName("runs");
     header->setFont(reportFont());
-    fitListWidth(table, static_cast<int>(oddsHeaderLine(kMaxPlayoffRounds).size()) + 2);
+    fitListWidth(table, static_cast<int>(oddsHeaderLine(kPlayoffRounds).size()) + 2);
     table->setMinimumHeight(table->fontMetrics().lineSpacing() * 14);
     chart->setMinimumSize(900, 380);
     chart->setRenderHint(QPainter::Antialiasing);

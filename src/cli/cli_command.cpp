@@ -55,8 +55,8 @@ struct CLeagueHold {
 }  // namespace
 
 void CCliContext::requireLeagueFile() const {
-    if (!fileExists(filePath(".lge")))
-        throw CCliError("League \"" + leagueName + "\" not found: no file " + filePath(".lge"));
+    if (!fileExists(files().league()))
+        throw CCliError("League \"" + leagueName + "\" not found: no file " + files().league());
 }
 
 CKovDoc CCliContext::document() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LeagueFiles.h"
 #include "document/KovDoc.h"
 
 #include <CLI/CLI.hpp>
@@ -45,8 +46,7 @@ struct CCliContext {
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
 
-    // dataFolder + leagueName + extension.
-    std::string filePath(const std::string& extension) const { return dataFolder + leagueName + extension; }
+    CLeagueFiles files() const { return {dataFolder, leagueName}; }
 
     // Refuses (CCliError) when the league file is missing.
     void requireLeagueFile() const;

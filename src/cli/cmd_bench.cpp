@@ -2,6 +2,7 @@
 #include "cli/scratch_demo.h"
 
 #include "data/Checksum.h"
+#include "data/LeagueFiles.h"
 #include "engine/HeadlessGame.h"
 #include "engine/SelectTeamModel.h"
 #include "roster/DemoLeague.h"
@@ -43,7 +44,8 @@ struct CBenchRun {
 // Game i: team i mod n visits the team 1 + i div n places further on.
 CBenchRun runBenchGames(const std::string& folder, const std::string& league, std::uint32_t seed) {
     const auto teams = leagueTeamChoices(folder, league);
-    if (teams.size() < 2) throw CCliError("The league file " + folder + league + ".lge names fewer than two teams.");
+    if (teams.size() < 2)
+        throw CCliError("The league file " + CLeagueFiles(folder, league).league() + " names fewer than two teams.");
     auto game = std::make_unique<CHeadlessGame>(folder, league);
     CChecksum sum;
     CBenchRun run;

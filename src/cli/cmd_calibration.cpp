@@ -40,7 +40,7 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
     };
 }
 
-CEngineTuning leagueTuning(const CCliContext& context) { return leagueEngineTuning(context.filePath(".dta")); }
+CEngineTuning leagueTuning(const CCliContext& context) { return leagueEngineTuning(context.files().roster()); }
 
 void printShow(const CCliContext& context, bool on) {
     const std::vector<CConstantLine> lines = constantLines(leagueTuning(context));

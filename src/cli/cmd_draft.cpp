@@ -93,9 +93,9 @@ void draft(const CCliContext& context, const CDraftOptions& options) {
     if (teams < 1) throw CCliError("The league " + context.leagueName + " has no teams to draft for.");
     const bool allPlayers =
         options.allPlayers || (!options.keptPlayers && teamCountOf(context, source) == teams);
-    checkRoster(context.dataFolder + (allPlayers ? source : context.leagueName) + ".dta",
+    checkRoster(CLeagueFiles(context.dataFolder, allPlayers ? source : context.leagueName).roster(),
                 allPlayers ? source : context.leagueName);
-    if (auto problem = rosterFileProblem(context.filePath(".dta"))) throw CCliError(*problem);
+    if (auto problem = rosterFileProblem(context.files().roster())) throw CCliError(*problem);
 
     CRandom random(context.seed ? *context.seed : CRandom::clockSeed());
     CDraftModel model(context.dataFolder, context.leagueName, source, allPlayers, random);

@@ -80,7 +80,7 @@ void fillFields(CEditPlayersModel& editor, const CEditRequest& request) {
 }
 
 CPlayer savedPlayer(const CCliContext& context, const CEditRequest& request, int teamNumber) {
-    const CRosterData saved = readAllTeams(context.filePath(".dta"), ERosterHalf::A, false);
+    const CRosterData saved = readAllTeams(context.files().roster(), ERosterHalf::A, false);
     return teamNumber ? saved.teams[teamNumber][request.slot] : saved.freeAgents[request.slot];
 }
 

@@ -1,6 +1,6 @@
 #include "cli/cli_command.h"
 
-#include "data/LeagueName.h"
+#include "data/LeagueFiles.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 #include "roster/SeasonImport.h"
@@ -23,7 +23,7 @@ struct CImportSeasonOptions {
 
 bool leagueExists(const CCliContext& context) {
     for (const char* extension : kLeagueFileExtensions)
-        if (fileExists(context.filePath(extension))) return true;
+        if (fileExists(context.files().withExtension(extension))) return true;
     return false;
 }
 

@@ -25,7 +25,7 @@ struct CSetupTeam {
 struct CSetupInput {
     std::string league;
     std::string playoffFormat;
-    std::array<std::string, 4> roundSeries;
+    std::array<std::string, kPlayoffRounds> roundSeries;
     std::array<std::string, 2> conferenceName;
     std::array<std::string, 4> divisionName;
     bool injuries = false;
@@ -91,7 +91,8 @@ CSetupTeam readTeam(const CSetupInput& input, const CJson& entry) {
 
 void checkTeams(const CSetupInput& input) {
     if (input.teams.size() > static_cast<std::size_t>(kMaxTeams))
-        throw CCliError("A league holds at most 32 teams; the file lists " + std::to_string(input.teams.size()) + ".");
+        throw CCliError("A league holds at most " + std::to_string(kMaxTeams) + " teams; the file lists " +
+                        std::to_string(input.teams.size()) + ".");
     std::map<std::string, int> seen;
     std::array<int, 4> sizes{};
     for (const CSetupTeam& team : input.teams) {
@@ -116,7 +117,7 @@ CSetupInput readInput(const CCliContext& context, const std::string& file) {
     try {
         input.league = json.contains("name") ? text(json.at("name"), "The league name") : context.leagueName;
         input.playoffFormat = text(field(json, "playoffFormat", "The league"), "The playoff format");
-        input.roundSeries = texts<4>(json, "roundSeries");
+        input.roundSeries = texts<kPlayoffRounds>(json, "roundSeries");
         input.conferenceName = texts<2>(json, "conferenceName");
         input.divisionName = texts<4>(json, "divisionName");
         const CJson& injuries = field(json, "injuries", "The league");
@@ -225,7 +226,7 @@ void choosePlayoffs(CLeagueSetupModel& model, const CSetupInput& input) {
     else if (!input.playoffFormat.empty() || model.chosenFormat() != "")
         throw CCliError("The playoff format \"" + input.playoffFormat + "\" is not offered for divisions of " +
                         sizesText(model) + " teams; offered: " + joinQuoted(formats) + ".");
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kPlayoffRounds; ++r) {
         const auto& lines = model.roundLines(r);
         const auto series = std::find(lines.begin(), lines.end(), input.roundSeries[r]);
         if (series == lines.end())

@@ -1,5 +1,5 @@
 #include "cli/cli_command.h"
-#include "data/LeagueName.h"
+#include "data/LeagueFiles.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 #include "cli/scratch_demo.h"
@@ -14,7 +14,7 @@ namespace brellion::cli {
 namespace {
 
 std::string demoPath(const std::string& folder, const char* extension) {
-    return folder + kDemoLeagueName + extension;
+    return CLeagueFiles(folder, kDemoLeagueName).withExtension(extension);
 }
 
 bool anyDemoFileExists(const std::string& folder) {

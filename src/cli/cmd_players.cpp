@@ -179,7 +179,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         "--json: an array of objects keyed by the field names, plus team and teamNumber (0: free agent).");
     command->callback([&context] {
         context.requireLeagueFile();
-        const std::string rosterPath = context.filePath(".dta");
+        const std::string rosterPath = context.files().roster();
         if (!fileExists(rosterPath))
             throw CCliError("League \"" + context.leagueName + "\" has no roster file " + rosterPath);
         const std::vector<CListedPlayer> players = listedPlayers(rosterPath);

@@ -40,7 +40,7 @@ std::string gameLine(const CLeagueDef& def, int month, int day, const CScheduleS
 
 void listSchedule(const CCliContext& context) {
     const CLeagueDef def = requireLeague(context);
-    const std::string path = scheduleFilePath(context.dataFolder, context.leagueName);
+    const std::string path = CLeagueFiles(context.dataFolder, context.leagueName).schedule();
     if (!fileExists(path)) throw CCliError("League \"" + context.leagueName + "\" has no schedule file " + path);
     const CScheduleGrid grid = readScheduleGrid(context.dataFolder, context.leagueName);
     std::ostream& out = *context.out;

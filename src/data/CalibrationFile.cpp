@@ -16,7 +16,7 @@ CFileError damaged(const std::string& path) {
 }  // namespace
 
 bool readCalibrationOption(const std::string& dataFolder, const std::string& leagueName) {
-    const std::string path = dataFolder + leagueName + kCalibrationExtension;
+    const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
     if (!fileExists(path)) return false;
     nlohmann::json settings;
     try {
@@ -31,7 +31,7 @@ bool readCalibrationOption(const std::string& dataFolder, const std::string& lea
 
 void writeCalibrationOption(CLeagueTransaction& tx, bool on) {
     const nlohmann::json settings = {{"calibration", on}};
-    tx.replace(tx.filePath(kCalibrationExtension), settings.dump(2) + "\n");
+    tx.replace(tx.files().calibration(), settings.dump(2) + "\n");
 }
 
 }  // namespace brellion

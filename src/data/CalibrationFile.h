@@ -9,8 +9,6 @@ namespace brellion {
 
 class CLeagueTransaction;
 
-constexpr const char* kCalibrationExtension = ".cal";
-
 // Throws CFileError naming the file when it cannot be read or is damaged.
 bool readCalibrationOption(const std::string& dataFolder, const std::string& leagueName);
 

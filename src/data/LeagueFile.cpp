@@ -18,27 +18,29 @@ constexpr std::size_t kTeamCountOffset = 4002;
 }  // namespace
 
 int CLeagueDef::teamNumber(const std::string& name) const {
-    for (int i = 0; i < std::min(teamCount, 32); ++i)
+    for (int i = 0; i < std::min(teamCount, kMaxTeams); ++i)
         if (teams[i].name == name) return i + 1;
     return 0;
 }
 
 const std::string& CLeagueDef::teamName(int number) const {
     static const std::string none;
-    return number >= 1 && number <= std::min(teamCount, 32) ? teams[number - 1].name : none;
+    return number >= 1 && number <= std::min(teamCount, kMaxTeams) ? teams[number - 1].name : none;
 }
 
-std::string leagueFilePath(const std::string& folder, const std::string& leagueName) {
-    return folder + leagueName + ".lge";
+CLeagueTeamNames CLeagueDef::teamNames() const {
+    CLeagueTeamNames names;
+    for (int t = 0; t < kMaxTeams; ++t) names[t] = teams[t].name;
+    return names;
 }
 
 std::string encodeLeague(const CLeagueDef& def) {
     std::string image(kLeagueFileSize, '\0');
     writeText(image, 0, 32, def.playoffFormat);
-    for (int round = 0; round < 4; ++round) writeText(image, 32 + 8 * round, 8, def.roundSeries[round]);
+    for (int round = 0; round < kPlayoffRounds; ++round) writeText(image, 32 + 8 * round, 8, def.roundSeries[round]);
     for (int c = 0; c < 2; ++c) writeText(image, 64 + 16 * c, 16, def.conferenceName[c]);
     for (int d = 0; d < 4; ++d) writeText(image, 96 + 16 * d, 16, def.divisionName[d]);
-    const int count = std::clamp(def.teamCount, 0, 32);
+    const int count = std::clamp(def.teamCount, 0, kMaxTeams);
     for (int i = 0; i < count; ++i) {
         const std::size_t record = kTeamRecordsOffset + kTeamRecordSize * i;
         writeText(image, record, 32, def.teams[i].name);
@@ -53,9 +55,9 @@ std::string encodeLeague(const CLeagueDef& def) {
 
 CLeagueDef decodeLeague(std::string_view image) {
     CLeagueDef def;
-    def.teamCount = std::clamp(readNumber(image, kTeamCountOffset, 2), 0, 32);
+    def.teamCount = std::clamp(readNumber(image, kTeamCountOffset, 2), 0, kMaxTeams);
     def.playoffFormat = readText(image, 0, 32);
-    for (int round = 0; round < 4; ++round) def.roundSeries[round] = readText(image, 32 + 8 * round, 8);
+    for (int round = 0; round < kPlayoffRounds; ++round) def.roundSeries[round] = readText(image, 32 + 8 * round, 8);
     for (int c = 0; c < 2; ++c) def.conferenceName[c] = readText(image, 64 + 16 * c, 16);
     for (int d = 0; d < 4; ++d) def.divisionName[d] = readText(image, 96 + 16 * d, 16);
     for (int i = 0; i < def.teamCount; ++i) {
@@ -76,11 +78,11 @@ void writeLeagueFile(const std::string& folder, const std::string& leagueName, c
 }
 
 void writeLeagueFile(CLeagueTransaction& tx, const CLeagueDef& def) {
-    tx.replace(tx.filePath(".lge"), encodeLeague(def));
+    tx.replace(tx.files().league(), encodeLeague(def));
 }
 
 bool readLeagueFile(const std::string& folder, const std::string& leagueName, CLeagueDef& def) {
-    const std::string path = leagueFilePath(folder, leagueName);
+    const std::string path = CLeagueFiles(folder, leagueName).league();
     if (!fileExists(path)) return false;
     def = decodeLeague(readAll(path));
     return true;

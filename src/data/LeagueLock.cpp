@@ -1,6 +1,6 @@
 #include "data/LeagueLock.h"
 
-#include "data/LeagueName.h"
+#include "data/LeagueFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -96,8 +96,9 @@ void closeWhenIdle(const std::string& path) {
 // While this process holds the league, as its writer or as a reader, no other
 // program changes its files: they need not be read again.
 void keepLeagueFiles(const CHolds& holds, bool keep) {
+    const CLeagueFiles files(holds.folder, holds.league);
     for (const char* extension : kLeagueFileExtensions) {
-        const std::string path = holds.folder + holds.league + extension;
+        const std::string path = files.withExtension(extension);
         if (keep)
             keepFileImage(path);
         else
@@ -106,8 +107,9 @@ void keepLeagueFiles(const CHolds& holds, bool keep) {
 }
 
 void flushLeagueFiles(const CHolds& holds) {
+    const CLeagueFiles files(holds.folder, holds.league);
     for (const char* extension : kLeagueFileExtensions) {
-        const int fd = ::open((holds.folder + holds.league + extension).c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = ::open(files.withExtension(extension).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         ::fsync(fd);
         ::close(fd);
@@ -122,12 +124,8 @@ void settleApplyByte(CHolds& holds) {
 
 }  // namespace
 
-std::string leagueLockPath(const std::string& folder, const std::string& league) {
-    return folder + league + ".lock";
-}
-
 CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string& league, ELockWait wait, bool batch)
-    : path(leagueLockPath(folder, league)), batch(batch) {
+    : path(CLeagueFiles(folder, league).lock()), batch(batch) {
     const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsFor(path, folder, league, true);
     if (holds.writers == 0 && !setLock(holds.fd, kWriterByte, F_WRLCK, wait == ELockWait::Wait)) {
@@ -149,7 +147,7 @@ CLeagueWriteLock::~CLeagueWriteLock() {
 }
 
 CLeagueReadLock::CLeagueReadLock(const std::string& folder, const std::string& league)
-    : path(leagueLockPath(folder, league)) {
+    : path(CLeagueFiles(folder, league).lock()) {
     const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsFor(path, folder, league, false);
     if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, true);
@@ -167,7 +165,7 @@ CLeagueReadLock::~CLeagueReadLock() {
 }
 
 CLeagueApplyLock::CLeagueApplyLock(const std::string& folder, const std::string& league)
-    : path(leagueLockPath(folder, league)) {
+    : path(CLeagueFiles(folder, league).lock()) {
     const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsFor(path, folder, league, true);
     if (holds.appliers == 0) setLock(holds.fd, kApplyByte, F_WRLCK, true);
@@ -184,7 +182,7 @@ CLeagueApplyLock::~CLeagueApplyLock() {
 
 bool leagueWritesBatched(const std::string& folder, const std::string& league) {
     const std::lock_guard<std::mutex> guard(holdsMutex());
-    const auto found = holdsByPath().find(leagueLockPath(folder, league));
+    const auto found = holdsByPath().find(CLeagueFiles(folder, league).lock());
     return found != holdsByPath().end() && found->second.batches > 0;
 }
 

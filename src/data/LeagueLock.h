@@ -22,8 +22,6 @@ public:
     using CFileError::CFileError;
 };
 
-std::string leagueLockPath(const std::string& folder, const std::string& league);
-
 enum class ELockWait { Fail, Wait };
 
 // The writer's hold (byte 0). Refused with CLeagueInUse when another program

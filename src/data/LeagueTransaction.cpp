@@ -1,8 +1,7 @@
 #include "data/LeagueTransaction.h"
 
-#include "data/CalibrationFile.h"
 #include "data/Checksum.h"
-#include "data/LeagueName.h"
+#include "data/LeagueFiles.h"
 
 #include <algorithm>
 #include <array>
@@ -310,13 +309,14 @@ void applyChange(const std::string& path, const CFileChange& change, bool synced
 
 void applyChanges(const std::string& folder, const std::string& league, const std::vector<CFileChange>& changes,
                   bool synced) {
-    for (const CFileChange& change : changes) applyChange(folder + league + change.extension, change, synced);
+    const CLeagueFiles files(folder, league);
+    for (const CFileChange& change : changes) applyChange(files.withExtension(change.extension), change, synced);
     if (synced) syncFolder(folder);
 }
 
 // Under the apply lock: finishes or drops what a dead writer left.
 void replayJournal(const std::string& folder, const std::string& league) {
-    const std::string path = leagueJournalPath(folder, league);
+    const std::string path = CLeagueFiles(folder, league).journal();
     if (!fileExists(path)) return;
     const std::string bytes = readAll(path);
     if (const auto changes = decodeJournal(bytes)) applyChanges(folder, league, *changes, true);
@@ -326,7 +326,7 @@ void replayJournal(const std::string& folder, const std::string& league) {
 // A journal is only looked at under the apply lock: a live writer may be
 // writing it.
 void settleJournal(const std::string& folder, const std::string& league) {
-    if (::access(leagueJournalPath(folder, league).c_str(), F_OK) != 0) return;
+    if (::access(CLeagueFiles(folder, league).journal().c_str(), F_OK) != 0) return;
     CLeagueApplyLock apply(folder, league);
     replayJournal(folder, league);
 }
@@ -351,10 +351,6 @@ void removeLeftoverTemporaries(const std::string& folder, const std::string& lea
 
 }  // namespace
 
-std::string leagueJournalPath(const std::string& folder, const std::string& league) {
-    return folder + league + ".jnl";
-}
-
 CLeagueTransaction::CLeagueTransaction(std::string dataFolder, std::string leagueName)
     : folder(std::move(dataFolder)), league(std::move(leagueName)), writer(folder, league) {
     // What a dead writer left is settled before anything is read for this change.
@@ -374,9 +370,9 @@ CLeagueTransaction::CStagedFile& CLeagueTransaction::staged(const std::string& p
     const std::string extension = path.size() > prefix.size() ? path.substr(prefix.size()) : std::string();
     if (path.compare(0, prefix.size(), prefix) != 0 || !knownExtension(extension))
         throw std::invalid_argument("not a file of the league " + league + ": " + path);
-    auto found = files.find(extension);
-    if (found != files.end()) return found->second;
-    CStagedFile& file = files[extension];
+    auto found = stagedFiles.find(extension);
+    if (found != stagedFiles.end()) return found->second;
+    CStagedFile& file = stagedFiles[extension];
     file.existed = fileExists(path);
     if (file.existed) file.after = readAll(path);
     file.size = file.after.size();
@@ -410,8 +406,8 @@ void CLeagueTransaction::write(const std::string& path, std::size_t offset, std:
 
 void CLeagueTransaction::commit() {
     std::vector<CFileChange> changes;
-    for (auto& [extension, file] : files) {
-        CFileChange change{extension, changedRegions(filePath(extension), file.after), -1};
+    for (auto& [extension, file] : stagedFiles) {
+        CFileChange change{extension, changedRegions(files().withExtension(extension), file.after), -1};
         if (file.after.size() != file.size || (!file.existed && file.created))
             change.newSize = static_cast<long long>(file.after.size());
         if (!change.regions.empty() || change.newSize >= 0) changes.push_back(std::move(change));
@@ -420,19 +416,19 @@ void CLeagueTransaction::commit() {
     CLeagueApplyLock apply(folder, league);
     const bool synced = !leagueWritesBatched(folder, league);
     for (const CFileChange& change : changes) {
-        checkWritable(filePath(change.extension));
-        reserveGrowth(filePath(change.extension), change);
+        checkWritable(files().withExtension(change.extension));
+        reserveGrowth(files().withExtension(change.extension), change);
     }
-    const std::string journal = leagueJournalPath(folder, league);
+    const std::string journal = CLeagueFiles(folder, league).journal();
     writeJournal(journal, encodeJournal(changes), synced);
     if (synced) syncFolder(folder);
     applyChanges(folder, league, changes, synced);
     if (const int injected = beforeWriteStep()) failOn("Cannot delete", journal, injected);
     if (::unlink(journal.c_str()) != 0) failOn("Cannot delete", journal, errno);
-    for (auto& [extension, file] : files) {
+    for (auto& [extension, file] : stagedFiles) {
         file.size = file.after.size();
         file.existed = file.existed || file.created;
-        if (file.existed) keptFileWritten(filePath(extension), &file.after);
+        if (file.existed) keptFileWritten(files().withExtension(extension), &file.after);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LeagueFiles.h"
 #include "data/LeagueLock.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 // .sch, .sta, and the calibration setting .cal). Use:
 //
 //     CLeagueTransaction tx(dataFolder, leagueName);     // takes the writer's lock
-//     std::string& sta = tx.image(tx.filePath(".sta"), kStatisticsFileSize);
+//     std::string& sta = tx.image(tx.files().statistics(), kStatisticsFileSize);
 //     ... change sta in memory, or tx.write(path, offset, bytes), tx.replace(path, bytes) ...
 //     tx.commit();                                      // all of it, or nothing
 //
@@ -41,7 +42,7 @@ public:
 
     const std::string& dataFolder() const { return folder; }
     const std::string& leagueName() const { return league; }
-    std::string filePath(const std::string& extension) const { return folder + league + extension; }
+    CLeagueFiles files() const { return {folder, league}; }
 
     // The file as this transaction leaves it so far: its bytes (none when it is
     // missing), grown with zero bytes to at least `minimumSize`.
@@ -68,12 +69,10 @@ private:
     std::string folder;
     std::string league;
     CLeagueWriteLock writer;
-    std::map<std::string, CStagedFile> files;  // by extension
+    std::map<std::string, CStagedFile> stagedFiles;  // by extension
 
     CStagedFile& staged(const std::string& path);
 };
-
-std::string leagueJournalPath(const std::string& folder, const std::string& league);
 
 // Called whenever a league is opened (every command of the command line, the
 // window's league commands and game starts, every transaction): a complete

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LeagueFile.h"
 #include "data/Player.h"
 
 #include <array>
@@ -14,7 +15,6 @@ namespace brellion {
 class CLeagueTransaction;
 
 constexpr std::size_t kRosterFileSize = 144000;
-constexpr int kMaxTeams = 32;
 constexpr int kTeamSlots = 15;
 constexpr int kFreeAgentSlots = 96;
 

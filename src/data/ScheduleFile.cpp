@@ -16,7 +16,6 @@ namespace {
 constexpr std::size_t kGameDaysOffset = 72046;
 constexpr std::size_t kGameDaySize = 96;
 constexpr std::size_t kGameRecordSize = 12;
-constexpr int kGameDaysPerRound = 7;
 
 std::size_t slotOffset(int month, int day, int slot) {
     return 10 * (496 * month + 16 * day + slot);
@@ -52,10 +51,6 @@ std::optional<CGridPosition> nextGame(const CScheduleGrid& grid) {
     return std::nullopt;
 }
 
-std::string scheduleFilePath(const std::string& folder, const std::string& league) {
-    return folder + league + ".sch";
-}
-
 CScheduleGrid decodeScheduleGrid(std::string_view image) {
     CScheduleGrid grid;
     for (int m = 0; m < kSeasonMonths; ++m)
@@ -79,7 +74,7 @@ void encodeScheduleGrid(std::string& image, const CScheduleGrid& grid) {
 }
 
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league) {
-    const std::string path = scheduleFilePath(folder, league);
+    const std::string path = CLeagueFiles(folder, league).schedule();
     if (!fileExists(path)) return CScheduleGrid{};
     return decodeScheduleGrid(readAll(path, kScheduleFileEnd));
 }
@@ -92,33 +87,34 @@ void writeScheduleGrid(const std::string& folder, const std::string& league, con
 }
 
 void writeScheduleGrid(CLeagueTransaction& tx, const CScheduleGrid& grid, bool truncate) {
-    const std::string path = tx.filePath(".sch");
+    const std::string path = tx.files().schedule();
     if (truncate) tx.replace(path, std::string(kGridEnd, '\0'));
     encodeScheduleGrid(tx.image(path, kGridEnd), grid);
 }
 
 void writeScheduleResult(CLeagueTransaction& tx, const CGridPosition& cell, int result) {
-    writeNumber(tx.image(tx.filePath(".sch"), kGridEnd), slotOffset(cell.month, cell.day, cell.slot) + 4, 6, result);
+    writeNumber(tx.image(tx.files().schedule(), kGridEnd), slotOffset(cell.month, cell.day, cell.slot) + 4, 6, result);
 }
 
 void createBlankSchedule(const std::string& folder, const std::string& league) {
-    ensureFile(scheduleFilePath(folder, league), kBlankScheduleSize);
+    ensureFile(CLeagueFiles(folder, league).schedule(), kBlankScheduleSize);
 }
 
 bool playoffsStarted(const std::string& folder, const std::string& league) {
-    return fileSize(scheduleFilePath(folder, league)) > static_cast<long long>(kPlayoffAreaOffset);
+    return fileSize(CLeagueFiles(folder, league).schedule()) > static_cast<long long>(kPlayoffAreaOffset);
 }
 
 std::optional<CPlayoffArea> decodePlayoffArea(std::string_view image) {
     if (image.size() <= kPlayoffAreaOffset) return std::nullopt;
     CPlayoffArea area;
-    for (int round = 0; round < 4; ++round)
+    for (int round = 0; round < kPlayoffRounds; ++round)
         area.seriesPattern[round] = readText(image, kPlayoffAreaOffset + 1 + 10 * round, 10);
     area.currentRound = readNumber(image, 72041, 1);
     area.roundCount = readNumber(image, 72042, 1);
     const std::size_t daysPresent =
         image.size() > kGameDaysOffset ? (image.size() - kGameDaysOffset) / kGameDaySize : 0;
-    area.roundsWritten = std::clamp(static_cast<int>((daysPresent + kGameDaysPerRound - 1) / kGameDaysPerRound), 0, 4);
+    const int roundsPresent = static_cast<int>((daysPresent + kPlayoffDaysPerRound - 1) / kPlayoffDaysPerRound);
+    area.roundsWritten = std::clamp(roundsPresent, 0, kPlayoffRounds);
     for (int g = 0; g < kPlayoffGameDays; ++g)
         for (int k = 0; k < kSeriesSlots; ++k) {
             const std::size_t offset = gameOffset(g, k);
@@ -136,13 +132,13 @@ std::optional<CPlayoffArea> decodePlayoffArea(std::string_view image) {
 void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
     if (image.size() < kPlayoffAreaOffset) image.resize(kPlayoffAreaOffset, '\0');
     writeText(image, kPlayoffAreaOffset, 1, "Y");
-    for (int round = 0; round < 4; ++round)
+    for (int round = 0; round < kPlayoffRounds; ++round)
         writeText(image, kPlayoffAreaOffset + 1 + 10 * round, 10, area.seriesPattern[round], '\0');
     writeNumber(image, 72041, 1, area.currentRound);
     writeNumber(image, 72042, 1, area.roundCount);
     writeNumber(image, 72043, 2, 0);
     writeNumber(image, 72045, 1, 0);
-    const int days = std::clamp(area.roundsWritten, 0, 4) * kGameDaysPerRound;
+    const int days = std::clamp(area.roundsWritten, 0, kPlayoffRounds) * kPlayoffDaysPerRound;
     for (int g = 0; g < days; ++g)
         for (int k = 0; k < kSeriesSlots; ++k) {
             const std::size_t offset = gameOffset(g, k);
@@ -157,13 +153,13 @@ void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
 }
 
 std::optional<CPlayoffArea> readPlayoffArea(const std::string& folder, const std::string& league) {
-    const std::string path = scheduleFilePath(folder, league);
+    const std::string path = CLeagueFiles(folder, league).schedule();
     if (!playoffsStarted(folder, league)) return std::nullopt;
     return decodePlayoffArea(readAll(path, kScheduleFileEnd));
 }
 
 std::optional<CPlayoffArea> readPlayoffArea(CLeagueTransaction& tx) {
-    return decodePlayoffArea(tx.image(tx.filePath(".sch")));
+    return decodePlayoffArea(tx.image(tx.files().schedule()));
 }
 
 void writePlayoffArea(const std::string& folder, const std::string& league, const CPlayoffArea& area) {
@@ -173,7 +169,7 @@ void writePlayoffArea(const std::string& folder, const std::string& league, cons
 }
 
 void writePlayoffArea(CLeagueTransaction& tx, const CPlayoffArea& area) {
-    encodePlayoffArea(tx.image(tx.filePath(".sch"), kGridEnd), area);
+    encodePlayoffArea(tx.image(tx.files().schedule(), kGridEnd), area);
 }
 
 }  // namespace brellion

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LeagueFiles.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -55,8 +57,6 @@ struct CGridPosition {
 // The first scheduled, unplayed game in the order month, day, slot (season months only).
 std::optional<CGridPosition> nextGame(const CScheduleGrid& grid);
 
-std::string scheduleFilePath(const std::string& folder, const std::string& league);
-
 // A short or missing file leaves the remaining slots empty.
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league);
 
@@ -83,13 +83,15 @@ struct CPlayoffGame {
     int homeWins = 0;
 };
 
-constexpr int kPlayoffGameDays = 28;
+constexpr int kPlayoffRounds = 4;
+constexpr int kPlayoffDaysPerRound = 7;  // a best-of-seven at most
+constexpr int kPlayoffGameDays = kPlayoffRounds * kPlayoffDaysPerRound;
 constexpr int kSeriesSlots = 8;
 
 // The playoff area. Game-day g belongs to round g / 7 + 1 and is game g % 7 + 1
 // of that round's series.
 struct CPlayoffArea {
-    std::array<std::string, 4> seriesPattern;  // rounds 1..4 at 0..3
+    std::array<std::string, kPlayoffRounds> seriesPattern;  // rounds 1..4 at 0..3
     int currentRound = 1;
     int roundCount = 1;
     std::array<std::array<CPlayoffGame, kSeriesSlots>, kPlayoffGameDays> games{};

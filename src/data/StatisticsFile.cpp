@@ -90,10 +90,6 @@ int recordForPlayer(CGameStatistics& stats, int first, const std::string& name) 
 
 }  // namespace
 
-std::string statisticsFilePath(const std::string& folder, const std::string& league) {
-    return folder + league + ".sta";
-}
-
 CSimPlayer readStatRecord(std::string_view image, std::size_t offset) {
     CSimPlayer record;
     record.statName = readText(image, offset, 16);
@@ -112,17 +108,17 @@ void writeStatRecord(std::string& image, std::size_t offset, const CSimPlayer& r
     for (const auto& field : kCountFields) writeNumber(image, offset + field.offset, 4, record.*field.record);
 }
 
-int statisticsBlockIndex(const std::array<std::string, 32>& leagueTeamNames, const std::string& teamName) {
+int statisticsBlockIndex(const CLeagueTeamNames& leagueTeamNames, const std::string& teamName) {
     int found = -1;
     if (teamName.empty()) return found;
-    for (int t = 0; t < 32; ++t)
+    for (int t = 0; t < kMaxTeams; ++t)
         if (leagueTeamNames[t] == teamName) found = t;
     return found;
 }
 
 CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf half) {
     CTeamStatistics records;
-    if (team < 0 || team >= 32) return records;
+    if (team < 0 || team >= kMaxTeams) return records;
     const std::string image = readAll(path);
     for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, recordOffset(half, team, r));
     return records;
@@ -134,8 +130,8 @@ std::vector<CSimPlayer> readAllStatistics(const std::string& path, EStatHalf hal
 
 std::vector<CSimPlayer> decodeAllStatistics(std::string_view image, EStatHalf half) {
     std::vector<CSimPlayer> records;
-    records.reserve(32 * kStatTeamRecords);
-    for (int t = 0; t < 32; ++t)
+    records.reserve(kMaxTeams * kStatTeamRecords);
+    for (int t = 0; t < kMaxTeams; ++t)
         for (int r = 1; r <= kStatTeamRecords; ++r) records.push_back(readStatRecord(image, recordOffset(half, t, r)));
     return records;
 }
@@ -147,7 +143,7 @@ std::array<CSimPlayer, 97> readFreeAgentStatistics(const std::string& path) {
     return records;
 }
 
-CGameStatistics loadGameStatistics(const std::string& path, const std::array<std::string, 32>& leagueTeamNames,
+CGameStatistics loadGameStatistics(const std::string& path, const CLeagueTeamNames& leagueTeamNames,
                                    const std::string& visitorName, const std::string& homeName, EStatHalf half,
                                    const std::array<std::string, 31>& slotNames) {
     ensureFile(path, kStatisticsFileSize);
@@ -168,14 +164,14 @@ CGameStatistics loadGameStatistics(const std::string& path, const std::array<std
             stats.simList[index] = records[r];
             if (matched) stats.recordOfSlot[matched] = index;
         }
-        records[31].statName = *names[side];
-        stats.simList[61 + 2 * side] = records[31];
-        stats.simList[62 + 2 * side] = records[32];
+        records[kStatTotalsRecord].statName = *names[side];
+        stats.simList[61 + 2 * side] = records[kStatTotalsRecord];
+        stats.simList[62 + 2 * side] = records[kStatOpponentsRecord];
     }
     return stats;
 }
 
-void addGameToStatistics(const std::string& path, int side, const std::array<std::string, 32>& leagueTeamNames,
+void addGameToStatistics(const std::string& path, int side, const CLeagueTeamNames& leagueTeamNames,
                          const std::string& teamName, EStatHalf half, CGameStatistics& stats,
                          const std::array<CBoxLine, 31>& box) {
     CLeagueTransaction tx = CLeagueTransaction::ofFile(path);
@@ -184,7 +180,7 @@ void addGameToStatistics(const std::string& path, int side, const std::array<std
 }
 
 void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int side,
-                         const std::array<std::string, 32>& leagueTeamNames, const std::string& teamName,
+                         const CLeagueTeamNames& leagueTeamNames, const std::string& teamName,
                          EStatHalf half, CGameStatistics& stats, const std::array<CBoxLine, 31>& box) {
     const int team = statisticsBlockIndex(leagueTeamNames, teamName);
     if (team < 0) return;
@@ -213,16 +209,16 @@ void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int si
         if (index) record(index, index - firstRecord + 1, box[s]);
     }
     stats.simList[totalsIndex].statName = teamName;
-    record(totalsIndex, 31, ownTotals);
+    record(totalsIndex, kStatTotalsRecord, ownTotals);
     stats.simList[totalsIndex + 1].statName = ownTotals.name;
-    record(totalsIndex + 1, 32, otherTotals);
+    record(totalsIndex + 1, kStatOpponentsRecord, otherTotals);
 
     for (int r = 1; r <= kStatPlayerRecords; ++r)
         if (loadedInjury[r] > 0)
             writeNumber(image, recordOffset(half, team, r) + 16, 16, loadedInjury[r] - 1);
 }
 
-void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
+void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, kMaxTeams>& teamPlayerNames,
                      const std::array<std::string, 97>& freeAgentNames) {
     CLeagueTransaction tx = CLeagueTransaction::ofFile(path);
     rekeyStatistics(tx, path, teamPlayerNames, freeAgentNames);
@@ -230,7 +226,7 @@ void rekeyStatistics(const std::string& path, const std::array<std::array<std::s
 }
 
 void rekeyStatistics(CLeagueTransaction& tx, const std::string& path,
-                     const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
+                     const std::array<std::array<std::string, 16>, kMaxTeams>& teamPlayerNames,
                      const std::array<std::string, 97>& freeAgentNames) {
     std::string& image = tx.image(path, kStatisticsFileSize);
     std::vector<CSimPlayer> existing = decodeAllStatistics(image, EStatHalf::Season);
@@ -243,7 +239,7 @@ void rekeyStatistics(CLeagueTransaction& tx, const std::string& path,
         return emptyRecord(name);
     };
 
-    for (int t = 0; t < 32; ++t) {
+    for (int t = 0; t < kMaxTeams; ++t) {
         for (int s = 1; s <= kRosterSlots; ++s)
             writeStatRecord(image, recordOffset(EStatHalf::Season, t, s), recordFor(teamPlayerNames[t][s]));
         for (int r = kRosterSlots + 1; r <= kStatPlayerRecords; ++r)

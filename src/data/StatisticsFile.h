@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/BoxLine.h"
+#include "data/LeagueFile.h"
+#include "data/LeagueFiles.h"
 #include "data/PlayType.h"
 #include "data/Player.h"
 
@@ -18,7 +20,9 @@ class CLeagueTransaction;
 constexpr std::size_t kStatisticsFileSize = 288000;
 constexpr std::size_t kStatRecordSize = 90;
 constexpr int kStatPlayerRecords = 30;
-constexpr int kStatTeamRecords = 32;
+constexpr int kStatTotalsRecord = kStatPlayerRecords + 1;
+constexpr int kStatOpponentsRecord = kStatPlayerRecords + 2;
+constexpr int kStatTeamRecords = kStatOpponentsRecord;
 
 enum class EStatHalf { Season, Playoff };
 
@@ -27,17 +31,15 @@ inline EStatHalf statHalfForPlayType(EPlayType playType) {
     return playType == EPlayType::Playoff ? EStatHalf::Playoff : EStatHalf::Season;
 }
 
-std::string statisticsFilePath(const std::string& folder, const std::string& league);
-
 // Records 1..32 of one block (index 0 unused); `team` is the 0-based block index.
 using CTeamStatistics = std::array<CSimPlayer, kStatTeamRecords + 1>;
 
 // The 0-based block of a team: the last of the 32 league names equal to it; -1 when none.
-int statisticsBlockIndex(const std::array<std::string, 32>& leagueTeamNames, const std::string& teamName);
+int statisticsBlockIndex(const CLeagueTeamNames& leagueTeamNames, const std::string& teamName);
 
 CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf half);
 
-// The 1024 records of the 32 blocks in order (team t's record r at 32 * t + r - 1).
+// The records of the 32 blocks in order (team t's record r at 32 * t + r - 1).
 std::vector<CSimPlayer> readAllStatistics(const std::string& path, EStatHalf half);
 
 // The 96 free-agent records of the season half (index 0 unused).
@@ -53,26 +55,26 @@ struct CGameStatistics {
 
 // Loads both teams' blocks of the half, creating the file when missing.
 // slotNames[s] is the name of the player in game slot s (1..30).
-CGameStatistics loadGameStatistics(const std::string& path, const std::array<std::string, 32>& leagueTeamNames,
+CGameStatistics loadGameStatistics(const std::string& path, const CLeagueTeamNames& leagueTeamNames,
                                    const std::string& visitorName, const std::string& homeName, EStatHalf half,
                                    const std::array<std::string, 31>& slotNames);
 
 // Adds one side's box lines (side 1 visitor: slots 1..15, side 2 home: 16..30) to
 // its team's records of the half, and copies names and injuries into the other half.
 // Both team lines' seconds have already been raised by the caller.
-void addGameToStatistics(const std::string& path, int side, const std::array<std::string, 32>& leagueTeamNames,
+void addGameToStatistics(const std::string& path, int side, const CLeagueTeamNames& leagueTeamNames,
                          const std::string& teamName, EStatHalf half, CGameStatistics& stats,
                          const std::array<CBoxLine, 31>& box);
 void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int side,
-                         const std::array<std::string, 32>& leagueTeamNames, const std::string& teamName,
+                         const CLeagueTeamNames& leagueTeamNames, const std::string& teamName,
                          EStatHalf half, CGameStatistics& stats, const std::array<CBoxLine, 31>& box);
 
 // After the player editor saved: each player's season record moves to the block
 // of his current team. teams[t][s] for t 0..31, slots 1..15; freeAgents 1..96.
-void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
+void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, kMaxTeams>& teamPlayerNames,
                      const std::array<std::string, 97>& freeAgentNames);
 void rekeyStatistics(CLeagueTransaction& tx, const std::string& path,
-                     const std::array<std::array<std::string, 16>, 32>& teamPlayerNames,
+                     const std::array<std::array<std::string, 16>, kMaxTeams>& teamPlayerNames,
                      const std::array<std::string, 97>& freeAgentNames);
 
 // Codecs of the file image, shared with tests and the fuzzers.

@@ -29,8 +29,8 @@ void CKovDoc::saveSettings() const {
 }
 
 void CKovDoc::updateRatingAverages() {
-    if (!fileExists(filePath(".dta"))) return;
-    const CLeagueAverages fresh = leagueAveragesFromTotals(filePath(".dta"));
+    if (!fileExists(files().roster())) return;
+    const CLeagueAverages fresh = leagueAveragesFromTotals(files().roster());
     averages.lgFta48 = fresh.lgFta48;
     averages.lgThreeFga48 = fresh.lgThreeFga48;
     averages.lgFga48 = fresh.lgFga48;
@@ -38,7 +38,7 @@ void CKovDoc::updateRatingAverages() {
 }
 
 bool CKovDoc::playoffsEnabled() const {
-    return fileSize(filePath(".sch")) >= static_cast<long long>(kPlayoffAreaOffset);
+    return fileSize(files().schedule()) >= static_cast<long long>(kPlayoffAreaOffset);
 }
 
 void CKovDoc::toggleStatsAfterGame() {
@@ -81,7 +81,8 @@ std::optional<std::string> CKovDoc::openLeaguePath(const std::string& chosenPath
     const auto separator = chosenPath.find_last_of('/');
     const std::string folder = separator == std::string::npos ? std::string() : chosenPath.substr(0, separator + 1);
     std::string name = chosenPath.substr(folder.size());
-    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".lge") == 0) name.resize(name.size() - 4);
+    const std::string_view extension = kLeagueExtension;
+    if (name.ends_with(extension)) name.resize(name.size() - extension.size());
     if (auto problem = leagueNameProblem(name)) return problem;
     leagueName = name;
     dataFolder = folder;

@@ -14,7 +14,7 @@ void offerDraft(CKovDoc& doc, const CLeagueSetupModel& setup, CLeagueDialogs& di
     const std::string& previous = setup.currentLeague();
     const bool allPlayers = setup.newTeamCount() == setup.previousTeamCount() ||
                             prompt.askYesNo(insertStrings(kAllPlayersQuestion, {previous}));
-    const std::string source = doc.dataFolder + (allPlayers ? previous : doc.leagueName) + ".dta";
+    const std::string source = CLeagueFiles(doc.dataFolder, allPlayers ? previous : doc.leagueName).roster();
     if (!fileExists(source)) {
         prompt.message("There are no players to draft: no file " + source);
         return;

@@ -8,7 +8,7 @@ namespace brellion {
 std::optional<std::string> simulateProblem(const CKovDoc& doc, ESimulation simulation) {
     if (doc.autoPlay) return kAutoPlayReason;
     if (doc.gameInProgress) return kGameInProgressReason;
-    if (!fileExists(doc.filePath(".lge"))) return "The league " + doc.leagueName + " has no league file";
+    if (!fileExists(doc.files().league())) return "The league " + doc.leagueName + " has no league file";
     const std::optional<CPlayoffArea> area = readPlayoffArea(doc.dataFolder, doc.leagueName);
     if (area) {
         const CPlayoffState state = playoffStateOf(*area);

@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "data/BoxLine.h"
+#include "data/LeagueFile.h"
 #include "engine/PlayerRates.h"
 #include "data/Random.h"
 
@@ -16,9 +17,12 @@ constexpr int kGameSlots = 30;  // visitor 1..15, home 16..30
 constexpr int kSlotsPerSide = 15;
 constexpr int kDressed = 12;  // players who dress for a game
 constexpr int kPositions = 5;
+constexpr int kQuarters = 4;
+constexpr int kFirstOvertime = kQuarters + 1;  // the period after regulation
 constexpr int kQuarterSeconds = 720;
 constexpr int kOvertimeSeconds = 300;
-constexpr int kCrunchTime = 2580;  // seconds since the tip: the last five minutes of regulation begin
+constexpr int kRegulationSeconds = kQuarters * kQuarterSeconds;
+constexpr int kCrunchTime = kRegulationSeconds - 5 * 60;  // seconds since the tip: the last five minutes begin
 
 // The team (1 visitor, 2 home) that a game slot belongs to.
 inline int teamOfSlot(int slot) { return slot > kSlotsPerSide ? 2 : 1; }
@@ -51,19 +55,20 @@ public:
 
     double secondsPerPossession = 0.0;
     int clock = kQuarterSeconds;  // seconds left in the period
-    int period = 1;               // 1..4 quarters, 5 and up overtimes
+    int period = 1;               // 1..4 quarters, kFirstOvertime and up overtimes
     std::array<CPlayer, kGameSlots + 1> players;
     std::array<CPlayerRates, 3> teamRates;  // 1 visitor, 2 home
     std::array<CBoxLine, kGameSlots + 1> box;  // slots 15 and 30: the team lines
     // Each slot's games still to miss, as the statistics file has it: all a game
     // reads of a player's statistics record, so that is all it keeps.
     std::array<int, kGameSlots + 1> statInjury{};
-    std::array<std::string, 32> leagueTeamNames;  // the league file's names, for the statistics blocks
+    CLeagueTeamNames leagueTeamNames;  // for the statistics blocks
     CRandom random;
 
-    // Seconds played since the opening tip: 2880 at the end of regulation.
+    // Seconds played since the opening tip: four quarters, then overtimes.
     int elapsedSeconds() const {
-        return period <= 4 ? period * kQuarterSeconds - clock : period * kOvertimeSeconds - clock + 1680;
+        if (period < kFirstOvertime) return period * kQuarterSeconds - clock;
+        return kRegulationSeconds + (period - kQuarters) * kOvertimeSeconds - clock;
     }
 
     const CPlayerRates& rates(int slot) const { return slotRates[slot]; }

@@ -27,13 +27,13 @@ std::string fileStamp(const std::string& path) {
 }  // namespace
 
 void CGameContext::computeLeagueAverages() {
-    if (!fileExists(filePath(".dta"))) return;
-    averages = leagueAveragesFromTotals(filePath(".dta"));
+    if (!fileExists(files().roster())) return;
+    averages = leagueAveragesFromTotals(files().roster());
     refreshTuning();
 }
 
 void CGameContext::refreshTuning() {
-    const std::string stamp = fileStamp(filePath(".dta")) + fileStamp(filePath(kCalibrationExtension));
+    const std::string stamp = fileStamp(files().roster()) + fileStamp(files().calibration());
     if (stamp == tunedFor) return;
     tuning = leaguePlayTuning(dataFolder, leagueName);
     tunedFor = stamp;
@@ -47,11 +47,11 @@ void CGameContext::ensureScheduleFile() const {
 }
 void CGameContext::ensureRosterFile() const {
     recoverLeague(dataFolder, leagueName);
-    brellion::ensureRosterFile(filePath(".dta"));
+    brellion::ensureRosterFile(files().roster());
 }
 void CGameContext::ensureStatisticsFile() const {
     recoverLeague(dataFolder, leagueName);
-    ensureFile(filePath(".sta"), kStatisticsFileSize);
+    ensureFile(files().statistics(), kStatisticsFileSize);
 }
 
 bool CGameContext::chooseTeams(CGameUi& ui) {
@@ -89,7 +89,7 @@ void CGameContext::dressGameTeams(bool injuriesCount) {
 void CGameContext::loadGameStatistics() {
     std::array<std::string, kGameSlots + 1> slotNames;
     for (int slot = 1; slot <= kGameSlots; ++slot) slotNames[slot] = game.players[slot].name;
-    simList = brellion::loadGameStatistics(filePath(".sta"), game.leagueTeamNames, visitorName, homeName,
+    simList = brellion::loadGameStatistics(files().statistics(), game.leagueTeamNames, visitorName, homeName,
                                            statHalfForPlayType(playType), slotNames);
     applyGameStatistics(game, simList);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LeagueAverages.h"
+#include "data/LeagueFiles.h"
 #include "data/PlayType.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
@@ -62,7 +63,7 @@ public:
     CPlacedTeams placedTeams;
     CLeagueDriver* leagueDriver = nullptr;  // league play, when available (not owned)
 
-    std::string filePath(const std::string& extension) const { return dataFolder + leagueName + extension; }
+    CLeagueFiles files() const { return {dataFolder, leagueName}; }
 
     // At every game start (when the roster file exists); also the engine's
     // tuning, derived again only when the league's files changed.

@@ -9,18 +9,10 @@ namespace brellion {
 
 namespace {
 
-// The game's period once the fourth quarter has ended; a game decided later went to overtime.
-constexpr int kRegulationEnd = 5;
 // Damaged ratings can make scoring impossible, and a tie cannot be recorded:
 // after this many overtimes a tie is decided by one free throw of the home team.
 // No real game comes near it.
 constexpr int kOvertimeCap = 10;
-
-// Seconds played since the tip: four quarters, then overtimes.
-int elapsedSeconds(const CGame& g) {
-    if (g.period < kRegulationEnd) return (g.period - 1) * kQuarterSeconds + kQuarterSeconds - g.clock;
-    return 4 * kQuarterSeconds + (g.period - kRegulationEnd) * kOvertimeSeconds + kOvertimeSeconds - g.clock;
-}
 
 }  // namespace
 
@@ -32,7 +24,7 @@ void CGameController::playStep() {
         if (startGame()) screen.newGamePending = 0;
     } else {
         engine.playPossession();
-        screen.scoreFlow.push_back({elapsedSeconds(doc.game), screen.score[1], screen.score[2]});
+        screen.scoreFlow.push_back({doc.game.elapsedSeconds(), screen.score[1], screen.score[2]});
         endOfStepChecks();
     }
     if (pendingStatistics) showPendingStatistics();
@@ -155,8 +147,8 @@ void CGameController::endOfStepChecks() {
         if (g.period == 3) engine.restoreEnergy();
         doc.teamFouls = {};
     }
-    if (g.clock != kOvertimeSeconds || g.period < kRegulationEnd) return;
-    if (screen.score[1] == screen.score[2] && g.period >= kRegulationEnd + kOvertimeCap) {
+    if (g.clock != kOvertimeSeconds || g.period < kFirstOvertime) return;
+    if (screen.score[1] == screen.score[2] && g.period >= kFirstOvertime + kOvertimeCap) {
         engine.decidingFreeThrow(kOvertimeCap);
         screen.tieDecided = true;
     }
@@ -239,8 +231,8 @@ void CGameController::gameStatisticsCommand() {
 std::string CGameController::periodAndClockText() const {
     static const char* const kPeriods[] = {"1st", "2nd", "3rd", "4th"};
     const CGame& g = doc.game;
-    if (screen.gameOver) return g.period > kRegulationEnd ? "Final/OT" : "Final";
-    const char* period = g.period >= 1 && g.period <= 4 ? kPeriods[g.period - 1] : "OT ";
+    if (screen.gameOver) return g.period > kFirstOvertime ? "Final/OT" : "Final";
+    const char* period = g.period >= 1 && g.period <= kQuarters ? kPeriods[g.period - 1] : "OT ";
     char text[32];
     std::snprintf(text, sizeof text, "%s    %d:%02d", period, g.clock / 60, g.clock % 60);
     return text;

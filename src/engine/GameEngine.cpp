@@ -223,7 +223,7 @@ void CGameEngine::runClock(bool putBack) {
     g.clock -= elapsed;
     if (g.clock > 0) return;
     g.period += 1;
-    g.clock = g.period < 5 ? kQuarterSeconds : kOvertimeSeconds;
+    g.clock = g.period < kFirstOvertime ? kQuarterSeconds : kOvertimeSeconds;
 }
 
 void CGameEngine::playPossession() {

@@ -248,9 +248,8 @@ void CGameEngine::foulEvent(CPossession& p) {
 
 int CGameEngine::foulTroubleFrom() const {
     const CGame& g = doc.game;
-    const int elapsed = kQuarterSeconds - g.clock + (g.period - 1) * kQuarterSeconds;
-    if (g.period <= 3) return g.period;
-    return elapsed < kCrunchTime ? 4 : 5;
+    if (g.period < kQuarters) return g.period;
+    return g.elapsedSeconds() < kCrunchTime ? 4 : 5;
 }
 
 int CGameEngine::chooseFouler(int defense) {

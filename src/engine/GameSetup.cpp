@@ -137,13 +137,12 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
                              const std::string& visitorName, const std::string& homeName) {
     CGameTeamsData data;
     data.names = {"", visitorName, homeName};
-    const std::string rosterPath = dataFolder + leagueName + ".dta";
+    const std::string rosterPath = CLeagueFiles(dataFolder, leagueName).roster();
     const bool rosterExists = fileExists(rosterPath);
     for (int team = 1; team <= 2; ++team)
         data.rosters[team] = rosterExists ? readTeamByName(rosterPath, data.names[team], false) : emptyRoster();
     CLeagueDef league;
-    if (readLeagueFile(dataFolder, leagueName, league))
-        for (int t = 0; t < 32; ++t) data.leagueTeamNames[t] = league.teams[t].name;
+    if (readLeagueFile(dataFolder, leagueName, league)) data.leagueTeamNames = league.teamNames();
     return data;
 }
 
@@ -225,7 +224,7 @@ double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg,
     }
     const double r = (game.teamRates[1].offRebounds48 + game.teamRates[2].offRebounds48) * 5 / 8;
     const double d = 2 * (a[1] + a[2] - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
-    const double seconds = (2880 - 2.5 * lg.lgOreb48) / d * tuning.paceScale;
+    const double seconds = (kRegulationSeconds - 2.5 * lg.lgOreb48) / d * tuning.paceScale;
     if (std::isnan(seconds) || seconds < tuning.minSecondsPerPossession) return tuning.minSecondsPerPossession;
     return seconds > tuning.maxSecondsPerPossession ? tuning.maxSecondsPerPossession : seconds;
 }

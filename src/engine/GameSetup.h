@@ -17,7 +17,7 @@ namespace brellion {
 struct CGameTeamsData {
     std::array<std::string, 3> names;
     std::array<CTeamRoster, 3> rosters;
-    std::array<std::string, 32> leagueTeamNames;
+    CLeagueTeamNames leagueTeamNames;
 };
 
 // Reads both teams by name; a team without a block, or a missing file, gives

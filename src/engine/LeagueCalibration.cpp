@@ -129,8 +129,8 @@ CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& player
     pace.possessions48 = own.lgFga48 + fouledThrees + own.lgTo48 + foulDraws - pace.putBacks48;
     // A put-back runs 2 seconds. The last possession of each of the four
     // quarters is counted but cut short, about half of it: each team has about
-    // one possession more than its 1440 seconds hold.
-    pace.secondsEach = (1440 - 2 * pace.putBacks48) / (pace.possessions48 - 1);
+    // one possession more than its half of regulation holds.
+    pace.secondsEach = (kRegulationSeconds / 2 - 2 * pace.putBacks48) / (pace.possessions48 - 1);
     pace.targetSeconds = ruleValueFor(pace.secondsEach);
     return pace;
 }
@@ -330,7 +330,7 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
 
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {
     if (!readCalibrationOption(dataFolder, leagueName)) return CEngineTuning{};
-    return leagueEngineTuning(dataFolder + leagueName + ".dta");
+    return leagueEngineTuning(CLeagueFiles(dataFolder, leagueName).roster());
 }
 
 }  // namespace brellion

@@ -15,11 +15,11 @@ namespace {
 // Windows of elapsed game time (seconds since the tip) in which the rotation
 // puts fixed players in: the starters open the game and the second half, the
 // primary players close the first half and the game.
-constexpr int kOpeningStintEnd = 240;
-constexpr int kSecondHalfStartersFrom = 1380;
-constexpr int kSecondHalfStartersUntil = 1680;
-constexpr int kFirstHalfCloseFrom = 1200;
 constexpr int kHalftime = 2 * kQuarterSeconds;
+constexpr int kOpeningStintEnd = 4 * 60;
+constexpr int kSecondHalfStartersFrom = kHalftime - 60;
+constexpr int kSecondHalfStartersUntil = kHalftime + 4 * 60;
+constexpr int kFirstHalfCloseFrom = kHalftime - 4 * 60;
 
 bool starterWindow(int e) {
     return e <= kOpeningStintEnd || (kSecondHalfStartersFrom <= e && e <= kSecondHalfStartersUntil);
@@ -297,8 +297,8 @@ void CGameEngine::restoreEnergy() {
 void CGameEngine::checkGarbageTime() {
     const CGame& g = doc.game;
     const int lead = std::abs(screen.score[1] - screen.score[2]);
-    const int minutesLeft = (2880 - g.elapsedSeconds()) / 60;
-    if ((lead > 48 && g.period < 4) || lead > 2 * minutesLeft + 14) screen.garbageTime = 1;
+    const int minutesLeft = (kRegulationSeconds - g.elapsedSeconds()) / 60;
+    if ((lead > 48 && g.period < kQuarters) || lead > 2 * minutesLeft + 14) screen.garbageTime = 1;
 }
 
 void CGameEngine::substitutionCheck() {

@@ -14,7 +14,6 @@ namespace brellion {
 
 namespace {
 
-constexpr int kTotalsRecord = 31;
 constexpr int kStatisticWidth = 9;
 
 // The counts of the league table, whatever form the record holds them in.
@@ -172,21 +171,21 @@ CFidelityModel::CFidelityModel(const std::string& dataFolder, const std::string&
 void CFidelityModel::readLeague(const std::string& dataFolder, const std::string& leagueName) {
     CLeagueDef def;
     readLeagueFile(dataFolder, leagueName, def);
-    std::array<std::string, 32> leagueTeamNames;
-    for (int t = 0; t < 32; ++t) leagueTeamNames[t] = def.teams[t].name;
+    const CLeagueTeamNames leagueTeamNames = def.teamNames();
 
-    const std::string rosterPath = dataFolder + leagueName + ".dta";
-    const std::string statisticsPath = statisticsFilePath(dataFolder, leagueName);
+    const CLeagueFiles files(dataFolder, leagueName);
+    const std::string rosterPath = files.roster();
+    const std::string statisticsPath = files.statistics();
     const CRosterData rosters = fileExists(rosterPath) ? readAllTeams(rosterPath, ERosterHalf::A, false) : CRosterData{};
     const std::vector<CSimPlayer> records = fileExists(statisticsPath)
                                                 ? readAllStatistics(statisticsPath, EStatHalf::Season)
-                                                : std::vector<CSimPlayer>(32 * kStatTeamRecords);
+                                                : std::vector<CSimPlayer>(kMaxTeams * kStatTeamRecords);
     CCounts real;
     CCounts simulated;
     for (const std::string& teamName : leagueTeamNames) {
         if (teamName.empty()) continue;
         const int block = statisticsBlockIndex(leagueTeamNames, teamName);
-        const CSimPlayer& teamRecord = records[kStatTeamRecords * block + kTotalsRecord - 1];
+        const CSimPlayer& teamRecord = records[kStatTeamRecords * block + kStatTotalsRecord - 1];
         simulated.add(teamRecord, 1);
         simulatedGames += teamRecord.games;
         const CTeamRoster* roster = rosterOf(rosters, teamName);
@@ -209,7 +208,7 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
 void CFidelityModel::addPlayers(const std::string& teamName, const CTeamRoster& roster,
                                 const std::vector<CSimPlayer>& records, int block) {
     const auto own = records.begin() + kStatTeamRecords * block;
-    const int teamGames = own[kTotalsRecord - 1].games;
+    const int teamGames = own[kStatTotalsRecord - 1].games;
     double teamMinutes = 0;
     const std::size_t first = everyone.size();
     for (int s = 1; s <= kTeamSlots; ++s) {

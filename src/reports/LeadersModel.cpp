@@ -162,13 +162,12 @@ std::string_view filterPosition(EPositionFilter filter) {
 CLeadersFiles readLeadersFiles(const std::string& dataFolder, const std::string& leagueName) {
     CLeadersFiles files;
     CLeagueDef league;
-    if (readLeagueFile(dataFolder, leagueName, league))
-        for (int t = 0; t < kMaxTeams; ++t) files.leagueTeamNames[t] = league.teams[t].name;
-    const CRosterData roster = readAllTeams(dataFolder + leagueName + ".dta", ERosterHalf::A, false);
+    if (readLeagueFile(dataFolder, leagueName, league)) files.leagueTeamNames = league.teamNames();
+    const CRosterData roster = readAllTeams(CLeagueFiles(dataFolder, leagueName).roster(), ERosterHalf::A, false);
     files.rosterPlayers.reserve(CLeadersModel::kActualEntries);
     for (int t = 1; t <= kMaxTeams; ++t)
         for (int s = 1; s <= kRosterSlots; ++s) files.rosterPlayers.push_back(roster.teams[t][s]);
-    const std::string statistics = statisticsFilePath(dataFolder, leagueName);
+    const std::string statistics = CLeagueFiles(dataFolder, leagueName).statistics();
     files.seasonRecords = readAllStatistics(statistics, EStatHalf::Season);
     files.playoffRecords = readAllStatistics(statistics, EStatHalf::Playoff);
     return files;

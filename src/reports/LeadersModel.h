@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LeagueAverages.h"
+#include "data/LeagueFile.h"
 #include "data/Player.h"
 
 #include <array>
@@ -39,7 +40,7 @@ struct CLeadersSettings {
 
 // What the dialog reads when it opens. Shorter lists read as empty records.
 struct CLeadersFiles {
-    std::array<std::string, 32> leagueTeamNames;  // league order, empty beyond the team count
+    CLeagueTeamNames leagueTeamNames;
     std::vector<CPlayer> rosterPlayers;           // half A: team t, slot s at 15 t + s - 1
     std::vector<CSimPlayer> seasonRecords;        // team t, record r at 32 t + r - 1
     std::vector<CSimPlayer> playoffRecords;

@@ -42,7 +42,7 @@ struct CLeagueSnapshot {
     std::optional<CPlayoffArea> area;
     CLeagueAverages averages;
     CEngineTuning tuning;
-    std::array<std::string, 32> leagueTeamNames;
+    CLeagueTeamNames leagueTeamNames;
     std::array<CPlacedTeam, kMaxTeams + 1> teams{};  // by team number, placed once for every game
     std::array<CTeamInjuries, kMaxTeams + 1> injuries{};     // games still to miss
     std::vector<CGridPosition> seasonGames;  // unplayed, in schedule order; none once the playoffs started
@@ -81,14 +81,15 @@ void listSeasonGames(CLeagueSnapshot& s) {
 }
 
 CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagueName) {
+    const CLeagueFiles files(folder, leagueName);
     CLeagueSnapshot s;
     if (!readLeagueFile(folder, leagueName, s.league))
-        throw std::runtime_error("League \"" + leagueName + "\" has no league file " + leagueFilePath(folder, leagueName));
+        throw std::runtime_error("League \"" + leagueName + "\" has no league file " + files.league());
     s.grid = readScheduleGrid(folder, leagueName);
     s.area = readPlayoffArea(folder, leagueName);
-    for (int t = 0; t < kMaxTeams; ++t) s.leagueTeamNames[t] = s.league.teams[t].name;
-    const std::string rosterPath = folder + leagueName + ".dta";
-    const std::string statisticsPath = statisticsFilePath(folder, leagueName);
+    s.leagueTeamNames = s.league.teamNames();
+    const std::string rosterPath = files.roster();
+    const std::string statisticsPath = files.statistics();
     const bool haveRosters = fileExists(rosterPath);
     if (haveRosters) {
         s.averages = leagueAveragesFromTotals(rosterPath);
@@ -211,7 +212,7 @@ struct COddsTally {
     std::array<long long, kMaxTeams + 1> winsSum{};
     std::array<int, kMaxTeams + 1> divisionTitles{};
     std::array<int, kMaxTeams + 1> playoffPlaces{};
-    std::array<std::array<int, kMaxPlayoffRounds>, kMaxTeams + 1> roundsWon{};
+    std::array<std::array<int, kPlayoffRounds>, kMaxTeams + 1> roundsWon{};
     std::array<int, kMaxTeams + 1> championships{};
 
     explicit COddsTally(int mostGames) {
@@ -238,7 +239,7 @@ struct COddsTally {
             winsSum[t] += other.winsSum[t];
             divisionTitles[t] += other.divisionTitles[t];
             playoffPlaces[t] += other.playoffPlaces[t];
-            for (int r = 0; r < kMaxPlayoffRounds; ++r) roundsWon[t][r] += other.roundsWon[t][r];
+            for (int r = 0; r < kPlayoffRounds; ++r) roundsWon[t][r] += other.roundsWon[t][r];
             championships[t] += other.championships[t];
         }
     }
@@ -259,7 +260,7 @@ private:
             countTeam(qualified, game.home);
         }
         for (int t = 1; t <= kMaxTeams; ++t) playoffPlaces[t] += qualified[t] ? 1 : 0;
-        const int rounds = std::clamp(area.roundCount, 0, kMaxPlayoffRounds);
+        const int rounds = std::clamp(area.roundCount, 0, kPlayoffRounds);
         for (int round = 1; round <= rounds; ++round) {
             const int needed = patternWinsNeeded(area.seriesPattern[round - 1]);
             if (needed <= 0) continue;
@@ -298,7 +299,7 @@ CTeamOdds teamOdds(const CTeamStanding& standing, const COddsTally& tally, int r
     odds.winsHigh = percentile(tally.winsHistogram[t], runs, kHighPercentile);
     odds.divisionTitle = percent(tally.divisionTitles[t], runs);
     odds.playoffPlace = percent(tally.playoffPlaces[t], runs);
-    for (int r = 0; r < kMaxPlayoffRounds; ++r) odds.roundWon[r] = percent(tally.roundsWon[t][r], runs);
+    for (int r = 0; r < kPlayoffRounds; ++r) odds.roundWon[r] = percent(tally.roundsWon[t][r], runs);
     odds.championship = percent(tally.championships[t], runs);
     return odds;
 }
@@ -332,7 +333,7 @@ std::vector<COddsGroup> oddsGroups(const CLeagueSnapshot& league, const COddsTal
 }
 
 int roundCountOf(const CLeagueSnapshot& league) {
-    if (league.area) return std::clamp(league.area->roundCount, 0, kMaxPlayoffRounds);
+    if (league.area) return std::clamp(league.area->roundCount, 0, kPlayoffRounds);
     if (playoffFormatOf(league.league.playoffFormat).mode == EPlayoffMode::None) return 0;
     return playoffRoundCount(league.league);
 }
@@ -351,7 +352,7 @@ std::string oddsTeamLine(const CTeamOdds& team, int rounds) {
                   team.record.losses, team.expectedWins, team.winsLow, team.winsHigh, team.divisionTitle,
                   team.playoffPlace);
     std::string line = part;
-    for (int r = 0; r < std::clamp(rounds, 0, kMaxPlayoffRounds); ++r) {
+    for (int r = 0; r < std::clamp(rounds, 0, kPlayoffRounds); ++r) {
         std::snprintf(part, sizeof part, " %6.1f", team.roundWon[r]);
         line += part;
     }

@@ -12,8 +12,6 @@
 // played many times in memory from the league as its files hold it now.
 namespace brellion {
 
-constexpr int kMaxPlayoffRounds = 4;
-
 // One team's chances over the runs; chances in percent (0 to 100).
 struct CTeamOdds {
     int team = 0;  // team number
@@ -24,7 +22,7 @@ struct CTeamOdds {
     int winsHigh = 0;            // 90th percentile
     double divisionTitle = 0.0;
     double playoffPlace = 0.0;
-    std::array<double, kMaxPlayoffRounds> roundWon{};  // rounds 1..4 at 0..3
+    std::array<double, kPlayoffRounds> roundWon{};  // rounds 1..4 at 0..3
     double championship = 0.0;
 };
 

@@ -8,8 +8,6 @@ namespace brellion {
 
 namespace {
 
-constexpr int kTotalsRecord = 31;
-constexpr int kOpponentsRecord = 32;
 
 // One decimal, or "0.0" with nothing attempted; a perfect record shows "100".
 std::string fieldGoalPercent(int made, int attempted) {
@@ -18,24 +16,22 @@ std::string fieldGoalPercent(int made, int attempted) {
     return pct == 100.0 ? "100" : oneDecimal(pct);
 }
 
-std::array<std::string, 32> readLeagueTeamNames(const std::string& folder, const std::string& league) {
-    std::array<std::string, 32> names;
+CLeagueTeamNames readLeagueTeamNames(const std::string& folder, const std::string& league) {
     CLeagueDef def;
-    if (readLeagueFile(folder, league, def))
-        for (int t = 0; t < 32; ++t) names[t] = def.teams[t].name;
-    return names;
+    readLeagueFile(folder, league, def);
+    return def.teamNames();
 }
 
 }  // namespace
 
 bool simulatedStatValues(const CSimPlayer& record, int r, CStatValues& values) {
-    const std::string name = r == kOpponentsRecord ? "opponents" : record.statName;
+    const std::string name = r == kStatOpponentsRecord ? "opponents" : record.statName;
     const int g = record.games;
     if (name.empty() || record.minutes <= 0 || g <= 0) return false;
     const double perGameDivisor = g;
     values = {};
     values.name = name;
-    values.teamLine = r == kTotalsRecord || r == kOpponentsRecord;
+    values.teamLine = r == kStatTotalsRecord || r == kStatOpponentsRecord;
     values.g = g;
     values.mpg = values.teamLine ? 0.0 : record.minutes / perGameDivisor;
     values.fgm = record.fgMade + record.threeMade;
@@ -77,7 +73,7 @@ bool simulatedStatLines(const CSimPlayer& record, int r, CStatLinePair& lines) {
 
 CSimulatedStatsModel::CSimulatedStatsModel(const std::string& dataFolder, const std::string& leagueName,
                                            EStatHalf half)
-    : statisticsPath(statisticsFilePath(dataFolder, leagueName)),
+    : statisticsPath(CLeagueFiles(dataFolder, leagueName).statistics()),
       leagueTeamNames(readLeagueTeamNames(dataFolder, leagueName)),
       shownHalf(half) {
     for (const std::string& name : leagueTeamNames)

@@ -73,7 +73,7 @@ private:
     void sortPlayers(const std::vector<std::string>& source, const char* header, int position);
 
     std::string statisticsPath;
-    std::array<std::string, 32> leagueTeamNames;
+    CLeagueTeamNames leagueTeamNames;
     std::vector<std::string> teamList;
     int selected = -1;
     EStatHalf shownHalf;

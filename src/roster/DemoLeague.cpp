@@ -1,6 +1,6 @@
 #include "roster/DemoLeague.h"
 
-#include "data/LeagueName.h"
+#include "data/LeagueFiles.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 
@@ -31,7 +31,7 @@ void writeDemoLeague(const std::string& dataFolder) { writeGeneratedLeague(dataF
 bool installDemoLeagueIfMissing(const std::string& dataFolder, const std::string& leagueName) {
     if (leagueName != kDemoLeagueName) return false;
     for (const char* extension : kLeagueFileExtensions)
-        if (fileExists(dataFolder + leagueName + extension)) return false;
+        if (fileExists(CLeagueFiles(dataFolder, leagueName).withExtension(extension))) return false;
     ensureFolder(dataFolder);
     writeDemoLeague(dataFolder);
     return true;

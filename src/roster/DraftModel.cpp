@@ -24,7 +24,7 @@ bool validRow(int row, std::size_t size) { return row >= 0 && row < static_cast<
 }  // namespace
 
 void writeDraft(const std::string& dataFolder, const std::string& leagueName, const CRosterData& rosters) {
-    writeHalf(dataFolder + leagueName + ".dta", ERosterHalf::A, rosters);
+    writeHalf(CLeagueFiles(dataFolder, leagueName).roster(), ERosterHalf::A, rosters);
 }
 
 std::string draftDetailsLine(const CPlayer& p) {
@@ -55,7 +55,7 @@ CDraftModel::CDraftModel(std::string dataFolder, std::string leagueName, std::st
     : folder(std::move(dataFolder)), league(std::move(leagueName)), random(random) {
     for (auto& slots : picks) slots.fill(-1);
     loadLeague();
-    loadPool(folder + (includeAllPlayers ? sourceLeague : league) + ".dta", includeAllPlayers);
+    loadPool(CLeagueFiles(folder, includeAllPlayers ? sourceLeague : league).roster(), includeAllPlayers);
     rankPlayers();
     orderRow = teams > 0 ? 0 : -1;
     playerRow = undrafted.empty() ? -1 : 0;

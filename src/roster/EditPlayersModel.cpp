@@ -92,7 +92,7 @@ const std::vector<std::string>& CEditPlayersModel::depthItems() {
 
 CEditPlayersModel::CEditPlayersModel(std::string dataFolder, std::string leagueName, const CLeagueAverages& averages)
     : folder(std::move(dataFolder)), league(std::move(leagueName)), averages(averages) {
-    const CRosterData fileRosters = readAllTeams(folder + league + ".dta", ERosterHalf::A, true);
+    const CRosterData fileRosters = readAllTeams(CLeagueFiles(folder, league).roster(), ERosterHalf::A, true);
     set.rosters.teamNames = leagueTeamNames(folder, league);
     for (int t = 1; t <= kMaxTeams; ++t) {
         const std::string& teamName = set.rosters.teamNames[t];
@@ -262,7 +262,7 @@ void CEditPlayersModel::pressClear() {
 
 void CEditPlayersModel::pressResetRosters(CPrompt& prompt) {
     if (!prompt.askYesNo(kResetQuestion)) return;
-    const CRosterData original = readAllTeams(folder + league + ".dta", ERosterHalf::B, true);
+    const CRosterData original = readAllTeams(CLeagueFiles(folder, league).roster(), ERosterHalf::B, true);
     for (int t = 1; t <= kMaxTeams; ++t)
         for (int s = 1; s <= kTeamSlots; ++s) {
             CPlayer player = original.teams[t][s];

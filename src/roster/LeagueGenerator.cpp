@@ -90,7 +90,7 @@ int spread(CRandom& random, int low) {
 void validatePlan(const CLeaguePlan& plan) {
     std::size_t teams = 0;
     for (const auto& division : plan.divisionTeams) teams += division.size();
-    if (teams < 2 || teams > 32 || plan.playersPerTeam < 8 || plan.playersPerTeam > kTeamSlots - 1 ||
+    if (teams < 2 || teams > kMaxTeams || plan.playersPerTeam < 8 || plan.playersPerTeam > kTeamSlots - 1 ||
         plan.freeAgents < 0 || plan.freeAgents > kFreeAgentSlots || plan.strengthSpread < 0 ||
         plan.strengthSpread > 300)
         throw std::invalid_argument("league plan out of range");
@@ -365,7 +365,7 @@ void writeGeneratedLeague(const std::string& folder, const CLeaguePlan& plan) {
     CRosterData data = generateRosters(plan);
 
     CLeagueTransaction tx(folder, plan.leagueName);
-    const std::string rosterPath = tx.filePath(".dta");
+    const std::string rosterPath = tx.files().roster();
     tx.replace(rosterPath, std::string(kRosterFileSize, '\0'));
     writeHalf(tx, rosterPath, ERosterHalf::A, data);
     // Support as the editor's save computes it, from the averages of the totals just written.
@@ -380,7 +380,7 @@ void writeGeneratedLeague(const std::string& folder, const CLeaguePlan& plan) {
     writeLeagueFile(tx, def);
     const CMadeSchedule season = makeSchedule(def, {plan.scheduleGames, 0, plan.seed});
     writeScheduleGrid(tx, season.grid, true);
-    tx.replace(tx.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
+    tx.replace(tx.files().statistics(), std::string(kStatisticsFileSize, '\0'));
     tx.commit();
 }
 

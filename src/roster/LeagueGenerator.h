@@ -22,7 +22,7 @@ struct CLeaguePlan {
     std::array<std::string, 4> divisionNames{"Atlantic", "Central", "Midwest", "Pacific"};
     std::array<std::vector<std::string>, 4> divisionTeams;
     std::string playoffFormat;
-    std::array<std::string, 4> roundSeries{"None", "None", "None", "None"};
+    std::array<std::string, kPlayoffRounds> roundSeries{"None", "None", "None", "None"};
     int injuries = 1;
     int playersPerTeam = 13;  // 12 dressed for a game, the others inactive; 8 to 14
     int freeAgents = 30;      // 0 to 96

@@ -55,12 +55,12 @@ CRosterData rostersToWrite(const CRosterWorkingSet& set, const CLeagueMinutes& m
 }
 
 void rekeyToRosters(CLeagueTransaction& tx, const CRosterData& data) {
-    std::array<std::array<std::string, 16>, 32> teamPlayers;
+    std::array<std::array<std::string, 16>, kMaxTeams> teamPlayers;
     for (int t = 1; t <= kMaxTeams; ++t)
         for (int s = 1; s <= kTeamSlots; ++s) teamPlayers[t - 1][s] = data.teams[t][s].name;
     std::array<std::string, 97> freeAgents;
     for (int n = 1; n <= kFreeAgentSlots; ++n) freeAgents[n] = data.freeAgents[n].name;
-    rekeyStatistics(tx, tx.filePath(".sta"), teamPlayers, freeAgents);
+    rekeyStatistics(tx, tx.files().statistics(), teamPlayers, freeAgents);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void saveRosters(const std::string& folder, const std::string& league, const CRo
     const CRosterData data = rostersToWrite(set, minutesAtOpen, averages);
     // Both halves and the statistics re-keyed by name are one change of the league.
     CLeagueTransaction tx(folder, league);
-    const std::string rosterPath = tx.filePath(".dta");
+    const std::string rosterPath = tx.files().roster();
     writeHalf(tx, rosterPath, ERosterHalf::A, data);
     writeHalf(tx, rosterPath, ERosterHalf::B, data);
     if (resetDone)

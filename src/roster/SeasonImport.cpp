@@ -77,7 +77,7 @@ struct CFrame {
     std::array<std::string, 4> divisions{kDefaultDivisions[0], kDefaultDivisions[1], kDefaultDivisions[2],
                                          kDefaultDivisions[3]};
     std::optional<std::string> playoffFormat;
-    std::optional<std::array<std::string, 4>> roundSeries;
+    std::optional<std::array<std::string, kPlayoffRounds>> roundSeries;
     int injuries = 1;
 };
 
@@ -98,7 +98,7 @@ std::vector<CTeamPlan> teamPlans(const CSeasonFile& file, const std::string& fil
     }
     if (byAbbreviation.size() > static_cast<std::size_t>(kMaxTeams))
         throw CImportError(fileName + ": column \"" + teamColumn + "\": " + std::to_string(byAbbreviation.size()) +
-                           " teams; a league holds at most 32");
+                           " teams; a league holds at most " + std::to_string(kMaxTeams));
     if (byAbbreviation.size() < 2)
         throw CImportError(fileName + ": column \"" + teamColumn + "\": " + std::to_string(byAbbreviation.size()) +
                            (byAbbreviation.size() == 1 ? " team" : " teams") + "; a league needs at least 2");
@@ -158,7 +158,7 @@ public:
         if (json.contains("divisionName")) frame.divisions = names<4>(json["divisionName"], "divisionName");
         if (json.contains("injuries")) frame.injuries = flag(json["injuries"], "injuries");
         if (json.contains("playoffFormat")) frame.playoffFormat = textOf(json["playoffFormat"], "playoffFormat", 32);
-        if (json.contains("roundSeries")) frame.roundSeries = names<4>(json["roundSeries"], "roundSeries");
+        if (json.contains("roundSeries")) frame.roundSeries = names<kPlayoffRounds>(json["roundSeries"], "roundSeries");
         if (json.contains("teams")) readTeams(json["teams"]);
     }
 
@@ -264,10 +264,10 @@ std::string mostRealFormat(const std::vector<std::string>& offered) {
 }
 
 // The longest series every round offers; "None" for rounds without teams.
-std::array<std::string, 4> longestSeries(const std::array<std::vector<std::string>, 4>& offered) {
-    std::array<std::string, 4> series;
+std::array<std::string, kPlayoffRounds> longestSeries(const std::array<std::vector<std::string>, kPlayoffRounds>& offered) {
+    std::array<std::string, kPlayoffRounds> series;
     // A round whose list offers nothing stays empty, as the setup dialog leaves it.
-    for (int round = 0; round < 4; ++round) series[round] = offered[round].empty() ? "" : offered[round].back();
+    for (int round = 0; round < kPlayoffRounds; ++round) series[round] = offered[round].empty() ? "" : offered[round].back();
     return series;
 }
 
@@ -283,10 +283,11 @@ void settlePlayoffs(CFrame& frame, const std::vector<CTeamPlan>& plans, const st
         std::find(offered.begin(), offered.end(), *frame.playoffFormat) == offered.end())
         throw CImportError(alignmentName + ": playoff format \"" + *frame.playoffFormat +
                            "\" is not offered for these divisions (offered: " + joinedTexts(offered) + ")");
-    std::array<std::vector<std::string>, 4> series;
-    for (int round = 0; round < 4; ++round) series[round] = offeredRoundSeries(*frame.playoffFormat, sizes, round);
+    std::array<std::vector<std::string>, kPlayoffRounds> series;
+    for (int round = 0; round < kPlayoffRounds; ++round)
+        series[round] = offeredRoundSeries(*frame.playoffFormat, sizes, round);
     if (!frame.roundSeries) frame.roundSeries = longestSeries(series);
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < kPlayoffRounds; ++round) {
         const std::string& text = (*frame.roundSeries)[round];
         const bool offered = series[round].empty()
                                  ? text.empty()
@@ -466,10 +467,10 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
                       const std::string& league, const std::string& schedule, const std::string& statistics,
                       bool calibrated) {
     CLeagueTransaction tx(folder, leagueName);
-    tx.replace(tx.filePath(".sta"), statistics);
-    tx.replace(tx.filePath(".sch"), schedule);
-    tx.replace(tx.filePath(".dta"), roster);
-    tx.replace(tx.filePath(".lge"), league);
+    tx.replace(tx.files().statistics(), statistics);
+    tx.replace(tx.files().schedule(), schedule);
+    tx.replace(tx.files().roster(), roster);
+    tx.replace(tx.files().league(), league);
     writeCalibrationOption(tx, calibrated);
     tx.commit();
 }

@@ -78,7 +78,7 @@ std::string playerDetailsLine(const CPlayer& p) {
 CTradeModel::CTradeModel(std::string dataFolder, std::string leagueName, double lgProduction48,
                          CRosterWorkingSet workingSet)
     : folder(std::move(dataFolder)), league(std::move(leagueName)), set(std::move(workingSet)) {
-    playoffsStarted = fileSize(scheduleFilePath(folder, league)) > static_cast<long long>(kPlayoffAreaOffset);
+    playoffsStarted = brellion::playoffsStarted(folder, league);
     CLeagueDef def;
     readLeagueFile(folder, league, def);
     for (int t = 1; t <= kMaxTeams; ++t) {
@@ -113,7 +113,7 @@ CTradeModel::CTradeModel(std::string dataFolder, std::string leagueName, double 
 
 // A team player's injury is that of the last season record filed under his name.
 void CTradeModel::readInjuries() {
-    const std::string path = statisticsFilePath(folder, league);
+    const std::string path = CLeagueFiles(folder, league).statistics();
     if (!fileExists(path)) return;
     std::map<std::string, int> injuries;
     for (const CSimPlayer& record : readAllStatistics(path, EStatHalf::Season))

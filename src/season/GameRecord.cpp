@@ -43,7 +43,7 @@ void recordStatistics(CLeagueTransaction& tx, CGameContext& doc) {
     for (int side = 1; side <= 2; ++side) {
         doc.game.box[teamLineSlot(1)].secondsPlayed += 48;
         doc.game.box[teamLineSlot(2)].secondsPlayed += 48;
-        addGameToStatistics(tx, doc.filePath(".sta"), side, doc.game.leagueTeamNames,
+        addGameToStatistics(tx, doc.files().statistics(), side, doc.game.leagueTeamNames,
                             side == 1 ? doc.visitorName : doc.homeName, half, doc.simList, doc.game.box);
     }
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr int kFallbackMatchup = 102;
 
 bool leagueFilesExist(const CGameContext& doc) {
-    return fileExists(doc.filePath(".dta")) && fileExists(doc.filePath(".lge")) && fileExists(doc.filePath(".sch"));
+    return fileExists(doc.files().roster()) && fileExists(doc.files().league()) && fileExists(doc.files().schedule());
 }
 
 
@@ -72,7 +72,7 @@ std::optional<CPlayoffNextGame> nextPlayoffGame(const std::string& folder, const
 bool CLeaguePlayDriver::findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) {
     recoverLeague(doc.dataFolder, doc.leagueName);
     if (!leagueFilesExist(doc)) return false;
-    const std::string image = readAll(scheduleFilePath(doc.dataFolder, doc.leagueName), kScheduleFileEnd);
+    const std::string image = readAll(CLeagueFiles(doc.dataFolder, doc.leagueName).schedule(), kScheduleFileEnd);
     const bool playoffArea = image.size() > kPlayoffAreaOffset;
     const bool playoffMarker = playoffArea && image[kPlayoffAreaOffset] == 'Y';
     if (playoffArea && doc.playType != EPlayType::Exhibition) {

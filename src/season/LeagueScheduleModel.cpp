@@ -25,7 +25,7 @@ CLeagueScheduleModel::CLeagueScheduleModel(std::string dataFolder, std::string l
     : folder(std::move(dataFolder)), league(std::move(leagueName)) {
     CLeagueDef def;
     readLeagueFile(folder, league, def);
-    for (int number = 1; number <= std::min(def.teamCount, 32); ++number) {
+    for (int number = 1; number <= std::min(def.teamCount, kMaxTeams); ++number) {
         const CLeagueTeamEntry& entry = def.teams[number - 1];
         teamTable[number] = CScheduleTeam{entry.name, number, entry.control};
     }
@@ -58,11 +58,11 @@ bool CLeagueScheduleModel::teamSelected(int index) const {
 }
 
 bool CLeagueScheduleModel::namesTeam(int number) const {
-    return number >= 1 && number <= 32 && !teamTable[number].name.empty();
+    return number >= 1 && number <= kMaxTeams && !teamTable[number].name.empty();
 }
 
 int CLeagueScheduleModel::numberOf(const std::string& name) const {
-    for (int number = 1; number <= 32; ++number)
+    for (int number = 1; number <= kMaxTeams; ++number)
         if (!name.empty() && teamTable[number].name == name) return number;
     return 0;
 }
@@ -103,7 +103,7 @@ void CLeagueScheduleModel::showDay() {
     pickedEntry.reset();
     for (const CScheduleSlot& slot : schedule.slots[shownMonth][shownDay])
         if (namesTeam(slot.visitor()) && namesTeam(slot.home())) addShownGame(slot);
-    for (int number = 1; number <= 32; ++number) {
+    for (int number = 1; number <= kMaxTeams; ++number) {
         const std::string& name = teamTable[number].name;
         if (!name.empty() && !contains(visitorList, name) && !contains(homeList, name)) insertTeam(name);
     }

@@ -82,9 +82,9 @@ void writeLeagueSetup(const CLeagueSetupWrite& write) {
     if (write.schedule == ESchedule::Reuse)
         writeScheduleGrid(tx, write.reusedMatchups, true);
     else if (write.schedule == ESchedule::Blank)
-        tx.replace(tx.filePath(".sch"), std::string(kBlankScheduleSize, '\0'));
+        tx.replace(tx.files().schedule(), std::string(kBlankScheduleSize, '\0'));
     writeLeagueFile(tx, write.def);
-    const std::string rosterPath = tx.filePath(".dta");
+    const std::string rosterPath = tx.files().roster();
     writeHalf(tx, rosterPath, ERosterHalf::A, write.roster);
     writeHalf(tx, rosterPath, ERosterHalf::B, write.roster);
     tx.commit();
@@ -148,7 +148,7 @@ void CLeagueSetupModel::load(CPrompt& prompt) {
         prompt.message(kLeagueNotCreated);
     }
     // A missing roster file reads as a blank one; it is created only when OK saves.
-    const std::string rosterPath = folder + current + ".dta";
+    const std::string rosterPath = CLeagueFiles(folder, current).roster();
     rosterProblem = rosterFileProblem(rosterPath);
     roster = fileExists(rosterPath) ? readAllTeams(rosterPath, ERosterHalf::A, true)
                                     : decodeRosterData(std::string(kRosterFileSize, '\0'), ERosterHalf::A, true);
@@ -170,7 +170,7 @@ void CLeagueSetupModel::load(CPrompt& prompt) {
     formatRow = rowOf(formats, def.playoffFormat);
     if (formatRow >= 0) formatText = def.playoffFormat;
     fillRounds();
-    for (int r = 0; r < 4; ++r) roundRows[r] = std::max(roundRows[r], rowOf(rounds[r], def.roundSeries[r]));
+    for (int r = 0; r < kPlayoffRounds; ++r) roundRows[r] = std::max(roundRows[r], rowOf(rounds[r], def.roundSeries[r]));
 }
 
 std::vector<std::string> CLeagueSetupModel::controlLines() const {
@@ -248,7 +248,7 @@ void CLeagueSetupModel::selectFormat(int row) {
 }
 
 void CLeagueSetupModel::selectRound(int round, int row) {
-    if (round >= 0 && round < 4 && validRow(row, rounds[round].size())) roundRows[round] = row;
+    if (round >= 0 && round < kPlayoffRounds && validRow(row, rounds[round].size())) roundRows[round] = row;
 }
 
 std::array<int, 4> CLeagueSetupModel::divisionSizes() const {
@@ -273,7 +273,7 @@ void CLeagueSetupModel::rebuildFormats() {
 }
 
 void CLeagueSetupModel::fillRounds() {
-    for (int r = 0; r < 4; ++r) {
+    for (int r = 0; r < kPlayoffRounds; ++r) {
         rounds[r] = offeredRoundSeries(formatText, divisionSizes(), r);
         roundRows[r] = rounds[r].empty() ? -1 : 0;
     }
@@ -291,7 +291,7 @@ std::optional<std::string> CLeagueSetupModel::inputProblem() const {
     if (rosterProblem) return rosterProblem;
     if (auto problem = leagueNameProblem(name)) return problem;
     if (name.size() > static_cast<std::size_t>(kMaxGroupNameLength)) return tooLong("league", name);
-    if (auto problem = rosterFileProblem(folder + name + ".dta")) return problem;
+    if (auto problem = rosterFileProblem(CLeagueFiles(folder, name).roster())) return problem;
     for (const std::string& conference : conferences)
         if (conference.size() > static_cast<std::size_t>(kMaxGroupNameLength)) return tooLong("conference", conference);
     for (int d = 0; d < 4; ++d) {
@@ -317,7 +317,7 @@ bool CLeagueSetupModel::pressOk(CPrompt& prompt) {
 }
 
 std::optional<bool> CLeagueSetupModel::confirmSave(CPrompt& prompt) {
-    if (fileExists(leagueFilePath(folder, name)) && !prompt.askYesNo(insertStrings(kOverwriteQuestion, {name})))
+    if (fileExists(CLeagueFiles(folder, name).league()) && !prompt.askYesNo(insertStrings(kOverwriteQuestion, {name})))
         return false;
     if (static_cast<int>(teams.size()) != totalAssigned()) return prompt.askYesNo(kUnassignedQuestion);
     if (teams.size() < 2) {
@@ -354,7 +354,7 @@ void CLeagueSetupModel::save(CPrompt& prompt) {
 CLeagueDef CLeagueSetupModel::newDefinition() const {
     CLeagueDef saved;
     saved.playoffFormat = formatText;
-    for (int r = 0; r < 4; ++r) saved.roundSeries[r] = validRow(roundRows[r], rounds[r].size()) ? rounds[r][roundRows[r]] : "";
+    for (int r = 0; r < kPlayoffRounds; ++r) saved.roundSeries[r] = validRow(roundRows[r], rounds[r].size()) ? rounds[r][roundRows[r]] : "";
     saved.conferenceName = conferences;
     saved.divisionName = divisionTitles;
     for (int d = 0; d < 4; ++d) {

@@ -135,8 +135,8 @@ private:
     std::vector<std::string> formats;
     int formatRow = -1;
     std::string formatText;
-    std::array<std::vector<std::string>, 4> rounds;
-    std::array<int, 4> roundRows{-1, -1, -1, -1};
+    std::array<std::vector<std::string>, kPlayoffRounds> rounds;
+    std::array<int, kPlayoffRounds> roundRows{-1, -1, -1, -1};
     bool injuriesOn = false;
     bool copyData = true;
 

@@ -12,7 +12,6 @@ namespace brellion {
 
 namespace {
 
-constexpr int kMaxLeagueTeams = 32;
 constexpr long long kMicro = 1000000;
 
 // Relative weights of the pair kinds: division rivals meet most often.
@@ -21,7 +20,7 @@ constexpr double kConferenceWeight = 3.0;
 constexpr double kOtherWeight = 2.0;
 
 template <typename T>
-using CPairTable = std::array<std::array<T, kMaxLeagueTeams + 1>, kMaxLeagueTeams + 1>;
+using CPairTable = std::array<std::array<T, kMaxTeams + 1>, kMaxTeams + 1>;
 
 int availableDays(int startMonth) { return (kSeasonMonths - startMonth) * kDays; }
 
@@ -31,8 +30,8 @@ int fewestDaysFor(int games) { return games + (games - 1) / 2; }
 // 1-based team numbers with their 0..3 division and 0..1 conference (-1: unknown).
 struct CTeamGroups {
     int teamCount = 0;
-    std::array<int, kMaxLeagueTeams + 1> division{};
-    std::array<int, kMaxLeagueTeams + 1> conference{};
+    std::array<int, kMaxTeams + 1> division{};
+    std::array<int, kMaxTeams + 1> conference{};
 };
 
 int indexOf(const std::string& name, const auto& names) {
@@ -43,7 +42,7 @@ int indexOf(const std::string& name, const auto& names) {
 
 CTeamGroups teamGroups(const CLeagueDef& league) {
     CTeamGroups groups;
-    groups.teamCount = std::clamp(league.teamCount, 0, kMaxLeagueTeams);
+    groups.teamCount = std::clamp(league.teamCount, 0, kMaxTeams);
     for (int t = 1; t <= groups.teamCount; ++t) {
         const CLeagueTeamEntry& entry = league.teams[t - 1];
         const int division = indexOf(entry.division, league.divisionName);
@@ -65,7 +64,7 @@ double pairWeight(const CTeamGroups& groups, int a, int b) {
 // on every machine.
 CPairTable<long long> idealPairGames(const CTeamGroups& groups, int games) {
     const int n = groups.teamCount;
-    std::array<double, kMaxLeagueTeams + 1> scale;
+    std::array<double, kMaxTeams + 1> scale;
     scale.fill(1.0);
     for (int round = 0; round < 200; ++round)
         for (int a = 1; a <= n; ++a) {
@@ -129,7 +128,7 @@ private:
     CPairTable<long long> ideal;
     CPairTable<int> games{};
     CPairTable<int> added{};
-    std::array<int, kMaxLeagueTeams + 1> missing{};
+    std::array<int, kMaxTeams + 1> missing{};
     std::vector<int> rank;  // tie-breaker among equals
 
     long long fraction(int a, int b) const { return ideal[a][b] % kMicro; }
@@ -213,7 +212,7 @@ CPairTable<int> splitHomeAndRoad(const CPairTable<int>& games, int n, CRandom& r
             if (games[a][b] % 2) edges.push_back({a, b});
         }
     // Vertex 0 joins every team of odd degree, so that all degrees are even.
-    std::array<int, kMaxLeagueTeams + 1> degree{};
+    std::array<int, kMaxTeams + 1> degree{};
     for (const auto& e : edges) ++degree[e[0]], ++degree[e[1]];
     const std::size_t realEdges = edges.size();
     for (int t = 1; t <= n; ++t)
@@ -284,14 +283,14 @@ private:
     int span;
     bool packed;
     CRandom& random;
-    std::array<int, kMaxLeagueTeams + 1> total{};
-    std::array<int, kMaxLeagueTeams + 1> played{};
+    std::array<int, kMaxTeams + 1> total{};
+    std::array<int, kMaxTeams + 1> played{};
     CPairTable<int> pairTotal{};
     CPairTable<int> phase{};  // thousandths of the interval between meetings
     CPairTable<int> met{};
     CPairTable<int> lastMeeting{};
     CPairTable<int> lastHome{};
-    std::array<std::array<bool, kMaxLeagueTeams + 1>, 2> playedOn{};  // yesterday, the day before
+    std::array<std::array<bool, kMaxTeams + 1>, 2> playedOn{};  // yesterday, the day before
 
     int between(int low, int high) { return low + random.rnd(high - low + 1) - 1; }
 
@@ -317,7 +316,7 @@ private:
     bool canPlay(int t) const { return played[t] < total[t] && !(playedOn[0][t] && playedOn[1][t]); }
 
     int planDay(int day, int quota, CScheduleGrid& grid, int startMonth) {
-        std::array<bool, kMaxLeagueTeams + 1> busy{};
+        std::array<bool, kMaxTeams + 1> busy{};
         std::vector<int> order = shuffledTeams(n, random);
         std::stable_sort(order.begin(), order.end(),
                          [&](int a, int b) { return behind(a, day) > behind(b, day); });
@@ -337,7 +336,7 @@ private:
     }
 
     // spaced: not against yesterday's opponent.
-    int opponentFor(int a, int day, const std::array<bool, kMaxLeagueTeams + 1>& busy, bool spaced) const {
+    int opponentFor(int a, int day, const std::array<bool, kMaxTeams + 1>& busy, bool spaced) const {
         int best = 0;
         long long bestScore = 0;
         for (int b = 1; b <= n; ++b) {
@@ -394,10 +393,10 @@ std::string gridDayName(int month, int day) {
 }
 
 std::optional<std::string> scheduleRequestProblem(const CLeagueDef& league, const CScheduleRequest& request) {
-    if (league.teamCount < 2 || league.teamCount > kMaxLeagueTeams) {
+    if (league.teamCount < 2 || league.teamCount > kMaxTeams) {
         char text[120];
-        std::snprintf(text, sizeof text, "A schedule needs a league of 2 to 32 teams; this league has %d.",
-                      league.teamCount);
+        std::snprintf(text, sizeof text, "A schedule needs a league of 2 to %d teams; this league has %d.",
+                      kMaxTeams, league.teamCount);
         return std::string(text);
     }
     if (request.gamesPerTeam < 1 || request.gamesPerTeam > kMaxScheduleGames)

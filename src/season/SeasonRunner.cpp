@@ -18,7 +18,7 @@ int seasonDayKey(const CGridPosition& cell) { return cell.month * kDays + cell.d
 // played to its last game, and every later round's series likewise.
 int playoffGamesLeftAtMost(const CPlayoffArea& area) {
     const int round = area.currentRound;
-    if (round < 1 || round > area.roundCount || round > 4) return 0;
+    if (round < 1 || round > area.roundCount || round > kPlayoffRounds) return 0;
     const std::string& pattern = area.seriesPattern[round - 1];
     const int winsNeeded = patternWinsNeeded(pattern);
     const int mostGames = std::min(patternMostGames(pattern), kPlayoffDaysPerRound);
@@ -38,7 +38,7 @@ int playoffGamesLeftAtMost(const CPlayoffArea& area) {
         }
         if (!decided) left += mostGames - played;
     }
-    for (int later = round + 1; later <= std::min(area.roundCount, 4); ++later) {
+    for (int later = round + 1; later <= std::min(area.roundCount, kPlayoffRounds); ++later) {
         series /= 2;
         left += series * patternMostGames(area.seriesPattern[later - 1]);
     }
@@ -70,7 +70,7 @@ void refuseLeagueWithoutPlayoffs(const std::string& folder, const std::string& l
 void refuseStuckPlayoffs(const std::string& folder, const std::string& league) {
     const std::optional<CPlayoffState> state = loadPlayoffs(folder, league);
     if (state && state->champion) return;
-    throw CSeasonRunError("The playoff area of " + scheduleFilePath(folder, league) +
+    throw CSeasonRunError("The playoff area of " + CLeagueFiles(folder, league).schedule() +
                           " is damaged: no game is left to play and no champion is decided");
 }
 
@@ -228,11 +228,11 @@ void CSeasonRunner::refuseGame(ENext kind, const std::string& date) {
     const auto teamText = [](const std::string& name, int number) {
         return name.empty() ? "team " + std::to_string(number) : name;
     };
-    std::string fault = reason + " (roster file " + doc.filePath(".dta") + ")";
+    std::string fault = reason + " (roster file " + doc.files().roster() + ")";
     if (visitorName.empty() || homeName.empty())
-        fault = "the schedule file " + scheduleFilePath(folder, league) + " names team " +
+        fault = "the schedule file " + CLeagueFiles(folder, league).schedule() + " names team " +
                 std::to_string(visitorName.empty() ? visitor : home) + ", which the league file " +
-                leagueFilePath(folder, league) + " does not have";
+                CLeagueFiles(folder, league).league() + " does not have";
     game.controller.exitGame();
     throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run, " + date + " of the league \"" +
                           league + "\" (" + teamText(visitorName, visitor) + " at " + teamText(homeName, home) +

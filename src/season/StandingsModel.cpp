@@ -42,7 +42,7 @@ void CStandingsModel::selectLine(int index) {
 std::optional<CStandingsModel> openStandingsDialog(const std::string& dataFolder, const std::string& leagueName,
                                                    CPrompt& prompt) {
     createBlankSchedule(dataFolder, leagueName);
-    if (!fileExists(leagueFilePath(dataFolder, leagueName))) {
+    if (!fileExists(CLeagueFiles(dataFolder, leagueName).league())) {
         prompt.message("Current league not created");
         return std::nullopt;
     }

@@ -63,7 +63,7 @@ std::vector<CChartLine> teamPointsLines(const CScheduleGrid& grid, int team) {
 
 CTeamScheduleModel::CTeamScheduleModel(const CLeagueDef& league, const CScheduleGrid& grid)
     : league(league), grid(grid) {
-    for (int number = 1; number <= std::min(league.teamCount, 32); ++number) {
+    for (int number = 1; number <= std::min(league.teamCount, kMaxTeams); ++number) {
         if (league.teams[number - 1].name.empty()) continue;
         teamNames.push_back(league.teams[number - 1].name);
         teamNumbers.push_back(number);

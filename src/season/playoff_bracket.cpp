@@ -81,7 +81,7 @@ CPlayoffFormat playoffFormatOf(const std::string& text) {
 
 int playoffRoundCount(const CLeagueDef& league) {
     int rounds = 0;
-    while (rounds < 4 && !seriesPattern(league.roundSeries[rounds], 1, 1).empty()) ++rounds;
+    while (rounds < kPlayoffRounds && !seriesPattern(league.roundSeries[rounds], 1, 1).empty()) ++rounds;
     return rounds;
 }
 

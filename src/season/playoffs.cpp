@@ -13,7 +13,7 @@ namespace brellion {
 
 namespace {
 
-constexpr int kRoundSeriesSlots = 4;  // a later round pairs the winners into at most four series
+constexpr int kRoundSeriesSlots = kSeriesSlots / 2;  // a later round pairs the winners of the first
 constexpr int kTeamNumberLimit = 100;  // two digits in a game record
 
 struct CSeries {
@@ -50,7 +50,7 @@ struct CRoundScan {
     }
 };
 
-bool validRound(int round) { return round >= 1 && round <= 4; }
+bool validRound(int round) { return round >= 1 && round <= kPlayoffRounds; }
 
 bool played(const CPlayoffGame& game) { return game.visitorScore != 0 || game.homeScore != 0; }
 
@@ -102,7 +102,7 @@ CRoundScan scanPlayoffArea(const CPlayoffArea& area) {
     CRoundScan scan;
     scan.state.seriesPattern = area.seriesPattern;
     scan.state.currentRound = area.currentRound;
-    scan.state.roundCount = std::clamp(area.roundCount, 0, 4);
+    scan.state.roundCount = std::clamp(area.roundCount, 0, kPlayoffRounds);
     const int round = area.currentRound;
     const int winsNeeded = validRound(round) ? patternWinsNeeded(area.seriesPattern[round - 1]) : 0;
     for (int day = 0; day < kPlayoffGameDays; ++day)
@@ -171,7 +171,7 @@ CPlayoffArea firstRound(const CLeagueDef& league, const CPlayoffFormat& format, 
     area.roundCount = playoffRoundCount(league);
     area.currentRound = 1;
     area.roundsWritten = 1;
-    for (int round = 1; round <= 4; ++round)
+    for (int round = 1; round <= kPlayoffRounds; ++round)
         if (round <= area.roundCount)
             area.seriesPattern[round - 1] = seriesPattern(league.roundSeries[round - 1], round, area.roundCount);
     const std::array<int, kBracketPlaces> places = bracketPlaces(playoffQualifiers(seeded, league, format), format);
@@ -258,7 +258,7 @@ bool startPlayoffs(CLeagueTransaction& tx) {
     CLeagueDef league;
     if (!readLeagueFile(folder, leagueName, league)) return false;
     const std::optional<CPlayoffArea> area =
-        firstPlayoffRound(league, decodeScheduleGrid(tx.image(tx.filePath(".sch"))));
+        firstPlayoffRound(league, decodeScheduleGrid(tx.image(tx.files().schedule())));
     if (!area) return false;
     writePlayoffArea(tx, *area);
     return true;
@@ -281,7 +281,7 @@ std::optional<CPlayoffState> loadPlayoffs(CLeagueTransaction& tx) {
     if (!area) return std::nullopt;
     CLeagueDef league;
     readLeagueFile(tx.dataFolder(), tx.leagueName(), league);
-    const CPlayoffState state = advancePlayoffs(*area, league, decodeScheduleGrid(tx.image(tx.filePath(".sch"))));
+    const CPlayoffState state = advancePlayoffs(*area, league, decodeScheduleGrid(tx.image(tx.files().schedule())));
     if (state.openedNextRound) writePlayoffArea(tx, *area);
     return state;
 }

@@ -14,9 +14,6 @@ namespace brellion {
 
 class CLeagueTransaction;
 
-// Game-day g is game g % 7 + 1 of round g / 7 + 1.
-constexpr int kPlayoffDaysPerRound = 7;
-
 struct CPlayoffNextGame {
     int gameDay = 0;  // 7 x (round - 1) + (game - 1)
     int slot = 0;     // series slot 0..7
@@ -27,7 +24,7 @@ struct CPlayoffNextGame {
 };
 
 struct CPlayoffState {
-    std::array<std::string, 4> seriesPattern;
+    std::array<std::string, kPlayoffRounds> seriesPattern;
     int currentRound = 1;
     int roundCount = 0;
     // The playoff games by game-day and series slot, in the grid's encodings.

@@ -24,7 +24,7 @@ void applyScheduleDialog(CGameContext& doc, const CLeagueScheduleModel& dialog) 
         doc.playoffsStarted = dialog.playoffsStarted() ? 1 : 0;
         if (doc.playoffsStarted == 1) doc.playType = EPlayType::Playoff;
         if (dialog.resetDone()) {
-            tx->replace(doc.filePath(".sta"), std::string(kStatisticsFileSize, '\0'));
+            tx->replace(doc.files().statistics(), std::string(kStatisticsFileSize, '\0'));
             doc.playType = EPlayType::Exhibition;
         }
     }

@@ -143,7 +143,7 @@ void recordGame(const std::string& folder, const CLeagueDef& league, const std::
             addToTotals(totals, box[15 * side + s]);
         }
     }
-    const std::string path = statisticsFilePath(folder, kLeague);
+    const std::string path = CLeagueFiles(folder, kLeague).statistics();
     CGameStatistics stats = loadGameStatistics(path, teamNames, visitor, home, half, slotNames);
     addGameToStatistics(path, 1, teamNames, visitor, half, stats, box);
     addGameToStatistics(path, 2, teamNames, home, half, stats, box);

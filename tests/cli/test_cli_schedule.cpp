@@ -22,7 +22,7 @@ protected:
 
     void SetUp() override { league = test::makeFixtureLeague(home.path()); }
     std::string base() const { return "--home " + test::shellQuote(home.path()) + " --league fix "; }
-    std::string schedulePath() const { return scheduleFilePath(home.path(), "fix"); }
+    std::string schedulePath() const { return CLeagueFiles(home.path(), "fix").schedule(); }
     const std::string& name(int team) const { return league.teams[team - 1].name; }
 };
 

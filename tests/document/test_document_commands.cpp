@@ -49,11 +49,11 @@ TEST_F(DocumentCommandsTest, ThePlayerEditorSaysWhyItDoesNotOpen) {
 }
 
 TEST_F(DocumentCommandsTest, ThePlayerEditorCreatesMissingRosterAndStatisticsFiles) {
-    removeFile(doc.filePath(".dta"));
-    removeFile(doc.filePath(".sta"));
+    removeFile(doc.files().roster());
+    removeFile(doc.files().statistics());
     CEditPlayersModel editor = openPlayerEditor(doc);
-    EXPECT_EQ(fileSize(doc.filePath(".dta")), 144000);
-    EXPECT_EQ(fileSize(doc.filePath(".sta")), 288000);
+    EXPECT_EQ(fileSize(doc.files().roster()), 144000);
+    EXPECT_EQ(fileSize(doc.files().statistics()), 288000);
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(savePlayerEditor(doc, editor), std::nullopt);
     EXPECT_EQ(announced, 1);

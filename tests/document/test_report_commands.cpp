@@ -26,15 +26,15 @@ TEST_F(ReportCommandsTest, CommandsDoNothingDuringAutomaticPlay) {
     EXPECT_FALSE(leadersCommand(doc));
     EXPECT_FALSE(simulatedStatsCommand(doc));
     EXPECT_FALSE(actualStatsCommand(doc));
-    EXPECT_FALSE(fileExists(doc.filePath(".sta")));
-    EXPECT_FALSE(fileExists(doc.filePath(".dta")));
+    EXPECT_FALSE(fileExists(doc.files().statistics()));
+    EXPECT_FALSE(fileExists(doc.files().roster()));
 }
 
 TEST_F(ReportCommandsTest, LeadersCreatesMissingFilesAndKeepsTheAveragesThen) {
     const auto settings = leadersCommand(doc);
     ASSERT_TRUE(settings);
-    EXPECT_EQ(fileSize(doc.filePath(".sta")), 288000);
-    EXPECT_EQ(fileSize(doc.filePath(".dta")), 144000);
+    EXPECT_EQ(fileSize(doc.files().statistics()), 288000);
+    EXPECT_EQ(fileSize(doc.files().roster()), 144000);
     EXPECT_EQ(settings->averages.lgProduction48, 7);
     EXPECT_EQ(settings->averages.lgFga48, 70);
     EXPECT_EQ(settings->dataFolder, dir.path());
@@ -73,11 +73,11 @@ TEST_F(ReportCommandsTest, PlayoffGamesOpenThePlayoffStatistics) {
 
 TEST_F(ReportCommandsTest, StatisticsViewsEnsureOnlyTheirOwnFile) {
     ASSERT_TRUE(simulatedStatsCommand(doc));
-    EXPECT_EQ(fileSize(doc.filePath(".sta")), 288000);
-    EXPECT_FALSE(fileExists(doc.filePath(".dta")));
+    EXPECT_EQ(fileSize(doc.files().statistics()), 288000);
+    EXPECT_FALSE(fileExists(doc.files().roster()));
     const auto actual = actualStatsCommand(doc);
     ASSERT_TRUE(actual);
-    EXPECT_EQ(fileSize(doc.filePath(".dta")), 144000);
+    EXPECT_EQ(fileSize(doc.files().roster()), 144000);
     EXPECT_EQ(actual->leagueName, "spring");
 }
 

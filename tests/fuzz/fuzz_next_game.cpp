@@ -16,7 +16,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brellion;
     const std::string& folder = fuzz::demoFolder();
-    replaceFile(scheduleFilePath(folder, kDemoLeagueName), std::string(reinterpret_cast<const char*>(data), size));
+    replaceFile(CLeagueFiles(folder, kDemoLeagueName).schedule(),
+                std::string(reinterpret_cast<const char*>(data), size));
     CGameContext doc;
     doc.dataFolder = folder;
     doc.leagueName = kDemoLeagueName;

@@ -258,7 +258,7 @@ TEST_F(DemoLeague, OtherFilesAndBothRosterHalves) {
     for (int t = 1; t <= 29; ++t) EXPECT_EQ(games[t], 82);
     EXPECT_FALSE(grid.seasonInProgress());
 
-    EXPECT_EQ(readAll(statisticsFilePath(folder->path(), "demo")), std::string(kStatisticsFileSize, '\0'));
+    EXPECT_EQ(readAll(CLeagueFiles(folder->path(), "demo").statistics()), std::string(kStatisticsFileSize, '\0'));
 }
 
 TEST_F(DemoLeague, SameBytesEveryTime) {

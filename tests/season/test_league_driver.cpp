@@ -439,7 +439,7 @@ TEST_F(SeasonCommandTest, ADamagedPlayoffAreaThatLeavesNothingToPlayIsRefused) {
         [](CPlayoffArea& area) { area.seriesPattern[0].clear(); },
         [](CPlayoffArea& area) { area.games = {}; },
     };
-    const std::string schedule = scheduleFilePath(home.path(), "fix");
+    const std::string schedule = CLeagueFiles(home.path(), "fix").schedule();
     for (std::size_t i = 0; i < std::size(damages); ++i) {
         CPlayoffArea area = started;
         damages[i](area);

@@ -293,7 +293,7 @@ protected:
 TEST_F(ScheduleCommandTest, ResetThenOkStartsTheSeasonOver) {
     writePlayedSeason();
     ASSERT_TRUE(startPlayoffs(folder.path(), "s"));
-    replaceFile(doc.filePath(".sta"), std::string(kStatisticsFileSize, '7'));
+    replaceFile(doc.files().statistics(), std::string(kStatisticsFileSize, '7'));
     doc.playType = EPlayType::Playoff;
     std::optional<CLeagueScheduleModel> dialog = openScheduleDialog(doc);
     ASSERT_TRUE(dialog);
@@ -301,7 +301,7 @@ TEST_F(ScheduleCommandTest, ResetThenOkStartsTheSeasonOver) {
     dialog->pressReset(yes);
     ASSERT_TRUE(dialog->pressOk(yes));
     applyScheduleDialog(doc, *dialog);
-    EXPECT_EQ(readAll(doc.filePath(".sta")), std::string(kStatisticsFileSize, '\0'));
+    EXPECT_EQ(readAll(doc.files().statistics()), std::string(kStatisticsFileSize, '\0'));
     EXPECT_EQ(doc.playType, EPlayType::Exhibition);
     EXPECT_EQ(doc.playoffsStarted, 0);
     EXPECT_FALSE(playoffsStarted(folder.path(), "s"));
@@ -351,11 +351,11 @@ TEST_F(ScheduleCommandTest, OkSavesTheEditsAndCancelDropsThem) {
 TEST_F(ScheduleCommandTest, NothingOpensDuringAutoPlay) {
     doc.autoPlay = 1;
     EXPECT_FALSE(openScheduleDialog(doc));
-    EXPECT_FALSE(fileExists(doc.filePath(".sch")));
+    EXPECT_FALSE(fileExists(doc.files().schedule()));
     doc.autoPlay = 0;
     doc.schedule.at(0, 0, 0) = {102, 99098};
     EXPECT_TRUE(openScheduleDialog(doc));
-    EXPECT_EQ(fileSize(doc.filePath(".sch")), 64000);
+    EXPECT_EQ(fileSize(doc.files().schedule()), 64000);
     EXPECT_EQ(doc.schedule.at(0, 0, 0).result, 0);
 }
 

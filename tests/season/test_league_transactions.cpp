@@ -1,3 +1,4 @@
+#include "data/LeagueFiles.h"
 #include "data/LeagueFile.h"
 #include "data/LeagueLock.h"
 #include "data/ScheduleFile.h"
@@ -188,7 +189,7 @@ TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
     std::future<test::CCliRun> waiting;
     std::optional<CLeagueWriteLock> otherProgram(std::in_place, folder.path(), "demo");
     waiting = std::async(std::launch::async, [this] { return run("--wait --seed 9 season --games 1"); });
-    while (!someoneWaitsFor(leagueLockPath(folder.path(), "demo"))) {
+    while (!someoneWaitsFor(brellion::CLeagueFiles(folder.path(), "demo").lock())) {
         if (waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready)
             FAIL() << "finished without waiting: " << waiting.get().err;
     }

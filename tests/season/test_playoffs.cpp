@@ -327,10 +327,10 @@ TEST_F(PlayoffSeries, TheLastSeriesDecidesTheChampion) {
 
 TEST_F(PlayoffSeries, AResultIsRecordedOnlyForTheNextGame) {
     start({"2 of 3", "None", "None", "None"});
-    const std::string before = readAll(scheduleFilePath(folder.path(), "p"));
+    const std::string before = readAll(CLeagueFiles(folder.path(), "p").schedule());
     EXPECT_FALSE(writePlayoffResult(folder.path(), "p", 2, 1, 100, 90));
     EXPECT_FALSE(recordPlayoffResult(folder.path(), "p", 28, 0, 1, 100, 0, 2, 90, 0));
-    EXPECT_EQ(readAll(scheduleFilePath(folder.path(), "p")), before);
+    EXPECT_EQ(readAll(CLeagueFiles(folder.path(), "p").schedule()), before);
     EXPECT_TRUE(recordPlayoffResult(folder.path(), "p", 0, 0, 1, 100, 0, 2, 100, 0));
     const CPlayoffGame game = readPlayoffArea(folder.path(), "p")->games[0][0];
     EXPECT_EQ(game.visitorWins, 0);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// Where a league's files are: each is the league's name with its extension, in
+// the data folder. The extensions are the file formats' names as well.
+namespace brellion {
+
+constexpr const char* kRosterExtension = ".dta";
+constexpr const char* kLeagueExtension = ".lge";
+constexpr const char* kScheduleExtension = ".sch";
+constexpr const char* kStatisticsExtension = ".sta";
+constexpr const char* kCalibrationExtension = ".cal";  // only there once the option was chosen
+
+// The files every league has.
+constexpr std::array<const char*, 4> kLeagueFileExtensions = {kRosterExtension, kLeagueExtension, kScheduleExtension,
+                                                              kStatisticsExtension};
+
+class CLeagueFiles {
+public:
+    // The folder is used as it is given: empty, or ending in a separator.
+    CLeagueFiles(std::string dataFolder, std::string leagueName);
+
+    std::string roster() const { return withExtension(kRosterExtension); }
+    std::string league() const { return withExtension(kLeagueExtension); }
+    std::string schedule() const { return withExtension(kScheduleExtension); }
+    std::string statistics() const { return withExtension(kStatisticsExtension); }
+    std::string calibration() const { return withExtension(kCalibrationExtension); }
+    std::string journal() const { return withExtension(".jnl"); }
+    std::string lock() const { return withExtension(".lock"); }
+
+    std::string withExtension(std::string_view extension) const;
+
+private:
+    std::string folder;
+    std::string name;
+};
+
+}  // namespace brellion
