@@ -65,7 +65,6 @@ private:
         bool andOne = false;
         bool threeFoul = false;
         bool lastBlocked = false;
-        bool threeMissedEarlier = false;
         bool injury = false;
         int outcome = 0;
         int shooter = 0;    // slot

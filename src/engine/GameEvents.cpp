@@ -61,8 +61,12 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
         }
         count(p.shooter, &CBoxLine::fgm2);
         count(p.shooter, &CBoxLine::fga2);
-        p.pass->twoPointShotText(true, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                 p.andOne, remarkOf(p.shooter));
+        p.pass->twoPointShotText({.made = true,
+                                  .shotKind = p.shotKind,
+                                  .putBack = p.putBack,
+                                  .afterBlock = p.lastBlocked,
+                                  .andOne = p.andOne},
+                                 remarkOf(p.shooter));
         if (!p.putBack && hasPasser) assistEvent(p);
         p.putBack = false;
         screen.score[p.team] += 2;
@@ -72,8 +76,7 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
     p.lastBlocked = blockEvent(p.shooter, false, permille);
     count(p.shooter, &CBoxLine::fga2);
     if (!p.lastBlocked)
-        p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                 p.andOne, remarkOf(p.shooter));
+        p.pass->twoPointShotText({.shotKind = p.shotKind, .putBack = p.putBack}, remarkOf(p.shooter));
     p.putBack = reboundEvent(p.shooter, p.lastBlocked);
 }
 
@@ -106,7 +109,6 @@ void CGameEngine::threePointAttempt(CPossession& p) {
         count(p.shooter, &CBoxLine::fga3);
     }
     if (!p.threeFoul) p.putBack = reboundEvent(p.shooter, p.lastBlocked);
-    p.threeMissedEarlier = true;
 }
 
 double CGameEngine::offenceMisses(int team, bool isThree) {
@@ -185,8 +187,11 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
                 putBackFollows = true;
                 screen.ballHandler = position;
             }
-            rebound.offensiveReboundText(lastName(rebounder), putBackFollows && rebounder == shooter, lastBlocked,
-                                         putBackFollows, remarkOf(rebounder));
+            rebound.offensiveReboundText(lastName(rebounder),
+                                         {.ownShot = putBackFollows && rebounder == shooter,
+                                          .looseBall = lastBlocked,
+                                          .putBackFollows = putBackFollows},
+                                         remarkOf(rebounder));
             g.box[rebounder].orb += 1;
         } else {
             rebound.outOfBoundsReboundText(teamName(team));
@@ -216,9 +221,10 @@ void CGameEngine::foulEvent(CPossession& p) {
     if (!p.putBack && hasPasser && !p.andOne && !p.threeFoul) passEvent(p, false);
     const bool shootingFoul = g.random.uni(1) > doc.tuning.shootingFoulDraw || p.andOne || p.threeFoul;
     if (shootingFoul && !p.andOne && !p.threeFoul)
-        p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                 false, remarkOf(p.shooter));
-    const bool overTheBack = p.putBack;
+        p.pass->twoPointShotText({.shotKind = p.shotKind, .putBack = p.putBack, .afterBlock = p.lastBlocked},
+                                 remarkOf(p.shooter));
+    const CFoulCall call{
+        .shootingFoul = shootingFoul, .andOne = p.andOne, .overTheBack = p.putBack, .afterPass = hasPasser};
     switchPossession();
     p.putBack = false;
 
@@ -227,10 +233,10 @@ void CGameEngine::foulEvent(CPossession& p) {
     count(fouler, &CBoxLine::pf);
     doc.teamFouls[defense] += 1;
     screen.playerNameText = lastName(fouler);
-    p.pass->fouledText(p.andOne, shootingFoul, false, lastName(fouler), g.box[fouler].pf);
+    p.pass->fouledText(call, lastName(fouler), g.box[fouler].pf);
     substitutionCheck();
     if (g.box[fouler].pf == kFouledOut && !computerSubstitutes(defense)) openSubstituteDialog();
-    p.pass->foulText(shootingFoul, overTheBack, hasPasser, doc.teamFouls[defense], teamName(defense));
+    p.pass->foulText(call, doc.teamFouls[defense], teamName(defense));
     switchPossession();
 
     if (p.threeFoul) {
@@ -319,7 +325,7 @@ void CGameEngine::turnoverEvent(CPossession& p) {
         p.pass->turnoverText(offensiveFoul, remarkOf(p.shooter));
     }
     if (offensiveFoul) {
-        p.pass->fouledText(p.andOne, false, true, lastName(p.shooter), g.box[p.shooter].pf);
+        p.pass->fouledText({.offensiveFoul = true}, lastName(p.shooter), g.box[p.shooter].pf);
         substitutionCheck();
         if (g.box[p.shooter].pf == kFouledOut && !computerSubstitutes(p.team)) openSubstituteDialog();
     }
