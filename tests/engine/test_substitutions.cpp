@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace brellion {
 namespace {
 
@@ -219,14 +221,10 @@ TEST(RandomFill, FewerThanFiveEligiblePlayersStillMakeALineup) {
         s.box(12).gameInjury = 4;                                                   // two
         s.setTime(3, 300);
         s.engine().substitutionCheck();
-        int eligibleOnFloor = 0;
-        for (int f = 1; f <= kPositions; ++f) {
-            const int slot = s.onFloor(1, f);
-            ASSERT_GE(slot, 1);
-            ASSERT_LE(slot, 12);
-            eligibleOnFloor += slot == 10 || slot == 11;
-        }
-        EXPECT_EQ(eligibleOnFloor, 2);
+        std::set<int> onFloor;
+        for (int f = 1; f <= kPositions; ++f) onFloor.insert(s.onFloor(1, f));
+        // The rest are the least bad: the fouled out, who are healthy, before the injured, in slot order.
+        EXPECT_EQ(onFloor, (std::set<int>{1, 2, 3, 10, 11}));
     }
 }
 
