@@ -21,8 +21,8 @@ void BM_CompleteGame(benchmark::State& state) {
     CGameController& controller = runner.controller;
     doc.visitorName = "Celtics";
     doc.homeName = "Lakers";
-    doc.computerVisitor = doc.computerSubsVisitor = 1;
-    doc.computerHome = doc.computerSubsHome = 1;
+    doc.computerVisitor = doc.computerSubsVisitor = true;
+    doc.computerHome = doc.computerSubsHome = true;
     doc.computeLeagueAverages();
     const CGameTeamsData teams = readGameTeams(doc.dataFolder, doc.leagueName, doc.visitorName, doc.homeName);
     placeGameTeams(doc.game, teams, doc.averages, doc.tuning, doc.placedTeams);
@@ -39,7 +39,7 @@ void BM_CompleteGame(benchmark::State& state) {
         applyGameStatistics(doc.game, statistics);
         doc.dressGameTeams();
         if (!controller.beginGame()) state.SkipWithError("The demo teams did not start.");
-        controller.screen.newGamePending = 0;
+        controller.screen.newGamePending = false;
         while (!controller.screen.gameOver) {
             controller.playStep();
             ++possessions;

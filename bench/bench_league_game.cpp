@@ -60,8 +60,8 @@ public:
 
     // From the game start to the records of its end, as auto-play runs it.
     bool playLeagueGame() {
-        doc.autoPlay = 1;
-        doc.autoPlayLeague = 1;
+        doc.autoPlay = true;
+        doc.autoPlayLeague = true;
         controller.playStep();
         if (controller.screen.newGamePending || !controller.screen.leagueGame) return false;
         while (!controller.screen.gameOver && !controller.screen.newGamePending) controller.playStep();

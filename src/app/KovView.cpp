@@ -235,7 +235,7 @@ void CKovView::paintEvent(QPaintEvent*) {
         drawScoreboard(painter, currentScoreboard());
         drawPlayText(painter);
     }
-    doc.backgroundPainted = 1;
+    doc.backgroundPainted = true;
 }
 
 // Between games (after a stop, or before the first) the screen names no teams:

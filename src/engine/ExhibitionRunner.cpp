@@ -14,9 +14,9 @@ std::string CExhibitionRunner::play(const std::string& visitor, const std::strin
     context.playType = EPlayType::Exhibition;
     context.visitorName = visitor;
     context.homeName = home;
-    context.computerVisitor = context.computerSubsVisitor = 1;
-    context.computerHome = context.computerSubsHome = 1;
-    context.homeCourtAdvantage = homeCourt ? 1 : 0;
+    context.computerVisitor = context.computerSubsVisitor = true;
+    context.computerHome = context.computerSubsHome = true;
+    context.homeCourtAdvantage = homeCourt;
     controller.seedSource = [seed] { return seed; };
     controller.exitGame();
     ui.messages.clear();

@@ -26,10 +26,10 @@ int elapsedSeconds(const CGame& g) {
 
 void CGameController::playStep() {
     if (screen.gameOver) {
-        screen.newGamePending = 1;
+        screen.newGamePending = true;
         newGame();
     } else if (screen.newGamePending) {
-        if (startGame()) screen.newGamePending = 0;
+        if (startGame()) screen.newGamePending = false;
     } else {
         engine.playPossession();
         screen.scoreFlow.push_back({elapsedSeconds(doc.game), screen.score[1], screen.score[2]});
@@ -77,7 +77,7 @@ bool CGameController::startGame() {
 
 bool CGameController::beginGame() {
     if (!rostersValid()) return false;
-    doc.gameInProgress = 1;
+    doc.gameInProgress = true;
     screen.scoreFlow.assign(1, CScorePoint{});
     doc.game.secondsPerPossession = computeSecondsPerPossession(doc.game, doc.averages, doc.tuning);
     for (int team = 1; team <= 2; ++team)
@@ -89,24 +89,24 @@ bool CGameController::beginGame() {
 
 void CGameController::newGame() {
     doc.game.reset(seedSource ? seedSource() : CRandom::clockSeed());
-    doc.gameInProgress = 0;
-    doc.tipDone = 0;
+    doc.gameInProgress = false;
+    doc.tipDone = false;
     screen.playText = "Jump Ball";
     screen.playerNameText = {};
     screen.teamNameText = {};
-    screen.possession = 1;
+    screen.possession = ESide::Visitor;
     screen.ballHandler = 1;
     screen.score = {};
     screen.lastUpdate = 0;
-    screen.garbageTime = 0;
-    screen.gameOver = 0;
+    screen.garbageTime = false;
+    screen.gameOver = false;
     screen.tieDecided = false;
     screen.leagueGame = false;
     screen.scoreFlow.clear();
     doc.teamFouls = {};
     doc.onFloor = {};
     doc.shotBuckets = {};
-    doc.backgroundPainted = 0;
+    doc.backgroundPainted = false;
 }
 
 // After each Play step: the start of a quarter, and the end of the game once a
@@ -134,16 +134,15 @@ void CGameController::endGame() {
         pendingStatistics = statisticsModel();
     else if (doc.showStatsAfterGame)
         showGameStatistics();
-    screen.gameOver = 1;
+    screen.gameOver = true;
     ui.redraw();
     const bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
     if (recorded) {
-        doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
-        screen.statsTeam = 2;
+        doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[ESide::Visitor], screen.score[ESide::Home]);
     }
-    if (!recorded) doc.autoPlay = 0;
+    if (!recorded) doc.autoPlay = false;
     if (doc.autoPlay) {
-        screen.newGamePending = 1;
+        screen.newGamePending = true;
         newGame();
     }
 }
@@ -167,20 +166,20 @@ void CGameController::showPendingStatistics() {
 }
 
 void CGameController::exitGame() {
-    doc.autoPlay = 0;
-    screen.newGamePending = 1;
+    doc.autoPlay = false;
+    screen.newGamePending = true;
     newGame();
 }
 
 void CGameController::toggleAutoPlay() {
-    doc.autoPlay = doc.autoPlay ? 0 : 1;
+    doc.autoPlay = !doc.autoPlay;
     doc.autoPlayLeague = doc.autoPlay;
-    doc.backgroundPainted = 0;
+    doc.backgroundPainted = false;
 }
 
 void CGameController::stopAutoPlay() {
-    doc.autoPlay = 0;
-    doc.backgroundPainted = 0;
+    doc.autoPlay = false;
+    doc.backgroundPainted = false;
 }
 
 void CGameController::substituteCommand() {

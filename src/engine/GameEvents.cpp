@@ -10,7 +10,7 @@
 // happened on the box lines and tells it, in the order the draws are taken.
 namespace brellion {
 
-int CGameEngine::choosePasser(int team, int shooterPosition) {
+int CGameEngine::choosePasser(ESide team, int shooterPosition) {
     keepFiguresCurrent();
     const CGame& g = doc.game;
     double made48[kPositions + 1] = {};
@@ -56,7 +56,7 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
     if (!p.putBack && hasPasser) passEvent(p, made);
     if (made) {
         if (g.random.uni(1) < 0.05) {
-            p.outcome = 3;
+            p.outcome = EOutcome::Foul;
             p.andOne = true;
         }
         count(p.shooter, &CBoxLine::fgm2);
@@ -89,7 +89,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
     if (hasPasser) passEvent(p, made);
     if (made) {
         if (g.random.uni(1) < 0.01) {
-            p.outcome = 3;
+            p.outcome = EOutcome::Foul;
             p.andOne = true;
         }
         p.pass->threePointShotText(true, p.andOne, remarkOf(p.shooter));
@@ -103,7 +103,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
     p.lastBlocked = blockEvent(p.shooter, true, permille);
     if (!p.lastBlocked) p.pass->threePointShotText(false, false, remarkOf(p.shooter));
     if (g.random.uni(1) < 0.01) {
-        p.outcome = 3;
+        p.outcome = EOutcome::Foul;
         p.threeFoul = true;
     } else {
         count(p.shooter, &CBoxLine::fga3);
@@ -111,7 +111,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
     if (!p.threeFoul) p.putBack = reboundEvent(p.shooter, p.lastBlocked);
 }
 
-double CGameEngine::offenceMisses(int team, bool isThree) {
+double CGameEngine::offenceMisses(ESide team, bool isThree) {
     keepFiguresCurrent();
     double missing = 0.0;
     for (int position = 1; position <= kPositions; ++position)
@@ -122,8 +122,8 @@ double CGameEngine::offenceMisses(int team, bool isThree) {
 bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
     CGame& g = game();
     CPlayByPlay block = commentary();
-    const int team = teamOfSlot(shooter);
-    const int defense = 3 - team;
+    const ESide team = sideOfSlot(shooter);
+    const ESide defense = opponent(team);
     const double share = isThree ? 0.04 : 0.96;
     double weights[kPositions];
     double blocking = 0.0;
@@ -154,8 +154,8 @@ bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
 bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
     CGame& g = game();
     CPlayByPlay rebound = commentary();
-    const int team = teamOfSlot(shooter);
-    const int defense = 3 - team;
+    const ESide team = sideOfSlot(shooter);
+    const ESide defense = opponent(team);
     // Each side's rebounders by weight; the side that wins the draw chooses among its own.
     double weights[2][kPositions];
     double offense = 0.0;
@@ -169,7 +169,7 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
         defenseShare += weights[0][position - 1];
     }
     const bool offensive = g.random.uni(offense + defenseShare) <= offense;
-    const int rebounding = offensive ? team : defense;
+    const ESide rebounding = offensive ? team : defense;
     double total = 0.0;
     for (const double weight : weights[offensive]) total += weight;
     const double u = g.random.uni(total);
@@ -228,7 +228,7 @@ void CGameEngine::foulEvent(CPossession& p) {
     switchPossession();
     p.putBack = false;
 
-    const int defense = 3 - p.team;
+    const ESide defense = opponent(p.team);
     const int fouler = slotAt(defense, chooseFouler(defense));
     count(fouler, &CBoxLine::pf);
     doc.teamFouls[defense] += 1;
@@ -259,7 +259,7 @@ int CGameEngine::foulTroubleFrom() const {
     return elapsed < kCrunchTime ? 4 : 5;
 }
 
-int CGameEngine::chooseFouler(int defense) {
+int CGameEngine::chooseFouler(ESide defense) {
     CGame& g = game();
     const int troubleFrom = foulTroubleFrom();
     double weights[kPositions];
@@ -306,10 +306,10 @@ void CGameEngine::freeThrowTrip(CPossession& p) {
 }
 
 void CGameEngine::decidingFreeThrow(int overtimes) {
-    const int shooter = slotAt(2, 1);
+    const int shooter = slotAt(ESide::Home, 1);
     count(shooter, &CBoxLine::ftm);
     count(shooter, &CBoxLine::fta);
-    screen.score[2] += 1;
+    screen.score[ESide::Home] += 1;
     append("Still tied after " + std::to_string(overtimes) + " overtimes: " + lastName(shooter) +
            " makes the deciding free throw.\n");
 }
@@ -335,7 +335,7 @@ void CGameEngine::turnoverEvent(CPossession& p) {
 bool CGameEngine::stealEvent(int ballHandlerSlot) {
     CGame& g = game();
     CPlayByPlay steal = commentary();
-    const int defense = ballHandlerSlot >= kSlotsPerSide ? 1 : 2;
+    const ESide defense = opponent(sideOfSlot(ballHandlerSlot));
     double weights[kPositions];
     double steals = 0.0;
     double turnovers = 0.0;
@@ -343,7 +343,7 @@ bool CGameEngine::stealEvent(int ballHandlerSlot) {
         const int defender = slotAt(defense, position);
         weights[position - 1] = g.rates(defender).steals48 * fatigue(defender);
         steals += weights[position - 1];
-        const int own = slotAt(3 - defense, position);
+        const int own = slotAt(opponent(defense), position);
         turnovers += g.rates(own).turnovers48 * (2 - fatigue(own));
     }
     const double u = g.random.uni(turnovers * doc.tuning.stealDrawRange);

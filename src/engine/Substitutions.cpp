@@ -203,7 +203,7 @@ double behindShare(const CGame& g, int slot, int e) {
 
 // The team's dressed player, free to play and out of foul trouble, who is
 // furthest behind his share; 0 when nobody is behind.
-int furthestBehind(const CGame& g, int team, const CAssigned& assigned, int e) {
+int furthestBehind(const CGame& g, ESide team, const CAssigned& assigned, int e) {
     int chosen = 0;
     double most = 0.0;
     const int first = firstSlotOf(team);
@@ -240,7 +240,7 @@ int shareChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, in
         }
     }
     if (chosen == 0 || most >= 0) return chosen;
-    const int teammate = furthestBehind(g, teamOfSlot(chosen), assigned, e);
+    const int teammate = furthestBehind(g, sideOfSlot(chosen), assigned, e);
     return teammate ? teammate : chosen;
 }
 
@@ -284,7 +284,7 @@ void CGameEngine::updatePlayingTime() {
     const int e = g.elapsedSeconds();
     const int d = e - screen.lastUpdate;
     bool playing[kGameSlots + 1] = {};
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int position = 1; position <= kPositions; ++position) {
             const int slot = slotAt(team, position);
             if (slot == 0) continue;
@@ -295,7 +295,7 @@ void CGameEngine::updatePlayingTime() {
     // Only the dressed play and rest: the others' energy stays at their stamina
     // (nothing, once the dressing emptied their slots), so they are left as they
     // are. Who sits changes from check to check, so no branch asks.
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int slot = firstSlotOf(team); slot < firstSlotOf(team) + kDressed; ++slot) {
             CBoxLine& line = g.box[slot];
             const int rested = std::min(line.energy + 3 * d, g.rates(slot).stamina);
@@ -310,22 +310,22 @@ void CGameEngine::restoreEnergy() {
 
 void CGameEngine::checkGarbageTime() {
     const CGame& g = doc.game;
-    const int lead = std::abs(screen.score[1] - screen.score[2]);
+    const int lead = std::abs(screen.score[ESide::Visitor] - screen.score[ESide::Home]);
     const int minutesLeft = (2880 - g.elapsedSeconds()) / 60;
-    if ((lead > 48 && g.period < 4) || lead > 2 * minutesLeft + 14) screen.garbageTime = 1;
+    if ((lead > 48 && g.period < 4) || lead > 2 * minutesLeft + 14) screen.garbageTime = true;
 }
 
 void CGameEngine::substitutionCheck() {
     updatePlayingTime();
     checkGarbageTime();
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         if (computerSubstitutes(team)) substituteTeam(team);
 }
 
-void CGameEngine::substituteTeam(int team) {
+void CGameEngine::substituteTeam(ESide team) {
     CGame& g = game();
     const int e = g.elapsedSeconds();
-    const bool garbage = screen.garbageTime == 1;
+    const bool garbage = screen.garbageTime;
     const CPositionCheck::CTroubleFouls troubleFrom{troubleFouls(e, false), troubleFouls(e, true)};
     bool assigned[kGameSlots + 1] = {};
     for (int f = 1; f <= kPositions; ++f) {
@@ -344,7 +344,7 @@ void CGameEngine::substituteTeam(int team) {
 // the least-bad dressed player instead: one not yet on the floor before one
 // who is, a healthy one before an injured one, then the fewest fouls. The
 // eligible are those whom that order puts before the fouled out.
-void CGameEngine::fillEmptyPositions(int team, bool (&assigned)[kGameSlots + 1]) {
+void CGameEngine::fillEmptyPositions(ESide team, bool (&assigned)[kGameSlots + 1]) {
     CGame& g = game();
     const int first = firstSlotOf(team);
     auto badness = [&](int slot) {
@@ -366,8 +366,8 @@ void CGameEngine::fillEmptyPositions(int team, bool (&assigned)[kGameSlots + 1])
 }
 
 void CGameEngine::openSubstituteDialog() {
-    const int autoPlay = doc.autoPlay;
-    doc.autoPlay = 0;
+    const bool autoPlay = doc.autoPlay;
+    doc.autoPlay = false;
     CSubstituteModel model(doc, screen.possession, screen.playText);
     ui.substitute(model);
     updatePlayingTime();

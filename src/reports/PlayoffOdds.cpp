@@ -111,9 +111,9 @@ class CSeasonSimulator {
 public:
     explicit CSeasonSimulator(const CLeagueSnapshot& league) : league(league) {
         context.playType = EPlayType::League;
-        context.homeCourtAdvantage = 1;
-        context.computerVisitor = context.computerSubsVisitor = 1;
-        context.computerHome = context.computerSubsHome = 1;
+        context.homeCourtAdvantage = true;
+        context.computerVisitor = context.computerSubsVisitor = true;
+        context.computerHome = context.computerSubsHome = true;
         context.injuriesOn = league.league.injuries;
         // The league's own averages and tuning, as its season games play.
         context.averages = league.averages;
@@ -173,24 +173,24 @@ private:
         controller.exitGame();
         ++gamesPlayed;
         CGame& game = context.game;
-        putPlacedTeam(game, 1, league.teams[visitor]);
-        putPlacedTeam(game, 2, league.teams[home]);
-        const int numbers[] = {0, visitor, home};
-        for (int side = 1; side <= 2; ++side)
+        putPlacedTeam(game, ESide::Visitor, league.teams[visitor]);
+        putPlacedTeam(game, ESide::Home, league.teams[home]);
+        const CPerSide<int> numbers{0, visitor, home};
+        for (const ESide side : kBothSides)
             for (int r = 1; r <= kTeamSlots; ++r)
                 game.statInjury[firstSlotOf(side) + r - 1] = injuries[numbers[side]][r];
         context.dressGameTeams(true);
         ui.messages.clear();
         if (!controller.beginGame()) return std::nullopt;
-        controller.screen.newGamePending = 0;
+        controller.screen.newGamePending = false;
         while (!controller.screen.gameOver) controller.playStep();
-        for (int side = 1; side <= 2; ++side) updateInjuries(side, numbers[side]);
-        return std::pair{controller.screen.score[1], controller.screen.score[2]};
+        for (const ESide side : kBothSides) updateInjuries(side, numbers[side]);
+        return std::pair{controller.screen.score[ESide::Visitor], controller.screen.score[ESide::Home]};
     }
 
     // As the statistics write keeps them: a player still out has one game less
     // to miss; one hurt in this game misses the injury's games less this one.
-    void updateInjuries(int side, int number) {
+    void updateInjuries(ESide side, int number) {
         const CGame& game = context.game;
         const auto& players = league.teams[number].players;
         CTeamInjuries& counts = injuries[number];

@@ -135,8 +135,8 @@ CSeasonRunner::CSeasonRunner(const std::string& folder, const std::string& leagu
     doc.leagueDriver = &driver;
     driver.everyTeamSimulated = true;
     doc.playType = EPlayType::League;
-    doc.autoPlay = 1;
-    doc.autoPlayLeague = 1;
+    doc.autoPlay = true;
+    doc.autoPlayLeague = true;
     controller.seedSource = [this, seed] { return gameSeed(seed, gamesSeeded++); };
     controller.newGame();
     doc.schedule = readScheduleGrid(folder, league);

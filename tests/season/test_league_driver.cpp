@@ -64,7 +64,7 @@ protected:
         doc->dataFolder = folder.path();
         doc->leagueName = "fix";
         doc->playType = EPlayType::League;
-        doc->homeCourtAdvantage = 0;
+        doc->homeCourtAdvantage = false;
         doc->leagueDriver = &driver;
         driver.showPlayoffResults = [this](CGameContext&) { ++resultsShown; };
     }
@@ -108,8 +108,8 @@ TEST_F(LeagueDriverTest, LeagueGameIsTheFirstUnplayedGameOfTheSeason) {
     EXPECT_EQ(doc->visitorName, name(game.visitor()));
     EXPECT_EQ(doc->homeName, name(game.home()));
     EXPECT_EQ(doc->schedule.at(expected.month, expected.day, expected.slot).matchup, game.matchup);
-    EXPECT_EQ(doc->homeCourtAdvantage, 1);
-    EXPECT_EQ(doc->injuriesOn, 1);
+    EXPECT_TRUE(doc->homeCourtAdvantage);
+    EXPECT_TRUE(doc->injuriesOn);
     EXPECT_EQ(doc->playType, EPlayType::League);
     EXPECT_EQ(doc->playoffsStarted, 0);
     EXPECT_EQ(ui.scheduleDialogs, 0);
@@ -139,16 +139,16 @@ TEST_F(LeagueDriverTest, ControlsDecideTheComputerSwitchesAndAutoPlay) {
     struct CCase {
         const char* visitorControl;
         const char* homeControl;
-        int autoPlayLeague;
+        bool autoPlayLeague;
         bool everyTeamSimulated;
-        int computerVisitor, computerHome, autoPlay, autoPlayLeagueAfter;
+        bool computerVisitor, computerHome, autoPlay, autoPlayLeagueAfter;
     };
     const CCase cases[] = {
-        {"Simulate", "Simulate", 1, false, 1, 1, 1, 1},
-        {"Simulate", "Simulate", 0, false, 1, 1, 0, 0},
-        {"Play", "Simulate", 1, false, 0, 1, 0, 0},
-        {"Simulate", "Play", 1, false, 1, 0, 0, 0},
-        {"Play", "Play", 1, true, 1, 1, 1, 1},
+        {"Simulate", "Simulate", true, false, true, true, true, true},
+        {"Simulate", "Simulate", false, false, true, true, false, false},
+        {"Play", "Simulate", true, false, false, true, false, false},
+        {"Simulate", "Play", true, false, true, false, false, false},
+        {"Play", "Play", true, true, true, true, true, true},
     };
     const CScheduleGrid season = grid();
     const CGridPosition next = *nextGame(season);
@@ -158,8 +158,9 @@ TEST_F(LeagueDriverTest, ControlsDecideTheComputerSwitchesAndAutoPlay) {
         setControls(game.visitor(), c.visitorControl, game.home(), c.homeControl);
         driver.everyTeamSimulated = c.everyTeamSimulated;
         doc->autoPlayLeague = c.autoPlayLeague;
-        doc->autoPlay = 1 - c.autoPlay;
-        doc->computerSubsVisitor = doc->computerSubsHome = -1;
+        doc->autoPlay = !c.autoPlay;
+        doc->computerSubsVisitor = !c.computerVisitor;
+        doc->computerSubsHome = !c.computerHome;
         ASSERT_TRUE(find());
         EXPECT_EQ(doc->computerVisitor, c.computerVisitor);
         EXPECT_EQ(doc->computerSubsVisitor, c.computerVisitor);
@@ -172,13 +173,13 @@ TEST_F(LeagueDriverTest, ControlsDecideTheComputerSwitchesAndAutoPlay) {
 
 TEST_F(LeagueDriverTest, AFinishedSeasonAsksForThePlayoffsAndPlaysExhibitionsWithoutThem) {
     playWholeSeason();
-    doc->autoPlay = 1;
+    doc->autoPlay = true;
 
     EXPECT_FALSE(find());
     EXPECT_EQ(ui.scheduleDialogs, 1);
     EXPECT_EQ(doc->playType, EPlayType::Exhibition);
     EXPECT_EQ(doc->playoffsStarted, 0);
-    EXPECT_EQ(doc->autoPlay, 0);
+    EXPECT_FALSE(doc->autoPlay);
     EXPECT_FALSE(playoffsStarted(folder.path(), "fix"));
 }
 
@@ -194,7 +195,7 @@ TEST_F(LeagueDriverTest, PlayoffsStartedAtTheTurnGiveTheFirstPlayoffGame) {
     EXPECT_TRUE(sameCell(cell, CGridPosition{kPostMonth, 0, first.slot}));
     EXPECT_EQ(doc->visitorName, name(first.visitor));
     EXPECT_EQ(doc->homeName, name(first.home));
-    EXPECT_EQ(doc->autoPlay, 1);  // two computer teams: the playoff game runs by itself
+    EXPECT_TRUE(doc->autoPlay);  // two computer teams: the playoff game runs by itself
     EXPECT_EQ(resultsShown, 0);
 }
 
@@ -330,7 +331,7 @@ TEST_F(LeagueDriverTest, ASeasonAndItsPlayoffsArePlayedToAChampion) {
 TEST_F(LeagueDriverTest, TheBoxScoreWaitsUntilAutoPlayStops) {
     CGameController controller(*doc, ui);
     controller.newGame();
-    doc->showStatsAfterGame = 1;
+    doc->showStatsAfterGame = true;
     controller.toggleAutoPlay();
     const auto played = [this] {
         const CScheduleGrid season = grid();

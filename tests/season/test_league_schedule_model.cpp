@@ -349,10 +349,10 @@ TEST_F(ScheduleCommandTest, OkSavesTheEditsAndCancelDropsThem) {
 }
 
 TEST_F(ScheduleCommandTest, NothingOpensDuringAutoPlay) {
-    doc.autoPlay = 1;
+    doc.autoPlay = true;
     EXPECT_FALSE(openScheduleDialog(doc));
     EXPECT_FALSE(fileExists(doc.filePath(".sch")));
-    doc.autoPlay = 0;
+    doc.autoPlay = false;
     doc.schedule.at(0, 0, 0) = {102, 99098};
     EXPECT_TRUE(openScheduleDialog(doc));
     EXPECT_EQ(fileSize(doc.filePath(".sch")), 64000);
