@@ -77,7 +77,7 @@ void applyControlSwitches(CTradeModel& trade, const std::vector<std::string>& sw
     for (const std::string& entry : switches) {
         const auto equals = entry.rfind('=');
         const std::string control = equals == std::string::npos ? "" : entry.substr(equals + 1);
-        if (control != "Play" && control != "Simulate")
+        if (!controlOfText(control))
             throw CCliError("--control takes TEAM=Play or TEAM=Simulate, not \"" + entry + "\"");
         trade.selectPoolTeam(tradeTeamRow(trade, entry.substr(0, equals), context));
         for (int click = 0; click < 2 && trade.controlLine() != control; ++click) trade.clickControl();

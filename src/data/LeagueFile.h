@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/TeamControl.h"
+
 #include <array>
 #include <string>
 
@@ -13,7 +15,7 @@ constexpr std::size_t kLeagueFileSize = 4004;
 
 struct CLeagueTeamEntry {
     std::string name;
-    std::string control = "Simulate";  // "Play" or "Simulate"
+    ETeamControl control = ETeamControl::Simulate;
     std::string conference;
     std::string division;
 };

@@ -137,7 +137,7 @@ void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, i
     doc.homeName = league.teamName(home);
     const auto simulated = [&](int number) {
         const bool known = number >= 1 && number <= kMaxTeams;
-        return everyTeamSimulated || (known && league.teams[number - 1].control == "Simulate");
+        return everyTeamSimulated || (known && league.teams[number - 1].control == ETeamControl::Simulate);
     };
     doc.computerVisitor = doc.computerSubsVisitor = simulated(visitor);
     doc.computerHome = doc.computerSubsHome = simulated(home);

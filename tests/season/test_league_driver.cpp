@@ -89,7 +89,7 @@ protected:
         playSeasonGames([](const CScheduleSlot&) { return true; });
     }
 
-    void setControls(int visitor, const std::string& visitorControl, int home, const std::string& homeControl) {
+    void setControls(int visitor, ETeamControl visitorControl, int home, ETeamControl homeControl) {
         league.teams[visitor - 1].control = visitorControl;
         league.teams[home - 1].control = homeControl;
         writeLeagueFile(folder.path(), "fix", league);
@@ -137,24 +137,24 @@ TEST_F(LeagueDriverTest, SingleTeamGameIsThatTeamsNextGame) {
 
 TEST_F(LeagueDriverTest, ControlsDecideTheComputerSwitchesAndAutoPlay) {
     struct CCase {
-        const char* visitorControl;
-        const char* homeControl;
+        ETeamControl visitorControl;
+        ETeamControl homeControl;
         bool autoPlayLeague;
         bool everyTeamSimulated;
         bool computerVisitor, computerHome, autoPlay, autoPlayLeagueAfter;
     };
     const CCase cases[] = {
-        {"Simulate", "Simulate", true, false, true, true, true, true},
-        {"Simulate", "Simulate", false, false, true, true, false, false},
-        {"Play", "Simulate", true, false, false, true, false, false},
-        {"Simulate", "Play", true, false, true, false, false, false},
-        {"Play", "Play", true, true, true, true, true, true},
+        {ETeamControl::Simulate, ETeamControl::Simulate, true, false, true, true, true, true},
+        {ETeamControl::Simulate, ETeamControl::Simulate, false, false, true, true, false, false},
+        {ETeamControl::Play, ETeamControl::Simulate, true, false, false, true, false, false},
+        {ETeamControl::Simulate, ETeamControl::Play, true, false, true, false, false, false},
+        {ETeamControl::Play, ETeamControl::Play, true, true, true, true, true, true},
     };
     const CScheduleGrid season = grid();
     const CGridPosition next = *nextGame(season);
     const CScheduleSlot& game = season.at(next.month, next.day, next.slot);
     for (const CCase& c : cases) {
-        SCOPED_TRACE(std::string(c.visitorControl) + " at " + c.homeControl);
+        SCOPED_TRACE(std::string(controlText(c.visitorControl)) + " at " + controlText(c.homeControl));
         setControls(game.visitor(), c.visitorControl, game.home(), c.homeControl);
         driver.everyTeamSimulated = c.everyTeamSimulated;
         doc->autoPlayLeague = c.autoPlayLeague;

@@ -27,7 +27,7 @@ class LeagueScheduleTest : public ::testing::Test {
 protected:
     test::CTempDir folder;
     CLeagueDef league = test::makeLeague(
-        {{"Knicks", 1}, {"celtics", 1}, {"Bulls", 2, "Play"}, {"Jazz", 3}, {"Spurs", 3}, {"Lakers", 4}},
+        {{"Knicks", 1}, {"celtics", 1}, {"Bulls", 2, ETeamControl::Play}, {"Jazz", 3}, {"Spurs", 3}, {"Lakers", 4}},
         "2 teams per conference", {"2 of 3", "2 of 3", "None", "None"});
 
     void write(const CScheduleGrid& grid) {
