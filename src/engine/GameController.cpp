@@ -32,7 +32,7 @@ void CGameController::playStep() {
         if (startGame()) screen.newGamePending = false;
     } else {
         engine.playPossession();
-        screen.scoreFlow.push_back({elapsedSeconds(doc.game), screen.score[1], screen.score[2]});
+        screen.scoreFlow.push_back({elapsedSeconds(doc.game), screen.score[ESide::Visitor], screen.score[ESide::Home]});
         endOfStepChecks();
     }
     if (pendingStatistics) showPendingStatistics();
@@ -80,7 +80,7 @@ bool CGameController::beginGame() {
     doc.gameInProgress = true;
     screen.scoreFlow.assign(1, CScorePoint{});
     doc.game.secondsPerPossession = computeSecondsPerPossession(doc.game, doc.averages, doc.tuning);
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int f = 1; f <= kPositions; ++f)
             if (doc.onFloor[team][f] == 0) doc.onFloor[team][f] = doc.rotation[team][f][0].slot;
     ui.redraw();
@@ -119,11 +119,11 @@ void CGameController::endOfStepChecks() {
         doc.teamFouls = {};
     }
     if (g.clock != kOvertimeSeconds || g.period < kRegulationEnd) return;
-    if (screen.score[1] == screen.score[2] && g.period >= kRegulationEnd + kOvertimeCap) {
+    if (screen.score[ESide::Visitor] == screen.score[ESide::Home] && g.period >= kRegulationEnd + kOvertimeCap) {
         engine.decidingFreeThrow(kOvertimeCap);
         screen.tieDecided = true;
     }
-    if (screen.score[1] != screen.score[2]) endGame();
+    if (screen.score[ESide::Visitor] != screen.score[ESide::Home]) endGame();
 }
 
 // Only a game the league driver chose leaves a trace in the files; after any

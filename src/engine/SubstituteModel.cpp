@@ -84,7 +84,7 @@ void CSubstituteModel::doubleClickRoster(int index) {
 }
 
 bool CSubstituteModel::pressOk(CPrompt& prompt) const {
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int position = 1; position <= kPositions; ++position)
             if (disqualified(lineup[team][position])) {
                 prompt.message("Disqualified player in the lineup.");

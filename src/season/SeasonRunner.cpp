@@ -96,8 +96,8 @@ CFinalScore finalScoreOf(const CGameContext& doc, const CGameScreen& screen) {
         score.date = std::string(kMonthNames[cell.month]) + " " + std::to_string(cell.day + 1);
     score.visitor = doc.visitorName;
     score.home = doc.homeName;
-    score.visitorScore = screen.score[1];
-    score.homeScore = screen.score[2];
+    score.visitorScore = screen.score[ESide::Visitor];
+    score.homeScore = screen.score[ESide::Home];
     score.overtime = doc.game.period > kFirstOvertime;
     score.tieDecided = screen.tieDecided;
     return score;
