@@ -56,8 +56,8 @@ public:
 
     // From the game start to the records of its end, as auto-play runs it.
     bool playLeagueGame() {
-        doc.autoPlay = 1;
-        doc.autoPlayLeague = 1;
+        doc.autoPlay = true;
+        doc.autoPlayLeague = true;
         if (!game.playGame(CGameSetup::nextLeagueGame(), gameSeed(42, gamesPlayed++)).recorded) return false;
         seasonOver = !nextGame(doc.schedule);
         return true;

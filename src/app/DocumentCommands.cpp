@@ -166,7 +166,7 @@ void CDocumentCommands::showPlayoffOdds() {
 // A statistics view: it opens during a game too, but not while the computer
 // plays by itself; it writes nothing.
 void CDocumentCommands::showFidelity() {
-    if (doc.autoPlay == 1) return;
+    if (doc.autoPlay) return;
     if (!fileExists(doc.files().league())) {
         ui.message("Current league not created");
         return;

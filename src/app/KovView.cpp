@@ -235,7 +235,7 @@ void CKovView::paintEvent(QPaintEvent*) {
         drawScoreboard(painter, currentScoreboard());
         drawPlayText(painter);
     }
-    doc.backgroundPainted = 1;
+    doc.backgroundPainted = true;
 }
 
 // Between games (after a stop, or before the first) the screen names no teams:
@@ -246,7 +246,7 @@ CKovView::CScoreboard CKovView::currentScoreboard() const {
     board.teamNames = {QString(), QString::fromStdString(doc.visitorName), QString::fromStdString(doc.homeName)};
     board.score = game->screen.score;
     board.periodAndClock = QString::fromStdString(game->periodAndClockText());
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int position = 1; position <= kPositions; ++position) {
             const int slot = doc.onFloor[team][position];
             if (slot >= 1 && slot <= kGameSlots)
@@ -271,15 +271,15 @@ void CKovView::drawScoreboard(QPainter& painter, const CScoreboard& board) const
     const auto y = [s](int value) { return static_cast<int>(value * s); };
     painter.setFont(screenFont("Courier New", 15, 560, s));
     painter.setPen(Qt::black);
-    drawTextAt(painter, w / 32 + w / 4, y(18), board.teamNames[1]);
-    drawTextAt(painter, w / 32 + 3 * w / 5, y(18), board.teamNames[2]);
+    drawTextAt(painter, w / 32 + w / 4, y(18), board.teamNames[ESide::Visitor]);
+    drawTextAt(painter, w / 32 + 3 * w / 5, y(18), board.teamNames[ESide::Home]);
     painter.setPen(kQuarterTimeColour);
     drawTextAt(painter, w / 32 + 2 * w / 5, y(18), "Quarter Time");
     painter.setPen(kClockColour);
     drawTextAt(painter, w / 32 + 2 * w / 5, y(42), board.periodAndClock);
     painter.setPen(kScoreColour);
-    drawTextAt(painter, w / 32 + w / 80 + w / 4, y(42), QString::number(board.score[1]));
-    drawTextAt(painter, w / 32 + w / 80 + 3 * w / 5, y(42), QString::number(board.score[2]));
+    drawTextAt(painter, w / 32 + w / 80 + w / 4, y(42), QString::number(board.score[ESide::Visitor]));
+    drawTextAt(painter, w / 32 + w / 80 + 3 * w / 5, y(42), QString::number(board.score[ESide::Home]));
     drawLineups(painter, board);
 }
 
@@ -287,8 +287,8 @@ void CKovView::drawLineups(QPainter& painter, const CScoreboard& board) const {
     const int w = width();
     const double s = verticalScale();
     painter.setFont(screenFont("Courier New", 15, 550, s));
-    for (int team = 1; team <= 2; ++team) {
-        const int x = team == 1 ? w / 4 : 3 * w / 5;
+    for (const ESide team : kBothSides) {
+        const int x = team == ESide::Visitor ? w / 4 : 3 * w / 5;
         for (int position = 1; position <= kPositions; ++position) {
             const int y = static_cast<int>((16 * position + 90) * s);
             painter.setPen(kPositionColour);

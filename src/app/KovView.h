@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Side.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -29,10 +31,10 @@ class CKovView : public QWidget {
 
     // What the scoreboard shows: team names, score, period and clock, both lineups.
     struct CScoreboard {
-        std::array<QString, 3> teamNames;
-        std::array<int, 3> score{};
+        CPerSide<QString> teamNames;
+        CPerSide<int> score{};
         QString periodAndClock;
-        std::array<std::array<QString, 6>, 3> lineups;
+        CPerSide<std::array<QString, 6>> lineups;
     };
 
 public:

@@ -165,7 +165,7 @@ void CMainFrame::addFrameHandlers() {
 
 void CMainFrame::addViewHandlers() {
     setHandler(kCmdSimulate, {[this] { gameView->toggleAutoPlay(); }, {}, [this] { return doc.simulateChecked(); }});
-    setHandler(kCmdExitGame, {[this] { gameView->exitGame(); }, [this] { return doc.gameInProgress == 1; }, {},
+    setHandler(kCmdExitGame, {[this] { gameView->exitGame(); }, [this] { return doc.gameInProgress; }, {},
                               [] { return std::string(kNoGameReason); }});
     setHandler(kCmdSubstitute, {[this] { gameView->substitute(); }});
     setHandler(kCmdGameStats, {[this] { gameView->showGameStatistics(); }});

@@ -17,11 +17,11 @@ namespace brellion {
 
 namespace {
 
-QCheckBox* makeSwitch(QWidget* parent, int id, const char* caption, int& target) {
+QCheckBox* makeSwitch(QWidget* parent, int id, const char* caption, bool& target) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString("ctl%1").arg(id));
-    box->setChecked(target != 0);
-    QObject::connect(box, &QCheckBox::toggled, parent, [&target](bool on) { target = on ? 1 : 0; });
+    box->setChecked(target);
+    QObject::connect(box, &QCheckBox::toggled, parent, [&target](bool on) { target = on; });
     return box;
 }
 
@@ -76,8 +76,8 @@ CSubstituteDlg::CSubstituteDlg(QWidget* parent, CSubstituteModel& model, CPrompt
     grid->addWidget(playText, 6, 0, 1, 2);
     grid->addWidget(ok, 7, 1, Qt::AlignRight);
 
-    connect(visitor, &QPushButton::clicked, this, [this] { showTeam(1); });
-    connect(home, &QPushButton::clicked, this, [this] { showTeam(2); });
+    connect(visitor, &QPushButton::clicked, this, [this] { showTeam(ESide::Visitor); });
+    connect(home, &QPushButton::clicked, this, [this] { showTeam(ESide::Home); });
     connect(ok, &QPushButton::clicked, this, &CSubstituteDlg::accept);
     connect(roster, &QListWidget::currentRowChanged, this, [this](int row) { this->model.selectRoster(row); });
     connect(lineup, &QListWidget::currentRowChanged, this, [this](int row) { this->model.selectLineup(row); });
@@ -88,7 +88,7 @@ CSubstituteDlg::CSubstituteDlg(QWidget* parent, CSubstituteModel& model, CPrompt
     showTeam(model.shownTeam);
 }
 
-void CSubstituteDlg::showTeam(int team) {
+void CSubstituteDlg::showTeam(ESide team) {
     model.showTeam(team);
     teamName->setText(QString::fromStdString(model.teamText));
     fillList(roster, model.rosterLines(), model.rosterSelected);

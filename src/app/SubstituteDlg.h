@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HelpDialog.h"
+#include "engine/Side.h"
 
 class QLineEdit;
 class QListWidget;
@@ -21,7 +22,7 @@ public:
     void reject() override { accept(); }
 
 private:
-    void showTeam(int team);
+    void showTeam(ESide team);
     void refreshLineup();
 
     CSubstituteModel& model;

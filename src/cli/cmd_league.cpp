@@ -21,7 +21,7 @@ void printText(std::ostream& out, const CCliContext& context, const CLeagueDef& 
     for (int i = 0; i < def.teamCount; ++i) {
         const CLeagueTeamEntry& team = def.teams[i];
         char line[160];
-        std::snprintf(line, sizeof line, "%2d %-32s %-8s %-16s %s\n", i + 1, team.name.c_str(), team.control.c_str(),
+        std::snprintf(line, sizeof line, "%2d %-32s %-8s %-16s %s\n", i + 1, team.name.c_str(), controlText(team.control),
                       team.conference.c_str(), team.division.c_str());
         out << line;
     }
@@ -33,7 +33,7 @@ CJson leagueJson(const CCliContext& context, const CLeagueDef& def) {
         const CLeagueTeamEntry& team = def.teams[i];
         teams.push_back(CJson{{"number", i + 1},
                               {"name", team.name},
-                              {"control", team.control},
+                              {"control", controlText(team.control)},
                               {"conference", team.conference},
                               {"division", team.division}});
     }

@@ -76,7 +76,7 @@ CSetupTeam readTeam(const CSetupInput& input, const CJson& entry) {
     if (team.name.empty()) throw CCliError("A team name is empty.");
     checkLength("team", team.name);
     team.control = entry.contains("control") ? text(entry.at("control"), "The control of " + team.name) : "Simulate";
-    if (team.control != "Play" && team.control != "Simulate")
+    if (!controlOfText(team.control))
         throw CCliError("The control of \"" + team.name + "\" is \"" + team.control + "\"; it is \"Play\" or \"Simulate\".");
     team.division = divisionOf(input, team.name, text(field(entry, "division", "The team " + team.name), "A division"));
     if (entry.contains("conference")) {

@@ -23,7 +23,7 @@ struct CPlayOptions {
 struct CStepRecord {
     int period = 0;
     int clock = 0;
-    int possession = 0;
+    ESide possession = ESide::Visitor;
     int scoreVisitor = 0;
     int scoreHome = 0;
     std::string text;
@@ -43,7 +43,7 @@ std::string shownText(const std::string& text) {
 }
 
 // The slots the Game Statistics dialog lists for a side, its team line last.
-std::vector<int> boxSlots(const CGame& game, int team) {
+std::vector<int> boxSlots(const CGame& game, ESide team) {
     std::vector<int> slots;
     const int first = firstSlotOf(team);
     for (int slot = first; slot < first + kDressed; ++slot)
@@ -55,7 +55,7 @@ std::vector<int> boxSlots(const CGame& game, int team) {
 void printText(std::ostream& out, const std::vector<CStepRecord>& steps, const CGameContext& context) {
     for (std::size_t i = 0; i < steps.size(); ++i) out << (i ? "\n" : "") << shownText(steps[i].text) << "\n";
     const CGameStatsModel model(context.game.players, context.game.box, context.visitorName, context.homeName);
-    for (int team = 1; team <= 2; ++team) {
+    for (const ESide team : kBothSides) {
         out << "\n" << CGameStatsModel::kHeader << "\n";
         for (const auto& line : model.teamLines(team)) out << line << "\n";
     }
@@ -69,10 +69,10 @@ CJson boxJson(const std::string& name, int slot, const CBoxLine& b) {
 }
 
 // A side's box lines, its team line (named after the team) last.
-CJson sideJson(const CGameContext& context, int team) {
+CJson sideJson(const CGameContext& context, ESide team) {
     CJson side = CJson::array();
     for (const int slot : boxSlots(context.game, team)) {
-        const std::string& name = slot == teamLineSlot(team) ? (team == 1 ? context.visitorName : context.homeName)
+        const std::string& name = slot == teamLineSlot(team) ? (team == ESide::Visitor ? context.visitorName : context.homeName)
                                                              : context.game.players[slot].name;
         side.push_back(boxJson(name, slot, context.game.box[slot]));
     }
@@ -85,17 +85,17 @@ CJson gameJson(const std::vector<CStepRecord>& steps, const CGameContext& contex
     for (const CStepRecord& s : steps)
         stepsJson.push_back(CJson{{"period", s.period},
                                   {"clock", s.clock},
-                                  {"possession", s.possession},
+                                  {"possession", sideNumber(s.possession)},
                                   {"scoreVisitor", s.scoreVisitor},
                                   {"scoreHome", s.scoreHome},
                                   {"text", s.text}});
     return CJson{{"visitor", context.visitorName},
                  {"home", context.homeName},
                  {"seed", seed},
-                 {"score", CJson{{"visitor", result.score[1]}, {"home", result.score[2]}}},
+                 {"score", CJson{{"visitor", result.score[ESide::Visitor]}, {"home", result.score[ESide::Home]}}},
                  {"periods", result.periods},
                  {"steps", stepsJson},
-                 {"box", CJson{{"visitor", sideJson(context, 1)}, {"home", sideJson(context, 2)}}}};
+                 {"box", CJson{{"visitor", sideJson(context, ESide::Visitor)}, {"home", sideJson(context, ESide::Home)}}}};
 }
 
 void runPlay(CCliContext& context, const CPlayOptions& options) {
@@ -109,7 +109,8 @@ void runPlay(CCliContext& context, const CPlayOptions& options) {
         CGameSetup::fromRosters(options.visitor, options.home, !options.noHomeCourt), seed,
         [&](const CGameController& c) {
             const CGame& g = game->context.game;
-            steps.push_back({g.period, g.clock, c.screen.possession, c.screen.score[1], c.screen.score[2],
+            steps.push_back({g.period, g.clock, c.screen.possession, c.screen.score[ESide::Visitor],
+                             c.screen.score[ESide::Home],
                              c.screen.playText});
         });
     if (result.refusal) throw CCliError(*result.refusal);

@@ -60,7 +60,7 @@ void applyControlSwitches(CTradeModel& trade, const std::vector<std::string>& sw
     for (const std::string& entry : switches) {
         const auto equals = entry.rfind('=');
         const std::string control = equals == std::string::npos ? "" : entry.substr(equals + 1);
-        if (control != "Play" && control != "Simulate")
+        if (!controlOfText(control))
             throw CCliError("--control takes TEAM=Play or TEAM=Simulate, not \"" + entry + "\"");
         if (auto refusal = setTeamControl(trade, entry.substr(0, equals), control, context.leagueName))
             throw CCliError(*refusal);

@@ -44,7 +44,7 @@ std::string encodeLeague(const CLeagueDef& def) {
     for (int i = 0; i < count; ++i) {
         const std::size_t record = kTeamRecordsOffset + kTeamRecordSize * i;
         writeText(image, record, 32, def.teams[i].name);
-        writeText(image, record + 32, 8, def.teams[i].control);
+        writeText(image, record + 32, 8, controlText(def.teams[i].control));
         writeText(image, record + 40, 16, def.teams[i].conference);
         writeText(image, record + 56, 16, def.teams[i].division);
     }
@@ -63,7 +63,8 @@ CLeagueDef decodeLeague(std::string_view image) {
     for (int i = 0; i < def.teamCount; ++i) {
         const std::size_t record = kTeamRecordsOffset + kTeamRecordSize * i;
         def.teams[i].name = readText(image, record, 32);
-        def.teams[i].control = readText(image, record + 32, 8);
+        // A word other than the two is read as the computer's, as a new team is.
+        def.teams[i].control = controlOfText(readText(image, record + 32, 8)).value_or(ETeamControl::Simulate);
         def.teams[i].conference = readText(image, record + 40, 16);
         def.teams[i].division = readText(image, record + 56, 16);
     }

@@ -2,6 +2,7 @@
 
 #include "data/LeagueFiles.h"
 #include "data/ScheduleFile.h"
+#include "data/TeamControl.h"
 
 #include <array>
 #include <string>
@@ -21,7 +22,7 @@ using CLeagueTeamNames = std::array<std::string, kMaxTeams>;
 
 struct CLeagueTeamEntry {
     std::string name;
-    std::string control = "Simulate";  // "Play" or "Simulate"
+    ETeamControl control = ETeamControl::Simulate;
     std::string conference;
     std::string division;
 };

@@ -42,7 +42,7 @@ bool CKovDoc::playoffsEnabled() const {
 }
 
 void CKovDoc::toggleStatsAfterGame() {
-    showStatsAfterGame = autoPlay == 1 ? 0 : 1 - showStatsAfterGame;
+    showStatsAfterGame = !autoPlay && !showStatsAfterGame;
 }
 
 bool CKovDoc::calibrationChecked() const {

@@ -28,17 +28,17 @@ public:
     void updateRatingAverages();
 
     // Enable and ignore rules of the commands.
-    bool openNewEnabled() const { return gameInProgress == 0; }
-    bool typeEnabled() const { return gameInProgress == 0; }
-    bool selectTeamsEnabled() const { return gameInProgress == 0; }
-    bool editTradeEnabled() const { return gameInProgress == 0; }
-    bool autoSpeedEnabled() const { return autoPlay == 0; }
-    bool statsAfterGameChecked() const { return showStatsAfterGame == 1; }
-    bool simulateChecked() const { return autoPlay == 1; }
+    bool openNewEnabled() const { return !gameInProgress; }
+    bool typeEnabled() const { return !gameInProgress; }
+    bool selectTeamsEnabled() const { return !gameInProgress; }
+    bool editTradeEnabled() const { return !gameInProgress; }
+    bool autoSpeedEnabled() const { return !autoPlay; }
+    bool statsAfterGameChecked() const { return showStatsAfterGame; }
+    bool simulateChecked() const { return autoPlay; }
     bool playoffsEnabled() const;
     // The league's calibration option; a damaged option file shows unchecked.
     bool calibrationChecked() const;
-    bool calibrationEnabled() const { return gameInProgress == 0; }
+    bool calibrationEnabled() const { return !gameInProgress; }
 
     // "S&tats": toggles, but always turns off during auto-play.
     void toggleStatsAfterGame();

@@ -22,13 +22,13 @@ std::optional<CLeadersSettings> leadersCommand(CKovDoc& doc) {
 }
 
 std::optional<CStatsViewSettings> simulatedStatsCommand(CKovDoc& doc) {
-    if (doc.autoPlay == 1) return std::nullopt;
+    if (doc.autoPlay) return std::nullopt;
     doc.ensureStatisticsFile();
     return CStatsViewSettings{doc.dataFolder, doc.leagueName, statHalfForPlayType(doc.playType)};
 }
 
 std::optional<CStatsViewSettings> actualStatsCommand(CKovDoc& doc) {
-    if (doc.autoPlay == 1) return std::nullopt;
+    if (doc.autoPlay) return std::nullopt;
     doc.ensureRosterFile();
     return CStatsViewSettings{doc.dataFolder, doc.leagueName, EStatHalf::Season};
 }

@@ -5,6 +5,7 @@
 #include "data/LeagueFile.h"
 #include "engine/PlayerRates.h"
 #include "data/Random.h"
+#include "engine/Side.h"
 
 #include <algorithm>
 #include <array>
@@ -24,12 +25,12 @@ constexpr int kOvertimeSeconds = 300;
 constexpr int kRegulationSeconds = kQuarters * kQuarterSeconds;
 constexpr int kCrunchTime = kRegulationSeconds - 5 * 60;  // seconds since the tip: the last five minutes begin
 
-// The team (1 visitor, 2 home) that a game slot belongs to.
-inline int teamOfSlot(int slot) { return slot > kSlotsPerSide ? 2 : 1; }
-// The slot of a team's totals line: 15 or 30.
-inline int teamLineSlot(int team) { return team * kSlotsPerSide; }
-// The first slot of a team: 1 or 16.
-inline int firstSlotOf(int team) { return (team - 1) * kSlotsPerSide + 1; }
+// The side a game slot belongs to.
+constexpr ESide sideOfSlot(int slot) { return slot > kSlotsPerSide ? ESide::Home : ESide::Visitor; }
+// The slot of a side's totals line: 15 or 30.
+constexpr int teamLineSlot(ESide side) { return sideNumber(side) * kSlotsPerSide; }
+// The first slot of a side: 1 or 16.
+constexpr int firstSlotOf(ESide side) { return (sideNumber(side) - 1) * kSlotsPerSide + 1; }
 
 // The game in progress: both teams' players with their rates and box lines,
 // the clock and the generator that decides every draw of the game.
@@ -57,7 +58,7 @@ public:
     int clock = kQuarterSeconds;  // seconds left in the period
     int period = 1;               // 1..4 quarters, kFirstOvertime and up overtimes
     std::array<CPlayer, kGameSlots + 1> players;
-    std::array<CPlayerRates, 3> teamRates;  // 1 visitor, 2 home
+    CPerSide<CPlayerRates> teamRates;
     std::array<CBoxLine, kGameSlots + 1> box;  // slots 15 and 30: the team lines
     // Each slot's games still to miss, as the statistics file has it: all a game
     // reads of a player's statistics record, so that is all it keeps.

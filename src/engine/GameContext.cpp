@@ -55,14 +55,14 @@ void CGameContext::ensureStatisticsFile() const {
 }
 
 bool CGameContext::chooseTeams(CGameUi& ui) {
-    if (computerVisitor == 0) computerSubsVisitor = 0;
-    if (computerHome == 0) computerSubsHome = 0;
+    if (!computerVisitor) computerSubsVisitor = false;
+    if (!computerHome) computerSubsHome = false;
     CSelectTeamsModel model(leagueName, dataFolder,
                             CTeamSelection{visitorName, homeName, computerVisitor, computerHome, homeCourtAdvantage});
     if (!ui.selectTeams(model)) return false;
-    computerVisitor = computerSubsVisitor = model.computerVisitor ? 1 : 0;
-    computerHome = computerSubsHome = model.computerHome ? 1 : 0;
-    homeCourtAdvantage = model.homeCourtAdvantage ? 1 : 0;
+    computerVisitor = computerSubsVisitor = model.computerVisitor;
+    computerHome = computerSubsHome = model.computerHome;
+    homeCourtAdvantage = model.homeCourtAdvantage;
     if (!model.chosenVisitor().empty()) {
         visitorName = model.chosenVisitor();
         homeName = model.chosenHome();

@@ -20,8 +20,8 @@ class CLeagueDriver;
 
 // One row of 100 marks per game slot for the stratified make draw.
 using CShotBuckets = std::array<std::array<unsigned char, 100>, kGameSlots + 1>;
-// onFloor[team][position]: the game slot playing there, 0 for none.
-using CFloorLineup = std::array<std::array<int, kPositions + 1>, 3>;
+// onFloor[side][position]: the game slot playing there, 0 for none.
+using CFloorLineup = CPerSide<std::array<int, kPositions + 1>>;
 
 // What games and league play need of the program's state: the current league,
 // the selection of the next game, the mode switches, the league averages and
@@ -33,19 +33,19 @@ public:
 
     std::string visitorName;
     std::string homeName;
-    int computerVisitor = 0;
-    int computerHome = 0;
-    int computerSubsVisitor = 0;
-    int computerSubsHome = 0;
-    int homeCourtAdvantage = 1;
+    bool computerVisitor = false;
+    bool computerHome = false;
+    bool computerSubsVisitor = false;
+    bool computerSubsHome = false;
+    bool homeCourtAdvantage = true;
     EPlayType playType = EPlayType::Exhibition;
     std::string singleTeam;
-    int playoffsStarted = 0;
-    int autoPlay = 0;
-    int showStatsAfterGame = 0;
-    int gameInProgress = 0;
-    int autoPlayLeague = 1;
-    int backgroundPainted = 0;
+    bool playoffsStarted = false;
+    bool autoPlay = false;
+    bool showStatsAfterGame = false;
+    bool gameInProgress = false;
+    bool autoPlayLeague = true;
+    bool backgroundPainted = false;
 
     CLeagueAverages averages;
     CEngineTuning tuning;  // the classic constants unless the league is calibrated
@@ -53,11 +53,11 @@ public:
     CGameStatistics simList;
 
     // The game engine's game-wide state.
-    int injuriesOn = 0;  // the league's option, copied when a league game is set up
-    int tipDone = 0;
+    bool injuriesOn = false;  // the league's option, copied when a league game is set up
+    bool tipDone = false;
     CFloorLineup onFloor{};
     CRotationTable rotation{};
-    std::array<int, 3> teamFouls{};  // in the current period; 1 visitor, 2 home
+    CPerSide<int> teamFouls{};  // in the current period
     CShotBuckets shotBuckets{};
     CGame game;
     CPlacedTeams placedTeams;
@@ -75,7 +75,7 @@ public:
     void ensureStatisticsFile() const;
 
     // While the computer plays by itself, the league and player commands do nothing.
-    bool leagueCommandsIgnored() const { return autoPlay == 1; }
+    bool leagueCommandsIgnored() const { return autoPlay; }
 
     // Select Teams: on OK the selection is taken and, with both names set, the
     // teams are loaded. Returns true when they were loaded.

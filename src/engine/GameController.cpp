@@ -18,13 +18,13 @@ constexpr int kOvertimeCap = 10;
 
 void CGameController::playStep() {
     if (screen.gameOver) {
-        screen.newGamePending = 1;
+        screen.newGamePending = true;
         newGame();
     } else if (screen.newGamePending) {
-        if (startGame()) screen.newGamePending = 0;
+        if (startGame()) screen.newGamePending = false;
     } else {
         engine.playPossession();
-        screen.scoreFlow.push_back({doc.game.elapsedSeconds(), screen.score[1], screen.score[2]});
+        screen.scoreFlow.push_back({doc.game.elapsedSeconds(), screen.score[ESide::Visitor], screen.score[ESide::Home]});
         endOfStepChecks();
     }
     if (pendingStatistics) showPendingStatistics();
@@ -47,18 +47,20 @@ bool CGameController::loadTeams() {
 
 // Every position needs a starter; the primary player stands in for a missing one.
 bool CGameController::rostersValid() {
-    bool valid[3] = {false, true, true};
-    for (int team = 1; team <= 2; ++team)
+    CPerSide<bool> valid{false, true, true};
+    for (const ESide team : kBothSides)
         for (int f = 1; f <= kPositions; ++f) {
             CPositionRotation& row = doc.rotation[team][f];
             if (row[0].slot == 0) row[0].slot = row[1].slot;
             if (row[0].slot == 0) valid[team] = false;
         }
-    if (valid[1] && valid[2]) return true;
-    if (!valid[1] && !valid[2])
+    const bool visitorValid = valid[ESide::Visitor];
+    const bool homeValid = valid[ESide::Home];
+    if (visitorValid && homeValid) return true;
+    if (!visitorValid && !homeValid)
         ui.message("Team rosters are invalid");
     else
-        ui.message((valid[1] ? doc.homeName : doc.visitorName) + " roster is invalid.");
+        ui.message((visitorValid ? doc.homeName : doc.visitorName) + " roster is invalid.");
     return false;
 }
 
@@ -69,10 +71,10 @@ bool CGameController::startGame() {
 
 bool CGameController::beginGame() {
     if (!rostersValid()) return false;
-    doc.gameInProgress = 1;
+    doc.gameInProgress = true;
     screen.scoreFlow.assign(1, CScorePoint{});
     doc.game.secondsPerPossession = computeSecondsPerPossession(doc.game, doc.averages, doc.tuning);
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int f = 1; f <= kPositions; ++f)
             if (doc.onFloor[team][f] == 0) doc.onFloor[team][f] = doc.rotation[team][f][0].slot;
     ui.redraw();
@@ -80,7 +82,7 @@ bool CGameController::beginGame() {
 }
 
 bool CGameController::setUpGame(const CGameSetup& setup, std::uint32_t seed) {
-    screen.newGamePending = 1;
+    screen.newGamePending = true;
     screen.commentary = setup.commentary;
     newGame(seed);
     bool started = false;
@@ -91,7 +93,7 @@ bool CGameController::setUpGame(const CGameSetup& setup, std::uint32_t seed) {
         if (setup.teams == CGameSetup::ETeams::FromRosters) selectExhibition(setup);
         started = startGame();
     }
-    if (started) screen.newGamePending = 0;
+    if (started) screen.newGamePending = false;
     return started;
 }
 
@@ -109,33 +111,33 @@ void CGameController::selectExhibition(const CGameSetup& setup) {
     doc.playType = EPlayType::Exhibition;
     doc.visitorName = setup.visitor;
     doc.homeName = setup.home;
-    doc.computerVisitor = doc.computerSubsVisitor = 1;
-    doc.computerHome = doc.computerSubsHome = 1;
-    doc.homeCourtAdvantage = setup.homeCourt ? 1 : 0;
+    doc.computerVisitor = doc.computerSubsVisitor = true;
+    doc.computerHome = doc.computerSubsHome = true;
+    doc.homeCourtAdvantage = setup.homeCourt;
 }
 
 void CGameController::newGame() { newGame(seedSource ? seedSource() : CRandom::clockSeed()); }
 
 void CGameController::newGame(std::uint32_t seed) {
     doc.game.reset(seed);
-    doc.gameInProgress = 0;
-    doc.tipDone = 0;
+    doc.gameInProgress = false;
+    doc.tipDone = false;
     screen.playText = "Jump Ball";
     screen.playerNameText = {};
     screen.teamNameText = {};
-    screen.possession = 1;
+    screen.possession = ESide::Visitor;
     screen.ballHandler = 1;
     screen.score = {};
     screen.lastUpdate = 0;
-    screen.garbageTime = 0;
-    screen.gameOver = 0;
+    screen.garbageTime = false;
+    screen.gameOver = false;
     screen.tieDecided = false;
     screen.leagueGame = false;
     screen.scoreFlow.clear();
     doc.teamFouls = {};
     doc.onFloor = {};
     doc.shotBuckets = {};
-    doc.backgroundPainted = 0;
+    doc.backgroundPainted = false;
 }
 
 // After each Play step: the start of a quarter, and the end of the game once a
@@ -148,11 +150,11 @@ void CGameController::endOfStepChecks() {
         doc.teamFouls = {};
     }
     if (g.clock != kOvertimeSeconds || g.period < kFirstOvertime) return;
-    if (screen.score[1] == screen.score[2] && g.period >= kFirstOvertime + kOvertimeCap) {
+    if (screen.score[ESide::Visitor] == screen.score[ESide::Home] && g.period >= kFirstOvertime + kOvertimeCap) {
         engine.decidingFreeThrow(kOvertimeCap);
         screen.tieDecided = true;
     }
-    if (screen.score[1] != screen.score[2]) endGame();
+    if (screen.score[ESide::Visitor] != screen.score[ESide::Home]) endGame();
 }
 
 // Only a game the league driver chose leaves a trace in the files; after any
@@ -170,15 +172,14 @@ void CGameController::endGame() {
     finished.tieDecided = screen.tieDecided;
     finished.recorded = recorded;
     finished.scheduleCell = screen.scheduleCell;
-    screen.gameOver = 1;
+    screen.gameOver = true;
     ui.redraw();
     if (recorded) {
-        doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
-        screen.statsTeam = 2;
+        doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[ESide::Visitor], screen.score[ESide::Home]);
     }
-    if (!recorded) doc.autoPlay = 0;
+    if (!recorded) doc.autoPlay = false;
     if (doc.autoPlay) {
-        screen.newGamePending = 1;
+        screen.newGamePending = true;
         newGame();
     }
 }
@@ -202,20 +203,20 @@ void CGameController::showPendingStatistics() {
 }
 
 void CGameController::exitGame() {
-    doc.autoPlay = 0;
-    screen.newGamePending = 1;
+    doc.autoPlay = false;
+    screen.newGamePending = true;
     newGame();
 }
 
 void CGameController::toggleAutoPlay() {
-    doc.autoPlay = doc.autoPlay ? 0 : 1;
+    doc.autoPlay = !doc.autoPlay;
     doc.autoPlayLeague = doc.autoPlay;
-    doc.backgroundPainted = 0;
+    doc.backgroundPainted = false;
 }
 
 void CGameController::stopAutoPlay() {
-    doc.autoPlay = 0;
-    doc.backgroundPainted = 0;
+    doc.autoPlay = false;
+    doc.backgroundPainted = false;
 }
 
 void CGameController::substituteCommand() {

@@ -27,11 +27,13 @@ double matchupAdjustment(const CPlayer& shooter, double usualMix, const CPlayer&
     return pickIf((position == 2) | (position == 3), adj - 1, adj);
 }
 
-bool CGameEngine::computerSubstitutes(int team) const {
-    return (team == 1 ? doc.computerSubsVisitor : doc.computerSubsHome) == 1;
+bool CGameEngine::computerSubstitutes(ESide team) const {
+    return team == ESide::Visitor ? doc.computerSubsVisitor : doc.computerSubsHome;
 }
 
-const std::string& CGameEngine::teamName(int team) const { return team == 1 ? doc.visitorName : doc.homeName; }
+const std::string& CGameEngine::teamName(ESide team) const {
+    return team == ESide::Visitor ? doc.visitorName : doc.homeName;
+}
 
 // A silent commentary ignores the remark data, so a silent game reads none.
 const CRemarkPlayer& CGameEngine::remarkOf(int slot) {
@@ -47,8 +49,8 @@ CPlayByPlay CGameEngine::commentary() {
 
 void CGameEngine::jumpBall() {
     CGame& g = game();
-    doc.tipDone = 1;
-    screen.possession = g.random.rnd(2);
+    doc.tipDone = true;
+    screen.possession = sideOfNumber(g.random.rnd(2));
     screen.ballHandler = chooseBallHandler(screen.possession);
     screen.playerNameText = lastName(slotAt(screen.possession, screen.ballHandler));
     screen.teamNameText = teamName(screen.possession);
@@ -70,7 +72,7 @@ void CGameEngine::workOutFigures(const CFiguresSource& source) {
     }
 }
 
-int CGameEngine::chooseBallHandler(int team) {
+int CGameEngine::chooseBallHandler(ESide team) {
     keepFiguresCurrent();
     double weights[kPositions];
     double total = 0.0;
@@ -89,7 +91,7 @@ int CGameEngine::chooseShotKind(int slot) {
     return pickIf(d > p.offMovement + p.offPenetration, 3, pickIf(d > p.offMovement, 2, 1));
 }
 
-double CGameEngine::helpValue(int position, int team) {
+double CGameEngine::helpValue(int position, ESide team) {
     double teammates = 0.0;
     for (int q = 1; q <= kPositions; ++q) {
         const int slot = slotAt(team, q);
@@ -102,19 +104,19 @@ double CGameEngine::helpValue(int position, int team) {
     return (teammates - usual) / 4;
 }
 
-int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
+EOutcome CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
     CGame& g = game();
     const CPlayerRates& r = g.rates(slot);
-    const int team = teamOfSlot(slot);
-    const int home = 2 * team - 3;
-    const bool homeCourt = doc.homeCourtAdvantage == 1;
+    const ESide team = sideOfSlot(slot);
+    const int home = homeSign(team);
+    const bool homeCourt = doc.homeCourtAdvantage;
     const double fat = fatigue(slot);
     double turnover = r.turnovers48 * (2 - fat);
     double foul = r.netFoulsDrawn48 * fat * doc.tuning.foulDrawScale;
     double steals = 0.0;
     double turnovers = 0.0;
     for (int position = 1; position <= kPositions; ++position) {
-        steals += g.rates(slotAt(3 - team, position)).steals48;
+        steals += g.rates(slotAt(opponent(team), position)).steals48;
         const double own = g.rates(slotAt(team, position)).turnovers48;
         turnovers += homeCourt ? own - 0.2 * home : own;
     }
@@ -129,24 +131,29 @@ int CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
     const double three = r.threeAttempts48 * doc.tuning.threeDrawScale;
     const double total = two + three + foul + turnover;
 
+    // The draw works on the outcomes' numbers, without branches.
+    constexpr int kTwo = static_cast<int>(EOutcome::TwoPointer);
+    constexpr int kThree = static_cast<int>(EOutcome::ThreePointer);
+    constexpr int kFoul = static_cast<int>(EOutcome::Foul);
+    constexpr int kTurnover = static_cast<int>(EOutcome::Turnover);
     int outcome = 0;
     for (int draw = 0; draw < kPutBackRedraws; ++draw) {
         const double u = g.random.uni(total);
         const int fallback = g.random.rnd(5);
-        outcome = pickIf(u <= two, 1, 0);
-        outcome = pickIf((two < u) & (u <= two + three), 2, outcome);
-        outcome = pickIf((two + three < u) & (u <= two + three + foul), 3, outcome);
-        outcome = pickIf((two + three + foul < u) & (u <= total), 4, outcome);
+        outcome = pickIf(u <= two, kTwo, 0);
+        outcome = pickIf((two < u) & (u <= two + three), kThree, outcome);
+        outcome = pickIf((two + three < u) & (u <= two + three + foul), kFoul, outcome);
+        outcome = pickIf((two + three + foul < u) & (u <= total), kTurnover, outcome);
         outcome = pickIf(outcome == 0, fallback, outcome);
-        if (!putBack || (outcome != 2 && outcome != 4)) break;
+        if (!putBack || (outcome != kThree && outcome != kTurnover)) break;
     }
-    if (putBack && (outcome == 2 || outcome == 4)) outcome = 1;
+    if (putBack && (outcome == kThree || outcome == kTurnover)) outcome = kTwo;
     const int d = g.random.rnd(683);
-    if (d <= std::sqrt(r.injuryRisk) && !putBack) outcome = 5;
-    return outcome;
+    if (d <= std::sqrt(r.injuryRisk) && !putBack) return EOutcome::Injury;
+    return static_cast<EOutcome>(outcome);
 }
 
-double CGameEngine::defendersBlocks(int defense) const {
+double CGameEngine::defendersBlocks(ESide defense) const {
     double blocks = 0.0;
     for (int position = 1; position <= kPositions; ++position)
         blocks += doc.game.rates(slotAt(defense, position)).blocks48;
@@ -156,13 +163,13 @@ double CGameEngine::defendersBlocks(int defense) const {
 int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
     const CLeagueAverages& lg = doc.averages;
     const CPlayerRates& r = doc.game.rates(p.shooter);
-    const int defense = 3 - p.team;
+    const ESide defense = opponent(p.team);
     const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
     const double adj = matchupAdjustment(doc.game.players[p.shooter], r.usualShotMix, defender, p.shotKind,
                                          screen.ballHandler) +
                        doc.tuning.matchupOffset;
     int permille = p.putBack ? r.twoPct * 4 / 3 : truncToInt(r.firstTwoPct + adj * 0.5 / (lg.lgFga48 / 5) * 1000);
-    if (p.putBack && doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);
+    if (p.putBack && doc.homeCourtAdvantage) permille += 5 * homeSign(p.team);
     const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / lg.lgFga48 +
                      help / 4 / r.twoAttempts48;
     return truncToInt(q * 1000);
@@ -171,14 +178,14 @@ int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
 int CGameEngine::threePointPermille(const CPossession& p) const {
     const CLeagueAverages& lg = doc.averages;
     const CPlayerRates& r = doc.game.rates(p.shooter);
-    const int defense = 3 - p.team;
+    const ESide defense = opponent(p.team);
     const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
     const double adj = matchupAdjustment(doc.game.players[p.shooter], r.usualShotMix, defender, p.shotKind,
                                          screen.ballHandler) +
                        doc.tuning.matchupOffset;
     const double l = lg.lgFga48 / 5 * 3 / 2;
     int permille = truncToInt(r.threePct + adj / 2 / l * 1000);
-    if (doc.homeCourtAdvantage == 1) permille += 5 * (2 * p.team - 3);
+    if (doc.homeCourtAdvantage) permille += 5 * homeSign(p.team);
     const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / (l * 5);
     return truncToInt(q * 1000);
 }
@@ -250,15 +257,16 @@ void CGameEngine::playPass(CPossession& p) {
     p.shotKind = chooseShotKind(p.shooter);
     const double help = helpValue(screen.ballHandler, p.team);
     do p.outcome = chooseOutcome(p.shooter, p.putBack, help);
-    while (doc.injuriesOn == 0 && p.outcome == 5);
+    while (!doc.injuriesOn && p.outcome == EOutcome::Injury);
     p.passer = choosePasser(p.team, screen.ballHandler);
     CPlayByPlay pass = commentary();
     p.pass = &pass;
-    if (p.outcome == 1) twoPointAttempt(p, help);
-    if (p.outcome == 2) threePointAttempt(p);
-    if (p.outcome == 3) foulEvent(p);
-    if (p.outcome == 4) turnoverEvent(p);
-    if (p.outcome == 5) {
+    // An event may turn the outcome into a foul, which follows it.
+    if (p.outcome == EOutcome::TwoPointer) twoPointAttempt(p, help);
+    if (p.outcome == EOutcome::ThreePointer) threePointAttempt(p);
+    if (p.outcome == EOutcome::Foul) foulEvent(p);
+    if (p.outcome == EOutcome::Turnover) turnoverEvent(p);
+    if (p.outcome == EOutcome::Injury) {
         injuryEvent(p);
         p.injury = true;
     }

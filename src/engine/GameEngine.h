@@ -17,6 +17,10 @@ namespace brellion {
 // shooting guard or small forward (position 2 or 3) loses one more.
 double matchupAdjustment(const CPlayer& shooter, double usualMix, const CPlayer& defender, int kind, int position);
 
+// What the ball handler of a pass does, as chooseOutcome draws it; the
+// numbers are those of the draw.
+enum class EOutcome { TwoPointer = 1, ThreePointer = 2, Foul = 3, Turnover = 4, Injury = 5 };
+
 // The games an injury lasts, 1..99: mostly short, now and then much longer.
 int injuryLength(CRandom& random, int injuryRisk);
 
@@ -47,10 +51,10 @@ public:
     // lineup position makes one free throw, counted like any other.
     void decidingFreeThrow(int overtimes);
 
-    int chooseBallHandler(int team);
+    int chooseBallHandler(ESide team);
     int chooseShotKind(int slot);
-    double helpValue(int position, int team);
-    int chooseOutcome(int slot, bool putBack, double help);
+    double helpValue(int position, ESide team);
+    EOutcome chooseOutcome(int slot, bool putBack, double help);
     bool shotMade(int permille, int volume, int slot);
     bool freeThrowMade(int slot);
     void runClock(bool putBack);
@@ -60,14 +64,13 @@ private:
     // to one shot and are cleared for every pass (a put-back is a new shot);
     // the other flags last the whole possession.
     struct CPossession {
-        int team = 0;
+        ESide team = ESide::Visitor;
         bool putBack = false;
         bool andOne = false;
         bool threeFoul = false;
         bool lastBlocked = false;
-        bool threeMissedEarlier = false;
         bool injury = false;
-        int outcome = 0;
+        EOutcome outcome = EOutcome::TwoPointer;
         int shooter = 0;    // slot
         int shotKind = 1;
         int passer = 0;     // lineup position, 0 for none
@@ -105,25 +108,25 @@ private:
         if (source != figuresSource) workOutFigures(source);
     }
     void workOutFigures(const CFiguresSource& source);
-    int slotAt(int team, int position) const { return doc.onFloor[team][position]; }
+    int slotAt(ESide team, int position) const { return doc.onFloor[team][position]; }
     double fatigue(int slot) const { return fatigueFactor(doc.game.box[slot].energy); }
-    bool computerSubstitutes(int team) const;
-    const std::string& teamName(int team) const;
+    bool computerSubstitutes(ESide team) const;
+    const std::string& teamName(ESide team) const;
     const std::string& lastName(int slot) const { return doc.game.players[slot].lastName; }
     // The remark data of a slot for the commentary (valid until the next call).
     const CRemarkPlayer& remarkOf(int slot);
     // The commentary object of an event, created when the event starts.
     CPlayByPlay commentary();
     void append(const std::string& text) { screen.playText += text; }
-    void switchPossession() { screen.possession = 3 - screen.possession; }
+    void switchPossession() { screen.possession = opponent(screen.possession); }
     // A counter of a player and of his team's line.
     void count(int slot, int CBoxLine::*counter) {
         doc.game.box[slot].*counter += 1;
-        doc.game.box[teamLineSlot(teamOfSlot(slot))].*counter += 1;
+        doc.game.box[teamLineSlot(sideOfSlot(slot))].*counter += 1;
     }
 
     void playPass(CPossession& p);
-    int choosePasser(int team, int shooterPosition);
+    int choosePasser(ESide team, int shooterPosition);
     void passEvent(CPossession& p, bool made);
     void assistEvent(CPossession& p);
     void twoPointAttempt(CPossession& p, double help);
@@ -131,7 +134,7 @@ private:
     bool blockEvent(int shooter, bool isThree, int permille);
     bool reboundEvent(int shooter, bool lastBlocked);
     void foulEvent(CPossession& p);
-    int chooseFouler(int defense);
+    int chooseFouler(ESide defense);
     // The fouls from which a defender is in foul trouble now: one a quarter in
     // the first three, four until the last five minutes, then five.
     int foulTroubleFrom() const;
@@ -142,13 +145,13 @@ private:
 
     int twoPointPermille(const CPossession& p, double help) const;
     int threePointPermille(const CPossession& p) const;
-    double defendersBlocks(int defense) const;
+    double defendersBlocks(ESide defense) const;
     // The misses per 48 minutes of a side's players on the floor, of threes or of twos.
-    double offenceMisses(int team, bool isThree);
+    double offenceMisses(ESide team, bool isThree);
 
     void checkGarbageTime();
-    void substituteTeam(int team);
-    void fillEmptyPositions(int team, bool (&assigned)[kGameSlots + 1]);
+    void substituteTeam(ESide team);
+    void fillEmptyPositions(ESide team, bool (&assigned)[kGameSlots + 1]);
 };
 
 }  // namespace brellion

@@ -10,7 +10,7 @@
 // happened on the box lines and tells it, in the order the draws are taken.
 namespace brellion {
 
-int CGameEngine::choosePasser(int team, int shooterPosition) {
+int CGameEngine::choosePasser(ESide team, int shooterPosition) {
     keepFiguresCurrent();
     const CGame& g = doc.game;
     double made48[kPositions + 1] = {};
@@ -56,13 +56,17 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
     if (!p.putBack && hasPasser) passEvent(p, made);
     if (made) {
         if (g.random.uni(1) < 0.05) {
-            p.outcome = 3;
+            p.outcome = EOutcome::Foul;
             p.andOne = true;
         }
         count(p.shooter, &CBoxLine::fgm2);
         count(p.shooter, &CBoxLine::fga2);
-        p.pass->twoPointShotText(true, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                 p.andOne, remarkOf(p.shooter));
+        p.pass->twoPointShotText({.made = true,
+                                  .shotKind = p.shotKind,
+                                  .putBack = p.putBack,
+                                  .afterBlock = p.lastBlocked,
+                                  .andOne = p.andOne},
+                                 remarkOf(p.shooter));
         if (!p.putBack && hasPasser) assistEvent(p);
         p.putBack = false;
         screen.score[p.team] += 2;
@@ -72,8 +76,7 @@ void CGameEngine::twoPointAttempt(CPossession& p, double help) {
     p.lastBlocked = blockEvent(p.shooter, false, permille);
     count(p.shooter, &CBoxLine::fga2);
     if (!p.lastBlocked)
-        p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                 p.andOne, remarkOf(p.shooter));
+        p.pass->twoPointShotText({.shotKind = p.shotKind, .putBack = p.putBack}, remarkOf(p.shooter));
     p.putBack = reboundEvent(p.shooter, p.lastBlocked);
 }
 
@@ -86,7 +89,7 @@ void CGameEngine::threePointAttempt(CPossession& p) {
     if (hasPasser) passEvent(p, made);
     if (made) {
         if (g.random.uni(1) < 0.01) {
-            p.outcome = 3;
+            p.outcome = EOutcome::Foul;
             p.andOne = true;
         }
         p.pass->threePointShotText(true, p.andOne, remarkOf(p.shooter));
@@ -100,16 +103,15 @@ void CGameEngine::threePointAttempt(CPossession& p) {
     p.lastBlocked = blockEvent(p.shooter, true, permille);
     if (!p.lastBlocked) p.pass->threePointShotText(false, false, remarkOf(p.shooter));
     if (g.random.uni(1) < 0.01) {
-        p.outcome = 3;
+        p.outcome = EOutcome::Foul;
         p.threeFoul = true;
     } else {
         count(p.shooter, &CBoxLine::fga3);
     }
     if (!p.threeFoul) p.putBack = reboundEvent(p.shooter, p.lastBlocked);
-    p.threeMissedEarlier = true;
 }
 
-double CGameEngine::offenceMisses(int team, bool isThree) {
+double CGameEngine::offenceMisses(ESide team, bool isThree) {
     keepFiguresCurrent();
     double missing = 0.0;
     for (int position = 1; position <= kPositions; ++position)
@@ -120,8 +122,8 @@ double CGameEngine::offenceMisses(int team, bool isThree) {
 bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
     CGame& g = game();
     CPlayByPlay block = commentary();
-    const int team = teamOfSlot(shooter);
-    const int defense = 3 - team;
+    const ESide team = sideOfSlot(shooter);
+    const ESide defense = opponent(team);
     const double share = isThree ? 0.04 : 0.96;
     double weights[kPositions];
     double blocking = 0.0;
@@ -152,8 +154,8 @@ bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
 bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
     CGame& g = game();
     CPlayByPlay rebound = commentary();
-    const int team = teamOfSlot(shooter);
-    const int defense = 3 - team;
+    const ESide team = sideOfSlot(shooter);
+    const ESide defense = opponent(team);
     // Each side's rebounders by weight; the side that wins the draw chooses among its own.
     double weights[2][kPositions];
     double offense = 0.0;
@@ -167,7 +169,7 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
         defenseShare += weights[0][position - 1];
     }
     const bool offensive = g.random.uni(offense + defenseShare) <= offense;
-    const int rebounding = offensive ? team : defense;
+    const ESide rebounding = offensive ? team : defense;
     double total = 0.0;
     for (const double weight : weights[offensive]) total += weight;
     const double u = g.random.uni(total);
@@ -185,8 +187,11 @@ bool CGameEngine::reboundEvent(int shooter, bool lastBlocked) {
                 putBackFollows = true;
                 screen.ballHandler = position;
             }
-            rebound.offensiveReboundText(lastName(rebounder), putBackFollows && rebounder == shooter, lastBlocked,
-                                         putBackFollows, remarkOf(rebounder));
+            rebound.offensiveReboundText(lastName(rebounder),
+                                         {.ownShot = putBackFollows && rebounder == shooter,
+                                          .looseBall = lastBlocked,
+                                          .putBackFollows = putBackFollows},
+                                         remarkOf(rebounder));
             g.box[rebounder].orb += 1;
         } else {
             rebound.outOfBoundsReboundText(teamName(team));
@@ -216,21 +221,22 @@ void CGameEngine::foulEvent(CPossession& p) {
     if (!p.putBack && hasPasser && !p.andOne && !p.threeFoul) passEvent(p, false);
     const bool shootingFoul = g.random.uni(1) > doc.tuning.shootingFoulDraw || p.andOne || p.threeFoul;
     if (shootingFoul && !p.andOne && !p.threeFoul)
-        p.pass->twoPointShotText(false, p.shotKind, p.putBack, p.lastBlocked, false, p.threeMissedEarlier,
-                                 false, remarkOf(p.shooter));
-    const bool overTheBack = p.putBack;
+        p.pass->twoPointShotText({.shotKind = p.shotKind, .putBack = p.putBack, .afterBlock = p.lastBlocked},
+                                 remarkOf(p.shooter));
+    const CFoulCall call{
+        .shootingFoul = shootingFoul, .andOne = p.andOne, .overTheBack = p.putBack, .afterPass = hasPasser};
     switchPossession();
     p.putBack = false;
 
-    const int defense = 3 - p.team;
+    const ESide defense = opponent(p.team);
     const int fouler = slotAt(defense, chooseFouler(defense));
     count(fouler, &CBoxLine::pf);
     doc.teamFouls[defense] += 1;
     screen.playerNameText = lastName(fouler);
-    p.pass->fouledText(p.andOne, shootingFoul, false, lastName(fouler), g.box[fouler].pf);
+    p.pass->fouledText(call, lastName(fouler), g.box[fouler].pf);
     substitutionCheck();
     if (g.box[fouler].pf == kFouledOut && !computerSubstitutes(defense)) openSubstituteDialog();
-    p.pass->foulText(shootingFoul, overTheBack, hasPasser, doc.teamFouls[defense], teamName(defense));
+    p.pass->foulText(call, doc.teamFouls[defense], teamName(defense));
     switchPossession();
 
     if (p.threeFoul) {
@@ -252,7 +258,7 @@ int CGameEngine::foulTroubleFrom() const {
     return g.elapsedSeconds() < kCrunchTime ? 4 : 5;
 }
 
-int CGameEngine::chooseFouler(int defense) {
+int CGameEngine::chooseFouler(ESide defense) {
     CGame& g = game();
     const int troubleFrom = foulTroubleFrom();
     double weights[kPositions];
@@ -299,10 +305,10 @@ void CGameEngine::freeThrowTrip(CPossession& p) {
 }
 
 void CGameEngine::decidingFreeThrow(int overtimes) {
-    const int shooter = slotAt(2, 1);
+    const int shooter = slotAt(ESide::Home, 1);
     count(shooter, &CBoxLine::ftm);
     count(shooter, &CBoxLine::fta);
-    screen.score[2] += 1;
+    screen.score[ESide::Home] += 1;
     append("Still tied after " + std::to_string(overtimes) + " overtimes: " + lastName(shooter) +
            " makes the deciding free throw.\n");
 }
@@ -318,7 +324,7 @@ void CGameEngine::turnoverEvent(CPossession& p) {
         p.pass->turnoverText(offensiveFoul, remarkOf(p.shooter));
     }
     if (offensiveFoul) {
-        p.pass->fouledText(p.andOne, false, true, lastName(p.shooter), g.box[p.shooter].pf);
+        p.pass->fouledText({.offensiveFoul = true}, lastName(p.shooter), g.box[p.shooter].pf);
         substitutionCheck();
         if (g.box[p.shooter].pf == kFouledOut && !computerSubstitutes(p.team)) openSubstituteDialog();
     }
@@ -328,7 +334,7 @@ void CGameEngine::turnoverEvent(CPossession& p) {
 bool CGameEngine::stealEvent(int ballHandlerSlot) {
     CGame& g = game();
     CPlayByPlay steal = commentary();
-    const int defense = ballHandlerSlot >= kSlotsPerSide ? 1 : 2;
+    const ESide defense = opponent(sideOfSlot(ballHandlerSlot));
     double weights[kPositions];
     double steals = 0.0;
     double turnovers = 0.0;
@@ -336,7 +342,7 @@ bool CGameEngine::stealEvent(int ballHandlerSlot) {
         const int defender = slotAt(defense, position);
         weights[position - 1] = g.rates(defender).steals48 * fatigue(defender);
         steals += weights[position - 1];
-        const int own = slotAt(3 - defense, position);
+        const int own = slotAt(opponent(defense), position);
         turnovers += g.rates(own).turnovers48 * (2 - fatigue(own));
     }
     const double u = g.random.uni(turnovers * doc.tuning.stealDrawRange);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ScheduleFile.h"
+#include "engine/Side.h"
 
 #include <array>
 #include <string>
@@ -19,9 +20,9 @@ struct CScorePoint {
 // What the game screen shows and remembers between Play steps, apart from the
 // document: the score, who has the ball, the play text of the last step.
 struct CGameScreen {
-    int possession = 1;   // team with the ball: 1 visitor, 2 home
+    ESide possession = ESide::Visitor;  // the team with the ball
     int ballHandler = 1;  // lineup position 1..5 of the player who finishes the possession
-    std::array<int, 3> score{};
+    CPerSide<int> score{};
     std::string playText = "Jump Ball";
     // Off for games nobody reads (simulations): the commentary still takes its
     // draws, so the results are those of a game told in full, but no text is made.
@@ -30,13 +31,12 @@ struct CGameScreen {
     // player's last name, a team's nickname), set before each event is told.
     std::string_view playerNameText;
     std::string_view teamNameText;
-    int gameOver = 0;
+    bool gameOver = false;
     bool tieDecided = false;  // the overtime cap ended the game with a deciding free throw
-    int newGamePending = 1;  // the next Play step starts a game
-    int garbageTime = 0;
+    bool newGamePending = true;  // the next Play step starts a game
+    bool garbageTime = false;
     int lastUpdate = 0;        // elapsed seconds at the last playing-time update
     CGridPosition scheduleCell;  // the league game being played (playoffs: game-day and series slot)
-    int statsTeam = 0;         // the side whose lines the statistics write handles
     bool leagueGame = false;   // the league driver chose this game: its end is recorded
     std::vector<CScorePoint> scoreFlow;  // the game's score from the tip on, for its flow chart
 };

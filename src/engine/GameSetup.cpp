@@ -92,7 +92,7 @@ void emptySlot(CGame& game, int slot) {
     game.box[slot] = CBoxLine{};
 }
 
-void compactTeam(CGame& game, int team, bool injuriesCount) {
+void compactTeam(CGame& game, ESide team, bool injuriesCount) {
     const int first = firstSlotOf(team);
     int next = first;
     for (int slot = first; slot < first + kSlotsPerSide && next < first + kDressed; ++slot) {
@@ -115,7 +115,7 @@ struct CNeighbours {
 };
 constexpr CNeighbours kFallbackNeighbours[kPositions + 1] = {{0, 0}, {2, 3}, {1, 3}, {2, 4}, {3, 5}, {4, 3}};
 
-void applyTeamDepthFallback(CGame& game, int team) {
+void applyTeamDepthFallback(CGame& game, ESide team) {
     const int first = firstSlotOf(team);
     bool charted[kPositions + 1] = {};
     for (int slot = first; slot < first + kDressed; ++slot)
@@ -139,7 +139,7 @@ CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& l
     data.names = {"", visitorName, homeName};
     const std::string rosterPath = CLeagueFiles(dataFolder, leagueName).roster();
     const bool rosterExists = fileExists(rosterPath);
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         data.rosters[team] = rosterExists ? readTeamByName(rosterPath, data.names[team], false) : emptyRoster();
     CLeagueDef league;
     if (readLeagueFile(dataFolder, leagueName, league)) data.leagueTeamNames = league.teamNames();
@@ -160,7 +160,7 @@ CPlacedTeam placeTeam(const CTeamRoster& roster, const CLeagueAverages& averages
     return team;
 }
 
-void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team) {
+void putPlacedTeam(CGame& game, ESide side, const CPlacedTeam& team) {
     for (int record = 1; record <= kTeamSlots; ++record) {
         const int slot = firstSlotOf(side) + record - 1;
         game.players[slot] = team.players[record];
@@ -191,7 +191,7 @@ const CPlacedTeam& CPlacedTeams::place(const std::string& name, const CTeamRoste
 void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
                     const CEngineTuning& tuning, CPlacedTeams& placed) {
     game.leagueTeamNames = data.leagueTeamNames;
-    for (int side = 1; side <= 2; ++side)
+    for (const ESide side : kBothSides)
         putPlacedTeam(game, side, placed.place(data.names[side], data.rosters[side], averages, tuning));
 }
 
@@ -202,28 +202,26 @@ void applyGameStatistics(CGame& game, const CGameStatistics& statistics) {
 }
 
 void compactTeams(CGame& game, bool injuriesCount) {
-    compactTeam(game, 1, injuriesCount);
-    compactTeam(game, 2, injuriesCount);
+    for (const ESide side : kBothSides) compactTeam(game, side, injuriesCount);
 }
 
 void setDressedSupport(CGame& game) {
-    for (int side = 1; side <= 2; ++side)
+    for (const ESide side : kBothSides)
         setUsualSupport(&game.players[firstSlotOf(side)], &game.changeRates(firstSlotOf(side)), kDressed);
 }
 
 void applyDepthFallback(CGame& game) {
-    applyTeamDepthFallback(game, 1);
-    applyTeamDepthFallback(game, 2);
+    for (const ESide side : kBothSides) applyTeamDepthFallback(game, side);
 }
 
 double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg, const CEngineTuning& tuning) {
-    double a[3] = {};
-    for (int team = 1; team <= 2; ++team) {
+    double attempts = 0.0;  // both sides'
+    for (const ESide team : kBothSides) {
         const CPlayerRates& r = game.teamRates[team];
-        a[team] = r.twoAttempts48 + r.threeAttempts48 + r.turnovers48 + r.foulsDrawn48 + 3;
+        attempts += r.twoAttempts48 + r.threeAttempts48 + r.turnovers48 + r.foulsDrawn48 + 3;
     }
-    const double r = (game.teamRates[1].offRebounds48 + game.teamRates[2].offRebounds48) * 5 / 8;
-    const double d = 2 * (a[1] + a[2] - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
+    const double r = (game.teamRates[ESide::Visitor].offRebounds48 + game.teamRates[ESide::Home].offRebounds48) * 5 / 8;
+    const double d = 2 * (attempts - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
     const double seconds = (kRegulationSeconds - 2.5 * lg.lgOreb48) / d * tuning.paceScale;
     if (std::isnan(seconds) || seconds < tuning.minSecondsPerPossession) return tuning.minSecondsPerPossession;
     return seconds > tuning.maxSecondsPerPossession ? tuning.maxSecondsPerPossession : seconds;

@@ -13,10 +13,10 @@
 namespace brellion {
 
 // What the files give for setting up a game: both teams' names and fifteen
-// roster records (1 visitor, 2 home) and the league file's team names.
+// roster records and the league file's team names.
 struct CGameTeamsData {
-    std::array<std::string, 3> names;
-    std::array<CTeamRoster, 3> rosters;
+    CPerSide<std::string> names;
+    CPerSide<CTeamRoster> rosters;
     CLeagueTeamNames leagueTeamNames;
 };
 
@@ -62,8 +62,8 @@ private:
 void placeGameTeams(CGame& game, const CGameTeamsData& data, const CLeagueAverages& averages,
                     const CEngineTuning& tuning, CPlacedTeams& placed);
 
-// Into side 1 (slots 1..15) or 2 (16..30).
-void putPlacedTeam(CGame& game, int side, const CPlacedTeam& team);
+// Into the visitors' slots (1..15) or the home side's (16..30).
+void putPlacedTeam(CGame& game, ESide side, const CPlacedTeam& team);
 
 // Takes the injuries of the statistics records matched to slots.
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics);

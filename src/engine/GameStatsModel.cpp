@@ -1,6 +1,7 @@
 #include "engine/GameStatsModel.h"
 
 #include "data/stat_format.h"
+#include "engine/Game.h"
 
 namespace brellion {
 
@@ -34,9 +35,9 @@ CGameStatsModel::CGameStatsModel(const std::array<CPlayer, 31>& players, const s
     showHome();
 }
 
-std::vector<std::string> CGameStatsModel::teamLines(int team) const {
+std::vector<std::string> CGameStatsModel::teamLines(ESide team) const {
     std::vector<std::string> result;
-    const int first = team == 1 ? 1 : kSideSlots + 1;
+    const int first = firstSlotOf(team);
     for (int slot = first; slot < first + kSideSlots; ++slot) {
         if (names[slot].empty() || isUnusedSlot(slot)) continue;
         result.push_back(boxScoreLine(names[slot], box[slot], isTeamLine(slot)));
@@ -45,13 +46,13 @@ std::vector<std::string> CGameStatsModel::teamLines(int team) const {
 }
 
 void CGameStatsModel::showVisitor() {
-    shownTeam = 1;
-    shown = teamLines(1);
+    shownTeam = ESide::Visitor;
+    shown = teamLines(shownTeam);
 }
 
 void CGameStatsModel::showHome() {
-    shownTeam = 2;
-    shown = teamLines(2);
+    shownTeam = ESide::Home;
+    shown = teamLines(shownTeam);
 }
 
 CChartLine CGameStatsModel::gameFlowLine() const {

@@ -24,7 +24,7 @@ public:
 
     std::string visitorButton;  // captions of the two team buttons
     std::string homeButton;
-    int shownTeam = 2;
+    ESide shownTeam = ESide::Home;
     std::vector<CScorePoint> scoreFlow;  // the game's score by elapsed second
 
     // The game flow chart's line: the home team's lead in points (negative when
@@ -36,8 +36,8 @@ public:
     void showVisitor();
     void showHome();
 
-    // The lines of one team (1 visitor, 2 home): its players, then its totals line.
-    std::vector<std::string> teamLines(int team) const;
+    // The lines of one team: its players, then its totals line.
+    std::vector<std::string> teamLines(ESide team) const;
 
 private:
     std::array<std::string, 31> names;

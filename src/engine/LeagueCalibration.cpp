@@ -149,7 +149,7 @@ double ruleValueFor(double seconds) {
 
 double averageMatchupSeconds(const CLeagueAverages& lg) {
     CGame game(0);
-    for (int team = 1; team <= 2; ++team) {
+    for (const ESide team : kBothSides) {
         CPlayerRates& r = game.teamRates[team];
         r.twoAttempts48 = lg.lgFga48 - lg.lgThreeFga48;
         r.threeAttempts48 = lg.lgThreeFga48;
@@ -171,8 +171,8 @@ double meanPossessionSeconds(const std::vector<CPlayerRates>& teams, const CLeag
     for (std::size_t visitor = 0; visitor < teams.size(); ++visitor)
         for (std::size_t home = 0; home < teams.size(); ++home) {
             if (visitor == home) continue;
-            game.teamRates[1] = teams[visitor];
-            game.teamRates[2] = teams[home];
+            game.teamRates[ESide::Visitor] = teams[visitor];
+            game.teamRates[ESide::Home] = teams[home];
             sum += possessionSeconds(computeSecondsPerPossession(game, lg, tuning));
             ++pairings;
         }

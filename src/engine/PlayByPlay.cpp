@@ -205,17 +205,11 @@ double assistToTurnoverRatio(const CRemarkPlayer& p) {
 }
 
 // The fixed wording of a shot right after an offensive rebound.
-CWording reboundShotLine(bool made, bool putBack, bool tipVariant, bool followUp) {
-    if (putBack) {
+CWording reboundShotLine(bool made, bool afterBlock) {
+    if (afterBlock) {
         return made ? CWording("Put back up and in.\n") : CWording("Put back up and no good.\n");
     }
-    if (!tipVariant) {
-        return made ? CWording("Tipped up and in.\n") : CWording("The tip in is no good.\n");
-    }
-    if (!followUp) {
-        return made ? CWording("Tipped up and in.\n") : CWording("The tip in misses.\n");
-    }
-    return made ? CWording("Put back up and in.\n") : CWording("The follow up shot is no good.\n");
+    return made ? CWording("Tipped up and in.\n") : CWording("The tip in is no good.\n");
 }
 
 // The wording of an injury shorter than 100 games.
@@ -267,23 +261,21 @@ std::string_view CPlayByPlay::tipText() const {
     return toldSince(start);
 }
 
-std::string_view CPlayByPlay::twoPointShotText(bool made, int shotKind, bool afterOffensiveRebound, bool putBack,
-                                               bool tipVariant, bool followUp, bool andOne,
-                                               const CRemarkPlayer& player) {
+std::string_view CPlayByPlay::twoPointShotText(const CTwoPointShot& shot, const CRemarkPlayer& player) {
     if (!out) {
-        if (made && andOne) draw();
+        if (shot.made && shot.andOne) draw();
         return {};
     }
     const std::size_t start = out->size();
-    if (afterOffensiveRebound) {
-        fill(*out, reboundShotLine(made, putBack, tipVariant, followUp));
-    } else if (!made) {
+    if (shot.putBack) {
+        fill(*out, reboundShotLine(shot.made, shot.afterBlock));
+    } else if (!shot.made) {
         fill(*out, kTwoPointMissed[band(variantDraw)], {playerName});
-    } else if (shotKind >= 1 && shotKind <= 3) {
-        fill(*out, kTwoPointMade[band(variantDraw)][shotKind - 1], {playerName});
+    } else if (shot.shotKind >= 1 && shot.shotKind <= 3) {
+        fill(*out, kTwoPointMade[band(variantDraw)][shot.shotKind - 1], {playerName});
     }
-    if (made) {
-        if (andOne) fill(*out, draw() >= 0.5 ? CWording("Count the bucket!\n") : CWording("Count the basket!\n"));
+    if (shot.made) {
+        if (shot.andOne) fill(*out, draw() >= 0.5 ? CWording("Count the bucket!\n") : CWording("Count the basket!\n"));
         twoPointRemark(player);
     }
     return toldSince(start);
@@ -369,12 +361,12 @@ void CPlayByPlay::freeThrowRemark(bool made, std::string_view ordinal, const CRe
     }
 }
 
-std::string_view CPlayByPlay::foulText(bool shootingFoul, bool overTheBack, bool beforeShot, int teamFouls,
+std::string_view CPlayByPlay::foulText(const CFoulCall& call, int teamFouls,
                                        std::string_view foulingTeamName) const {
-    if (!out || shootingFoul) return {};
+    if (!out || call.shootingFoul) return {};
     const std::size_t start = out->size();
-    fill(*out, overTheBack  ? CWording("Over the back foul.\n")
-         : beforeShot ? CWording("Foul called before the shot.\n")
+    fill(*out, call.overTheBack ? CWording("Over the back foul.\n")
+         : call.afterPass       ? CWording("Foul called before the shot.\n")
                       : CWording("Foul called away from the ball.\n"));
     if (teamFouls == 5) fill(*out, "The %s are over the limit.\n", {foulingTeamName});
     return toldSince(start);
@@ -422,19 +414,19 @@ std::string_view CPlayByPlay::injuryText(int gamesOut) const {
     return toldSince(start);
 }
 
-std::string_view CPlayByPlay::offensiveReboundText(std::string_view rebounderName, bool ownShot, bool looseBall,
-                                                   bool putBackFollows, const CRemarkPlayer& player) {
+std::string_view CPlayByPlay::offensiveReboundText(std::string_view rebounderName, const COffensiveRebound& rebound,
+                                                   const CRemarkPlayer& player) {
     redraw();
     if (!out) return {};
     const std::size_t start = out->size();
-    if (ownShot && !looseBall) {
+    if (rebound.ownShot && !rebound.looseBall) {
         fill(*out, "%s rebounds his own shot.\n", {rebounderName});
-    } else if (looseBall) {
+    } else if (rebound.looseBall) {
         fill(*out, "%s recovers the loose ball.\n", {rebounderName});
     } else {
-        fill(*out, kOffensiveRebound[band(variantDraw)][putBackFollows ? 0 : 1], {rebounderName});
+        fill(*out, kOffensiveRebound[band(variantDraw)][rebound.putBackFollows ? 0 : 1], {rebounderName});
     }
-    if (!putBackFollows) offensiveReboundRemark(rebounderName, player);
+    if (!rebound.putBackFollows) offensiveReboundRemark(rebounderName, player);
     return toldSince(start);
 }
 
@@ -594,13 +586,13 @@ std::string_view CPlayByPlay::threeBlockedText(std::string_view shooterName, std
     return toldSince(start);
 }
 
-std::string_view CPlayByPlay::fouledText(bool andOne, bool shootingFoul, bool offensiveFoul,
-                                         std::string_view foulerName, int foulerFouls) const {
+std::string_view CPlayByPlay::fouledText(const CFoulCall& call, std::string_view foulerName,
+                                         int foulerFouls) const {
     if (!out) return {};
     const std::size_t start = out->size();
-    if (!andOne && shootingFoul) {
+    if (!call.andOne && call.shootingFoul) {
         fill(*out, "%s draws the foul.\n", {playerName});
-    } else if (!andOne && !shootingFoul && !offensiveFoul) {
+    } else if (!call.andOne && !call.shootingFoul && !call.offensiveFoul) {
         fill(*out, "%s is fouled on the play.\n", {playerName});
     }
     foulCountLine(foulerName, foulerFouls);

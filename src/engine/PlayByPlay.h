@@ -70,6 +70,31 @@ struct CRemarkPlayer {
     }
 };
 
+// A two-point attempt as the commentary tells it.
+struct CTwoPointShot {
+    bool made = false;
+    int shotKind = 1;         // 1 outside, 2 drive, 3 post
+    bool putBack = false;     // the shot right after an offensive rebound
+    bool afterBlock = false;  // a put-back of a blocked shot's loose ball, not a tip
+    bool andOne = false;      // made and fouled
+};
+
+// A foul as the commentary tells it: fouledText and foulText of one foul take the same call.
+struct CFoulCall {
+    bool shootingFoul = false;
+    bool andOne = false;       // on a made shot
+    bool offensiveFoul = false;
+    bool overTheBack = false;  // on a put-back
+    bool afterPass = false;    // the shooter had just been passed the ball
+};
+
+// An offensive rebound in bounds as the commentary tells it.
+struct COffensiveRebound {
+    bool ownShot = false;    // the shooter rebounds his own miss and puts it back
+    bool looseBall = false;  // the ball of a blocked shot
+    bool putBackFollows = false;
+};
+
 // The play-by-play text of one game event. Created by the engine for each
 // event (taking two draws from the game's generator: variantDraw, then
 // remarkDraw); each operation appends its text to the buffer the object was
@@ -96,10 +121,8 @@ public:
     std::string_view tipText() const;
 
     // Every two-point attempt told (made, missed, or a shooting foul told as
-    // a miss). shotKind 1 outside, 2 drive, 3 post. Takes one draw when made
-    // with andOne set, none otherwise.
-    std::string_view twoPointShotText(bool made, int shotKind, bool afterOffensiveRebound, bool putBack,
-                                      bool tipVariant, bool followUp, bool andOne, const CRemarkPlayer& player);
+    // a miss). Takes one draw when made with andOne set, none otherwise.
+    std::string_view twoPointShotText(const CTwoPointShot& shot, const CRemarkPlayer& player);
 
     // Made three, or missed three that was not blocked; fourPointPlay when a
     // made three is fouled. `player` is the shooter's line before the three
@@ -112,8 +135,7 @@ public:
 
     // After the fouledText and the substitution check of a defensive foul;
     // teamFouls is the fouling team's count including this foul. No draw.
-    std::string_view foulText(bool shootingFoul, bool overTheBack, bool beforeShot, int teamFouls,
-                              std::string_view foulingTeamName) const;
+    std::string_view foulText(const CFoulCall& call, int teamFouls, std::string_view foulingTeamName) const;
 
     // A turnover that was not a steal (after the substitution check), or an
     // offensive foul. `player` is the ball handler's line with this turnover
@@ -125,8 +147,8 @@ public:
 
     // Offensive rebound in bounds; `player` is the rebounder's line before
     // this rebound is counted. Takes two draws (variant, then remark).
-    std::string_view offensiveReboundText(std::string_view rebounderName, bool ownShot, bool looseBall,
-                                          bool putBackFollows, const CRemarkPlayer& player);
+    std::string_view offensiveReboundText(std::string_view rebounderName, const COffensiveRebound& rebound,
+                                          const CRemarkPlayer& player);
 
     // Defensive rebound in bounds; `player` is the rebounder's line before
     // this rebound is counted. Takes two draws (variant, then remark).
@@ -157,8 +179,7 @@ public:
 
     // A defensive foul (playerName the fouled player) or an offensive foul
     // (the ball handler is both); foulerFouls counts this foul. No draw.
-    std::string_view fouledText(bool andOne, bool shootingFoul, bool offensiveFoul, std::string_view foulerName,
-                                int foulerFouls) const;
+    std::string_view fouledText(const CFoulCall& call, std::string_view foulerName, int foulerFouls) const;
 
     // A rebound that goes out of bounds; teamName is the nickname of the team
     // that gets the ball. Takes one draw (variant).

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/ScheduleFile.h"
+#include "engine/Side.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,7 +43,7 @@ struct CGameSetup {
 // A game as it ended; a game that did not start has only its refusal.
 struct CGameResult {
     std::optional<std::string> refusal;  // why the game did not start
-    std::array<int, 3> score{};          // 1 visitor, 2 home
+    CPerSide<int> score{};
     int periods = 0;                     // 4, or 4 and the overtimes
     bool tieDecided = false;             // the overtime cap ended it with a deciding free throw
     bool recorded = false;               // a league game whose end went to the league's files

@@ -35,7 +35,7 @@ constexpr int kLastListedBenchEntry = 5;
 // Builds one team's rows; the steps run in the order the plan depends on.
 class CRotationPlanner {
 public:
-    CRotationPlanner(const CGame& game, int team, CRotationTable& rotation)
+    CRotationPlanner(const CGame& game, ESide team, CRotationTable& rotation)
         : game(game), rows(rotation[team].data()) {
         const int first = firstSlotOf(team);
         for (int slot = first; slot < first + kDressed; ++slot) {
@@ -201,14 +201,13 @@ private:
 
 }  // namespace
 
-void buildRotation(const CGame& game, int team, CRotationTable& rotation) {
+void buildRotation(const CGame& game, ESide team, CRotationTable& rotation) {
     CRotationPlanner(game, team, rotation).plan();
 }
 
 void buildRotations(const CGame& game, CRotationTable& rotation) {
     rotation = CRotationTable{};
-    buildRotation(game, 1, rotation);
-    buildRotation(game, 2, rotation);
+    for (const ESide team : kBothSides) buildRotation(game, team, rotation);
 }
 
 }  // namespace brellion

@@ -23,13 +23,13 @@ struct CRotationEntry {
 constexpr int kSpareEntry = 9;
 using CPositionRotation = std::array<CRotationEntry, 10>;
 // rotation[team][position][entry]; team 1 visitor, 2 home; row 0 and column 0 unused.
-using CRotationTable = std::array<std::array<CPositionRotation, 6>, 3>;
+using CRotationTable = CPerSide<std::array<CPositionRotation, 6>>;
 
 // Clears the whole table and plans both teams' rotations from the players
 // dressed in slots 1..12 and 16..27.
 void buildRotations(const CGame& game, CRotationTable& rotation);
 
 // Plans one team's rotation into its (already cleared) rows.
-void buildRotation(const CGame& game, int team, CRotationTable& rotation);
+void buildRotation(const CGame& game, ESide team, CRotationTable& rotation);
 
 }  // namespace brellion

@@ -10,9 +10,9 @@ CSelectTeamsModel::CSelectTeamsModel(const std::string& leagueName, const std::s
       visitorSelected(indexOf(current.visitorName)),
       homeSelected(indexOf(current.homeName)),
       leagueText(leagueName),
-      computerVisitor(current.computerVisitor == 1),
-      computerHome(current.computerHome == 1),
-      homeCourtAdvantage(current.homeCourtAdvantage == 1) {
+      computerVisitor(current.computerVisitor),
+      computerHome(current.computerHome),
+      homeCourtAdvantage(current.homeCourtAdvantage) {
     if (homeSelected == visitorSelected && teams.size() > 1)
         homeSelected = (visitorSelected + 1) % static_cast<int>(teams.size());
 }

@@ -11,9 +11,9 @@ namespace brellion {
 struct CTeamSelection {
     std::string visitorName;
     std::string homeName;
-    int computerVisitor = 0;
-    int computerHome = 0;
-    int homeCourtAdvantage = 1;
+    bool computerVisitor = false;
+    bool computerHome = false;
+    bool homeCourtAdvantage = true;
 };
 
 // The "Select Teams" dialog: visitor and home lists, the computer boxes, home

@@ -15,7 +15,7 @@ std::string substituteDialogText(const std::string& playText) {
     return shown;
 }
 
-CSubstituteModel::CSubstituteModel(const CGameContext& doc, int teamWithBall, const std::string& playText)
+CSubstituteModel::CSubstituteModel(const CGameContext& doc, ESide teamWithBall, const std::string& playText)
     : playText(substituteDialogText(playText)),
       computerSubsVisitor(doc.computerSubsVisitor),
       computerSubsHome(doc.computerSubsHome),
@@ -26,11 +26,10 @@ CSubstituteModel::CSubstituteModel(const CGameContext& doc, int teamWithBall, co
         names[slot] = doc.game.players[slot].name;
         positions[slot] = doc.game.players[slot].position;
     }
-    showTeam(teamWithBall == 2 ? 2 : 1);
+    showTeam(teamWithBall);
 }
 
-void CSubstituteModel::showTeam(int team) {
-    if (team != 1 && team != 2) return;
+void CSubstituteModel::showTeam(ESide team) {
     shownTeam = team;
     teamText = teamNames[team];
     rosterSelected = 0;
@@ -85,7 +84,7 @@ void CSubstituteModel::doubleClickRoster(int index) {
 }
 
 bool CSubstituteModel::pressOk(CPrompt& prompt) const {
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int position = 1; position <= kPositions; ++position)
             if (disqualified(lineup[team][position])) {
                 prompt.message("Disqualified player in the lineup.");

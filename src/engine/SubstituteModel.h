@@ -15,13 +15,13 @@ namespace brellion {
 class CSubstituteModel {
 public:
     // Opens on `teamWithBall`.
-    CSubstituteModel(const CGameContext& doc, int teamWithBall, const std::string& playText);
+    CSubstituteModel(const CGameContext& doc, ESide teamWithBall, const std::string& playText);
 
-    int shownTeam = 1;
+    ESide shownTeam = ESide::Visitor;
     std::string teamText;  // the shown team's name
     std::string playText;  // as the read-only field shows it
-    int computerSubsVisitor = 0;
-    int computerSubsHome = 0;
+    bool computerSubsVisitor = false;
+    bool computerSubsHome = false;
     CFloorLineup lineup{};
     int rosterSelected = 0;
     int lineupSelected = 0;  // 0..4 for PG..C
@@ -31,7 +31,7 @@ public:
     // "Lineup": "PG " .. " C " and the name, " t" when tired.
     std::vector<std::string> lineupLines() const;
 
-    void showTeam(int team);  // buttons "Visitor" (1) and "Home" (2)
+    void showTeam(ESide team);  // buttons "Visitor" and "Home"
     void selectRoster(int index);
     void selectLineup(int index);
     // Puts the roster line's player at the selected lineup position, unless he
@@ -44,7 +44,7 @@ private:
     std::array<std::string, kGameSlots + 1> names;
     std::array<std::string, kGameSlots + 1> positions;
     std::array<CBoxLine, kGameSlots + 1> box;
-    std::array<std::string, 3> teamNames;
+    CPerSide<std::string> teamNames;
     std::vector<std::string> roster;
     std::vector<int> rosterSlots;
 

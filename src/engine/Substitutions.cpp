@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <span>
 
 // Playing time and energy, garbage time, the computer's substitutions and the
 // Substitute dialog.
@@ -58,21 +60,20 @@ class CPositionCheck {
 public:
     using CTroubleFouls = std::array<int, 2>;  // fouls that make foul trouble: bench, starter
 
+    enum EWho { kStarter, kB2, kB3, kB4, kSpare, kCandidates };  // the starter is the spare in garbage time
+
     CPositionCheck(CGame& g, const CPositionRotation& row, const CTroubleFouls& troubleFrom, bool garbage);
 
     int p0 = 0;
     int p1 = 0;
 
     bool p1Unfit() const;
-    const CCandidate& starter() { return candidate(kStarter); }  // the spare in garbage time
-    const CCandidate& b2() { return candidate(kB2); }
-    const CCandidate& b3() { return candidate(kB3); }
-    const CCandidate& b4() { return candidate(kB4); }
-    const CCandidate& spare() { return candidate(kSpare); }
+    // Most questions are about a candidate already worked out.
+    const CCandidate& candidate(EWho who) { return known[who] ? candidates[who] : evaluate(who); }
+    const CCandidate& starter() { return candidate(kStarter); }
     int spareSlot() const { return candidates[kSpare].slot; }
 
 private:
-    enum EWho { kStarter, kB2, kB3, kB4, kSpare, kCandidates };
     static constexpr int kCheckDraws = 9;
 
     const CGame& g;
@@ -81,8 +82,6 @@ private:
     std::array<CCandidate, kCandidates> candidates{};
     std::array<bool, kCandidates> known{};
 
-    // Most questions are about a candidate already worked out.
-    const CCandidate& candidate(EWho who) { return known[who] ? candidates[who] : evaluate(who); }
     const CCandidate& evaluate(EWho who);
     bool exception(int draw) const;
 };
@@ -127,15 +126,10 @@ const CCandidate& CPositionCheck::evaluate(EWho who) {
     known[who] = true;
     static constexpr int kTroubleDraw[kCandidates] = {1, 3, 5, 7, 8};  // the fitness draw follows it
     const CBoxLine& line = g.box[c.slot];
-    // Most candidates are fit and clear of foul trouble, which no draw changes.
-    const bool clear = (c.slot != 0) & (line.pf < kFouledOut) & (line.pf < troubleFrom[who == kStarter]) &
-                       (line.gameInjury <= 0) & (line.energy >= 0);
-    if (clear) return c;
-    // Whole conditions (& and |), not branches, where fouls and energy decide.
     const bool fouledOut = line.pf >= kFouledOut;
-    const bool trouble = !fouledOut & (line.pf >= troubleFrom[who == kStarter]);
+    const bool trouble = !fouledOut && line.pf >= troubleFrom[who == kStarter];
     c.trouble = fouledOut || (trouble && !exception(kTroubleDraw[who]));
-    const bool unfit = (c.slot == 0) | (line.gameInjury > 0) | (line.energy < 0);
+    const bool unfit = c.slot == 0 || line.gameInjury > 0 || line.energy < 0;
     const bool excusable = who <= kB3 && c.slot != 0 && unfit && line.gameInjury <= 3;
     c.unfit = unfit && !(excusable && exception(kTroubleDraw[who] + 1));
     return c;
@@ -147,6 +141,39 @@ using CAssigned = bool[kGameSlots + 1];
 // Whole conditions, not branches: fouls and energy follow the draws.
 bool usable(const CCandidate& x, const CAssigned& assigned) { return (x.slot != 0) & !assigned[x.slot] & x.ok(); }
 
+// Marks in the range of plannedChoice's draw, from the starter's planned
+// minutes to the end of the first bench player's.
+enum EMark { kRangeStart, kStarterEnd, kSixTenths, kNineTenths, kRangeEnd, kMarks };
+
+// One arm of plannedChoice: the candidate it takes when the draw falls between
+// its marks and he passes its test. A deep-bench player whose entry the depth
+// chart does not list is taken only on one more draw in ten.
+struct CPlanArm {
+    CPositionCheck::EWho who;
+    EMark from;
+    EMark until;
+    bool mustBeFree;       // usable, not only fit and clear of foul trouble
+    int luckUnlessListed;  // the rotation entry that spares the draw, 0 when none is asked
+};
+
+using enum CPositionCheck::EWho;
+constexpr CPositionCheck::EWho kEveryCandidate[] = {kStarter, kB2, kB3, kB4, kSpare};  // the order of asking
+// The first three arms are tried only when the depth chart lists no B3.
+constexpr int kNoB3Arms = 3;
+constexpr CPlanArm kPlanArms[] = {
+    {kStarter, kRangeStart, kStarterEnd, true, 0},
+    {kB2, kRangeStart, kRangeEnd, true, 0},
+    {kStarter, kRangeStart, kRangeEnd, true, 0},
+    {kB4, kNineTenths, kRangeEnd, false, 4},
+    {kB3, kSixTenths, kRangeEnd, false, 3},
+    {kB2, kStarterEnd, kRangeEnd, true, 0},
+    {kStarter, kRangeStart, kRangeEnd, true, 0},
+    {kB4, kNineTenths, kRangeEnd, false, 0},
+    {kB3, kRangeStart, kRangeEnd, false, 0},
+    {kB4, kRangeStart, kRangeEnd, false, 0},
+    {kSpare, kRangeStart, kRangeEnd, true, 0},
+};
+
 // Outside the fixed windows: a draw over the planned minutes of the starter
 // and the first bench player decides, favouring the deeper bench late in the
 // range. 0 when it chose nobody or a player already on the floor.
@@ -156,33 +183,16 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
     const double draw = g.random.uni(m0 + m2);
     const double a = std::max(0.0, m0);
     const double b = a + m2;
-    const double t6 = a + (b - a) * 0.6;
-    const double t9 = a + (b - a) * 0.9;
-    if (!row[3].listed) {
-        if (usable(c.starter(), assigned) && draw < a) return c.starter().slot;
-        if (usable(c.b2(), assigned)) return c.b2().slot;
-        if (usable(c.starter(), assigned)) return c.starter().slot;
+    constexpr double kOpen = std::numeric_limits<double>::infinity();
+    const double mark[kMarks] = {-kOpen, a, a + (b - a) * 0.6, a + (b - a) * 0.9, kOpen};
+    for (const CPlanArm& arm : std::span(kPlanArms).subspan(row[3].listed ? kNoB3Arms : 0)) {
+        if (draw < mark[arm.from] || draw >= mark[arm.until]) continue;
+        const CCandidate& x = c.candidate(arm.who);
+        if (!(arm.mustBeFree ? usable(x, assigned) : x.ok())) continue;
+        if (arm.luckUnlessListed != 0 && !row[arm.luckUnlessListed].listed && g.random.uni(1) <= 0.9) continue;
+        return assigned[x.slot] ? 0 : x.slot;
     }
-    int chosen = 0;
-    if (draw >= t9 && c.b4().ok() && (row[4].listed || g.random.uni(1) > 0.9))
-        chosen = c.b4().slot;
-    else if (draw >= t6 && c.b3().ok() && (row[3].listed || g.random.uni(1) > 0.9))
-        chosen = c.b3().slot;
-    else if (draw >= a && usable(c.b2(), assigned))
-        chosen = c.b2().slot;
-    else if (usable(c.starter(), assigned))
-        chosen = c.starter().slot;
-    else if (draw >= t9 && c.b4().ok())
-        chosen = c.b4().slot;
-    else if (draw >= t6 && c.b3().ok())
-        chosen = c.b3().slot;
-    else if (c.b3().ok())
-        chosen = c.b3().slot;
-    else if (c.b4().ok())
-        chosen = c.b4().slot;
-    else if (usable(c.spare(), assigned))
-        chosen = c.spare().slot;
-    return assigned[chosen] ? 0 : chosen;
+    return 0;
 }
 
 // Seconds by which a player's time on the floor falls behind his share of the
@@ -193,7 +203,7 @@ double behindShare(const CGame& g, int slot, int e) {
 
 // The team's dressed player, free to play and out of foul trouble, who is
 // furthest behind his share; 0 when nobody is behind.
-int furthestBehind(const CGame& g, int team, const CAssigned& assigned, int e) {
+int furthestBehind(const CGame& g, ESide team, const CAssigned& assigned, int e) {
     int chosen = 0;
     double most = 0.0;
     const int first = firstSlotOf(team);
@@ -220,27 +230,31 @@ int furthestBehind(const CGame& g, int team, const CAssigned& assigned, int e) {
 int shareChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int e) {
     int chosen = 0;
     double most = 0.0;
-    for (const CCandidate* x : {&c.starter(), &c.b2(), &c.b3(), &c.b4(), &c.spare()}) {
-        if (!usable(*x, assigned)) continue;
-        const double behind = behindShare(g, x->slot, e);
+    for (const CPositionCheck::EWho who : kEveryCandidate) {
+        const CCandidate& x = c.candidate(who);
+        if (!usable(x, assigned)) continue;
+        const double behind = behindShare(g, x.slot, e);
         if (chosen == 0 || behind > most) {
-            chosen = x->slot;
+            chosen = x.slot;
             most = behind;
         }
     }
     if (chosen == 0 || most >= 0) return chosen;
-    const int teammate = furthestBehind(g, teamOfSlot(chosen), assigned, e);
+    const int teammate = furthestBehind(g, sideOfSlot(chosen), assigned, e);
     return teammate ? teammate : chosen;
 }
 
 // When nobody is usable, or the plan chose nobody: the first candidate who is
 // free, not fouled out and fit, foul trouble or not.
 int fallbackChoice(const CGame& g, CPositionCheck& c, const CAssigned& assigned, int chosen) {
-    const bool noneUsable = !usable(c.starter(), assigned) && !usable(c.b2(), assigned) &&
-                            !usable(c.b3(), assigned) && !usable(c.b4(), assigned);
+    const auto usual = std::span(kEveryCandidate).first(kSpare);
+    const bool noneUsable =
+        std::none_of(usual.begin(), usual.end(), [&](auto who) { return usable(c.candidate(who), assigned); });
     if (!noneUsable && chosen != 0) return chosen;
-    for (const CCandidate* x : {&c.starter(), &c.b2(), &c.b3(), &c.b4(), &c.spare()})
-        if (x->slot != 0 && !assigned[x->slot] && g.box[x->slot].pf < kFouledOut && !x->unfit) return x->slot;
+    for (const CPositionCheck::EWho who : kEveryCandidate) {
+        const CCandidate& x = c.candidate(who);
+        if (x.slot != 0 && !assigned[x.slot] && g.box[x.slot].pf < kFouledOut && !x.unfit) return x.slot;
+    }
     return chosen;
 }
 
@@ -270,7 +284,7 @@ void CGameEngine::updatePlayingTime() {
     const int e = g.elapsedSeconds();
     const int d = e - screen.lastUpdate;
     bool playing[kGameSlots + 1] = {};
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int position = 1; position <= kPositions; ++position) {
             const int slot = slotAt(team, position);
             if (slot == 0) continue;
@@ -281,7 +295,7 @@ void CGameEngine::updatePlayingTime() {
     // Only the dressed play and rest: the others' energy stays at their stamina
     // (nothing, once the dressing emptied their slots), so they are left as they
     // are. Who sits changes from check to check, so no branch asks.
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         for (int slot = firstSlotOf(team); slot < firstSlotOf(team) + kDressed; ++slot) {
             CBoxLine& line = g.box[slot];
             const int rested = std::min(line.energy + 3 * d, g.rates(slot).stamina);
@@ -296,22 +310,22 @@ void CGameEngine::restoreEnergy() {
 
 void CGameEngine::checkGarbageTime() {
     const CGame& g = doc.game;
-    const int lead = std::abs(screen.score[1] - screen.score[2]);
+    const int lead = std::abs(screen.score[ESide::Visitor] - screen.score[ESide::Home]);
     const int minutesLeft = (kRegulationSeconds - g.elapsedSeconds()) / 60;
-    if ((lead > 48 && g.period < kQuarters) || lead > 2 * minutesLeft + 14) screen.garbageTime = 1;
+    if ((lead > 48 && g.period < kQuarters) || lead > 2 * minutesLeft + 14) screen.garbageTime = true;
 }
 
 void CGameEngine::substitutionCheck() {
     updatePlayingTime();
     checkGarbageTime();
-    for (int team = 1; team <= 2; ++team)
+    for (const ESide team : kBothSides)
         if (computerSubstitutes(team)) substituteTeam(team);
 }
 
-void CGameEngine::substituteTeam(int team) {
+void CGameEngine::substituteTeam(ESide team) {
     CGame& g = game();
     const int e = g.elapsedSeconds();
-    const bool garbage = screen.garbageTime == 1;
+    const bool garbage = screen.garbageTime;
     const CPositionCheck::CTroubleFouls troubleFrom{troubleFouls(e, false), troubleFouls(e, true)};
     bool assigned[kGameSlots + 1] = {};
     for (int f = 1; f <= kPositions; ++f) {
@@ -328,28 +342,23 @@ void CGameEngine::substituteTeam(int team) {
 // Positions the rotation left open get a random eligible player. When fewer
 // than five are eligible the drawing could never end, so the position goes to
 // the least-bad dressed player instead: one not yet on the floor before one
-// who is, a healthy one before an injured one, then the fewest fouls.
-void CGameEngine::fillEmptyPositions(int team, bool (&assigned)[kGameSlots + 1]) {
+// who is, a healthy one before an injured one, then the fewest fouls. The
+// eligible are those whom that order puts before the fouled out.
+void CGameEngine::fillEmptyPositions(ESide team, bool (&assigned)[kGameSlots + 1]) {
     CGame& g = game();
     const int first = firstSlotOf(team);
-    auto eligible = [&](int slot) {
-        return !assigned[slot] && g.box[slot].pf < kFouledOut && g.box[slot].gameInjury <= 0 &&
-               !g.players[slot].isEmpty();
-    };
     auto badness = [&](int slot) {
         return (assigned[slot] ? 1000000 : 0) + (g.box[slot].gameInjury > 0 ? 1000 : 0) + g.box[slot].pf;
     };
+    auto eligible = [&](int slot) { return !g.players[slot].isEmpty() && badness(slot) < kFouledOut; };
     for (int f = 1; f <= kPositions; ++f) {
         if (doc.onFloor[team][f] != 0) continue;
-        bool anyEligible = false;
-        for (int slot = first; slot < first + kDressed && !anyEligible; ++slot) anyEligible = eligible(slot);
         int chosen = 0;
-        if (anyEligible) {
-            do chosen = g.random.rnd(kDressed) + (team - 1) * kSlotsPerSide;
+        for (int slot = first; slot < first + kDressed; ++slot)
+            if (!g.players[slot].isEmpty() && (chosen == 0 || badness(slot) < badness(chosen))) chosen = slot;
+        if (chosen != 0 && eligible(chosen)) {
+            do chosen = first - 1 + g.random.rnd(kDressed);
             while (!eligible(chosen));
-        } else {
-            for (int slot = first; slot < first + kDressed; ++slot)
-                if (!g.players[slot].isEmpty() && (chosen == 0 || badness(slot) < badness(chosen))) chosen = slot;
         }
         doc.onFloor[team][f] = chosen;
         assigned[chosen] = true;
@@ -357,8 +366,8 @@ void CGameEngine::fillEmptyPositions(int team, bool (&assigned)[kGameSlots + 1])
 }
 
 void CGameEngine::openSubstituteDialog() {
-    const int autoPlay = doc.autoPlay;
-    doc.autoPlay = 0;
+    const bool autoPlay = doc.autoPlay;
+    doc.autoPlay = false;
     CSubstituteModel model(doc, screen.possession, screen.playText);
     ui.substitute(model);
     updatePlayingTime();

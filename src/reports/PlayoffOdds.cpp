@@ -112,9 +112,9 @@ public:
     explicit CSeasonSimulator(const CLeagueSnapshot& league) : league(league) {
         CGameContext& context = game.context;
         context.playType = EPlayType::League;
-        context.homeCourtAdvantage = 1;
-        context.computerVisitor = context.computerSubsVisitor = 1;
-        context.computerHome = context.computerSubsHome = 1;
+        context.homeCourtAdvantage = true;
+        context.computerVisitor = context.computerSubsVisitor = true;
+        context.computerHome = context.computerSubsHome = true;
         context.injuriesOn = league.league.injuries;
         // The league's own averages and tuning, as its season games play.
         context.averages = league.averages;
@@ -168,9 +168,9 @@ private:
         CGameContext& context = game.context;
         context.visitorName = league.league.teams[visitor - 1].name;
         context.homeName = league.league.teams[home - 1].name;
-        const int numbers[] = {0, visitor, home};
+        const CPerSide<int> numbers{0, visitor, home};
         CGameSetup setup = CGameSetup::placed([&](CGameContext& doc) {
-            for (int side = 1; side <= 2; ++side) {
+            for (const ESide side : kBothSides) {
                 putPlacedTeam(doc.game, side, league.teams[numbers[side]]);
                 for (int r = 1; r <= kTeamSlots; ++r)
                     doc.game.statInjury[firstSlotOf(side) + r - 1] = injuries[numbers[side]][r];
@@ -180,13 +180,13 @@ private:
         setup.commentary = false;
         const CGameResult result = game.playGame(setup, gameSeed(runSeed, gamesPlayed++));
         if (!result.started()) return std::nullopt;
-        for (int side = 1; side <= 2; ++side) updateInjuries(side, numbers[side]);
-        return std::pair{result.score[1], result.score[2]};
+        for (const ESide side : kBothSides) updateInjuries(side, numbers[side]);
+        return std::pair{result.score[ESide::Visitor], result.score[ESide::Home]};
     }
 
     // As the statistics write keeps them: a player still out has one game less
     // to miss; one hurt in this game misses the injury's games less this one.
-    void updateInjuries(int side, int number) {
+    void updateInjuries(ESide side, int number) {
         const CGame& played = game.context.game;
         const auto& players = league.teams[number].players;
         CTeamInjuries& counts = injuries[number];

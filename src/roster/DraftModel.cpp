@@ -132,7 +132,7 @@ std::vector<std::string> CDraftModel::draftOrderLines() const {
 
 std::vector<std::string> CDraftModel::controlLines() const {
     if (!validRow(orderRow, static_cast<std::size_t>(teams))) return {};
-    return {draftControl[orderRow + 1]};
+    return {controlText(draftControl[orderRow + 1])};
 }
 
 std::vector<std::string> CDraftModel::pickLines() const {
@@ -160,8 +160,8 @@ void CDraftModel::selectOrder(int row) {
 
 void CDraftModel::clickControl() {
     if (!validRow(orderRow, static_cast<std::size_t>(teams))) return;
-    std::string& control = draftControl[orderRow + 1];
-    control = control == "Simulate" ? "Play" : "Simulate";
+    ETeamControl& control = draftControl[orderRow + 1];
+    control = otherControl(control);
 }
 
 void CDraftModel::doubleClickOrder(int row) {
@@ -192,7 +192,7 @@ void CDraftModel::pressDraft(CPrompt& prompt) {
     if (firstPickOfRound()) log.push_back(formatText("* Start Round %d *", round));
     CPlayByPlay draws(random, "", "", nullptr);  // only its draws are used
     bool roundEnded = false;
-    while (draftControl[pick] == "Simulate") {
+    while (draftControl[pick] == ETeamControl::Simulate) {
         if (everyoneDrafted()) {
             over = true;
             break;
@@ -206,7 +206,7 @@ void CDraftModel::pressDraft(CPrompt& prompt) {
         log.push_back("* End of Draft *");
     else if (roundEnded)
         log.push_back(formatText("* End of Round %d *", round - 1));
-    if (draftControl[pick] == "Play" && round <= kDraftRounds) {
+    if (draftControl[pick] == ETeamControl::Play && round <= kDraftRounds) {
         prompt.message(insertStrings(kYourPick, {teamNames[draftOrder[pick]]}));
         awaiting = true;
     }

@@ -4,6 +4,7 @@
 #include "data/Prompt.h"
 #include "data/Random.h"
 #include "data/RosterFile.h"
+#include "data/TeamControl.h"
 
 #include <array>
 #include <optional>
@@ -71,7 +72,6 @@ public:
     bool awaitingUserPick() const { return awaiting; }
     // The league team (1-based number) picking at a draft position, and its control.
     int orderTeam(int position) const { return draftOrder[position]; }
-    const std::string& orderControl(int position) const { return draftControl[position]; }
     // The player picked at a draft position (1..teamCount) into a slot (1..15), if any.
     const CPlayer* pickAt(int position, int slot) const;
     int poolSize() const { return static_cast<int>(pool.size()); }
@@ -100,7 +100,7 @@ private:
 
     int teams = 0;
     std::array<int, kMaxTeams + 1> draftOrder{};
-    std::array<std::string, kMaxTeams + 1> draftControl;
+    std::array<ETeamControl, kMaxTeams + 1> draftControl{};
     std::vector<CPlayer> pool;
     std::vector<int> ranking;  // allPlayers: pool indexes in ranking order
     std::vector<bool> drafted;  // by allPlayers entry

@@ -324,7 +324,7 @@ CLeagueDef leagueDefinitionOf(const CLeaguePlan& plan) {
         for (const auto& name : names) {
             CLeagueTeamEntry& entry = def.teams[def.teamCount++];
             entry.name = name;
-            entry.control = "Simulate";
+            entry.control = ETeamControl::Simulate;
             entry.conference = plan.conferenceNames[d / 2];
             entry.division = plan.divisionNames[d];
         }

@@ -66,7 +66,7 @@ const CRealTeam* realTeam(const std::string& abbreviation) {
 struct CTeamPlan {
     CImportedTeam team;
     int division = 0;
-    std::string control = "Simulate";
+    ETeamControl control = ETeamControl::Simulate;
     int firstLine = 0;
     std::vector<const CSeasonRow*> players;  // most minutes first
 };
@@ -227,9 +227,11 @@ private:
                 fail("two teams are named \"" + plan.team.name + "\"");
             newNames.push_back(plan.team.name);
             plan.division = divisionOf(entry, plan.team.name);
-            if (entry.contains("control")) plan.control = textOf(entry["control"], "control", 8);
-            if (plan.control != "Play" && plan.control != "Simulate")
+            const auto control = entry.contains("control") ? controlOfText(textOf(entry["control"], "control", 8))
+                                                           : std::optional(ETeamControl::Simulate);
+            if (!control)
                 fail("team \"" + plan.team.name + "\": \"control\" must be \"Play\" or \"Simulate\"");
+            plan.control = *control;
         }
         for (const CTeamPlan& plan : plans)
             if (std::find(listed.begin(), listed.end(), &plan) == listed.end())

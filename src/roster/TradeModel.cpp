@@ -151,7 +151,7 @@ std::vector<std::string> CTradeModel::rosterLines(int side) const {
     return lines;
 }
 
-std::string CTradeModel::controlLine() const { return controls[teamNumber(poolTeam)]; }
+std::string CTradeModel::controlLine() const { return controlText(controls[teamNumber(poolTeam)]); }
 
 std::vector<std::string> CTradeModel::poolPlayerLines() const {
     std::vector<std::string> lines;
@@ -199,8 +199,6 @@ int CTradeModel::freeAgentRowOf(const std::string& name) const {
         if (set.rosters.freeAgents[agents[i]].name == name) return static_cast<int>(i);
     return -1;
 }
-
-std::string CTradeModel::controlOf(int row) const { return controls[teamNumber(row)]; }
 
 void CTradeModel::selectTeam(int side, int row) {
     if (!validRow(row, teamLines.size())) return;
@@ -255,7 +253,7 @@ void CTradeModel::selectPoolTeam(int row) {
 void CTradeModel::clickControl() {
     const int team = teamNumber(poolTeam);
     if (!team) return;
-    controls[team] = controls[team] == "Simulate" ? "Play" : "Simulate";
+    controls[team] = otherControl(controls[team]);
 }
 
 void CTradeModel::selectPoolPlayer(int row) {

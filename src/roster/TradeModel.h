@@ -48,7 +48,6 @@ public:
     int rosterRowOf(int side, const std::string& name) const;
     int poolPlayerRowOf(const std::string& name) const;
     int freeAgentRowOf(const std::string& name) const;
-    std::string controlOf(int row) const;
 
     // Events. Rows outside their list are ignored.
     void selectTeam(int side, int row);
@@ -71,7 +70,7 @@ private:
     std::string folder;
     std::string league;
     CRosterWorkingSet set;
-    std::array<std::string, kMaxTeams + 1> controls;
+    std::array<ETeamControl, kMaxTeams + 1> controls{};
     std::vector<std::string> teamLines;
     std::vector<int> teamNumbers;  // by list row
     bool playoffsStarted = false;

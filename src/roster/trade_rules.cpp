@@ -221,7 +221,7 @@ int namedOnTeam(const CTeamRoster& team) {
 
 }  // namespace
 
-std::optional<CRefusal> releaseRefusal(const CRosterWorkingSet& set, int team, const std::string& control, int slot) {
+std::optional<CRefusal> releaseRefusal(const CRosterWorkingSet& set, int team, ETeamControl control, int slot) {
     if (!isUserControlled(control)) return CRefusal{"Team releasing a player must be player controlled.", true};
     if (slot < 1 || slot > kTeamSlots || set.rosters.teams[team][slot].isEmpty())
         return CRefusal{"No player is selected."};
@@ -245,7 +245,7 @@ void releasePlayer(CRosterWorkingSet& set, int team, int slot) {
     roster[kTeamSlots] = emptySlot(kTeamSlots);
 }
 
-std::optional<CRefusal> signRefusal(const CRosterWorkingSet& set, int team, const std::string& control, int agent) {
+std::optional<CRefusal> signRefusal(const CRosterWorkingSet& set, int team, ETeamControl control, int agent) {
     if (!isUserControlled(control)) return CRefusal{"Team signing a free agent must be player controlled.", true};
     if (set.freeAgentCount <= 0) return CRefusal{"There are no free agents."};
     if (agent < 1 || agent > kFreeAgentSlots || set.rosters.freeAgents[agent].isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/TeamControl.h"
 #include "roster/RosterWorkingSet.h"
 
 #include <array>
@@ -14,13 +15,13 @@ namespace brellion {
 constexpr int kMaxOffered = 4;
 constexpr int kMaxTradeRoster = 20;
 
-inline bool isUserControlled(const std::string& control) { return control == "Play"; }
+inline bool isUserControlled(ETeamControl control) { return control == ETeamControl::Play; }
 
-// One team of a trade: its number (1..32), name, control text and the names it offers.
+// One team of a trade: its number (1..32), name, control and the names it offers.
 struct CTradeSide {
     int team = 0;
     std::string name;
-    std::string control;
+    ETeamControl control = ETeamControl::Simulate;
     std::vector<std::string> offered;
 };
 
@@ -63,11 +64,11 @@ struct CRefusal {
 };
 
 // Releasing the player of `slot` (1..15; 0: none selected) of a team into the pool.
-std::optional<CRefusal> releaseRefusal(const CRosterWorkingSet& set, int team, const std::string& control, int slot);
+std::optional<CRefusal> releaseRefusal(const CRosterWorkingSet& set, int team, ETeamControl control, int slot);
 void releasePlayer(CRosterWorkingSet& set, int team, int slot);
 
 // Signing free agent `agent` (1..96; 0: none selected) for a team.
-std::optional<CRefusal> signRefusal(const CRosterWorkingSet& set, int team, const std::string& control, int agent);
+std::optional<CRefusal> signRefusal(const CRosterWorkingSet& set, int team, ETeamControl control, int agent);
 void signFreeAgent(CRosterWorkingSet& set, int team, int agent);
 
 }  // namespace brellion

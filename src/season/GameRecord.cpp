@@ -41,8 +41,8 @@ bool placePlayoffResult(CLeagueTransaction& tx, const CGameContext& doc, CGridPo
 void recordStatistics(CLeagueTransaction& tx, CGameContext& doc) {
     const EStatHalf half = statHalfForPlayType(doc.playType);
     for (int side = 1; side <= 2; ++side) {
-        doc.game.box[teamLineSlot(1)].secondsPlayed += 48;
-        doc.game.box[teamLineSlot(2)].secondsPlayed += 48;
+        doc.game.box[teamLineSlot(ESide::Visitor)].secondsPlayed += 48;
+        doc.game.box[teamLineSlot(ESide::Home)].secondsPlayed += 48;
         addGameToStatistics(tx, doc.files().statistics(), side, doc.game.leagueTeamNames,
                             side == 1 ? doc.visitorName : doc.homeName, half, doc.simList, doc.game.box);
     }

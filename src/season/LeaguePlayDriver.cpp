@@ -60,7 +60,7 @@ void turnToPlayoffs(CGameContext& doc, CGameUi& ui, bool playoffMarker) {
     else if (doc.playType != EPlayType::Exhibition)
         doc.playType = EPlayType::Playoff;
     doc.playoffsStarted = 0;
-    doc.autoPlay = 0;
+    doc.autoPlay = false;
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ bool CLeaguePlayDriver::findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosi
 
 // The season's next game, or the turn to the playoffs when none is left.
 bool CLeaguePlayDriver::setUpSeasonGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const {
-    doc.homeCourtAdvantage = 1;
-    doc.injuriesOn = league.injuries != 0 ? 1 : 0;
+    doc.homeCourtAdvantage = true;
+    doc.injuriesOn = league.injuries != 0;
     const std::optional<CGridPosition> next = doc.playType == EPlayType::League
                                                   ? nextGame(doc.schedule)
                                                   : nextGameOfTeam(doc.schedule, league, doc.singleTeam);
@@ -113,8 +113,8 @@ bool CLeaguePlayDriver::setUpSeasonGame(CGameContext& doc, const CLeagueDef& lea
 // The next game of the playoffs; once they are over, team 1 against team 2 as
 // an exhibition. The Playoff Results dialog follows the end of a round.
 bool CLeaguePlayDriver::setUpPlayoffGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const {
-    doc.homeCourtAdvantage = 1;
-    doc.injuriesOn = league.injuries != 0 ? 1 : 0;
+    doc.homeCourtAdvantage = true;
+    doc.injuriesOn = league.injuries != 0;
     const CPlayoffLook look = lookForPlayoffGame(doc.dataFolder, doc.leagueName);
     int matchup = kFallbackMatchup;
     if (look.next) {
@@ -137,15 +137,15 @@ void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, i
     doc.homeName = league.teamName(home);
     const auto simulated = [&](int number) {
         const bool known = number >= 1 && number <= kMaxTeams;
-        return everyTeamSimulated || (known && league.teams[number - 1].control == "Simulate");
+        return everyTeamSimulated || (known && league.teams[number - 1].control == ETeamControl::Simulate);
     };
-    doc.computerVisitor = doc.computerSubsVisitor = simulated(visitor) ? 1 : 0;
-    doc.computerHome = doc.computerSubsHome = simulated(home) ? 1 : 0;
-    if (doc.computerVisitor == 1 && doc.computerHome == 1 && doc.autoPlayLeague) {
-        doc.autoPlay = 1;
+    doc.computerVisitor = doc.computerSubsVisitor = simulated(visitor);
+    doc.computerHome = doc.computerSubsHome = simulated(home);
+    if (doc.computerVisitor && doc.computerHome && doc.autoPlayLeague) {
+        doc.autoPlay = true;
     } else {
-        doc.autoPlay = 0;
-        doc.autoPlayLeague = 0;
+        doc.autoPlay = false;
+        doc.autoPlayLeague = false;
     }
 }
 

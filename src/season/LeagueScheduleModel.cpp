@@ -116,7 +116,8 @@ void CLeagueScheduleModel::addShownGame(const CScheduleSlot& slot) {
     homeList.push_back(home.name);
     visitorScoreList.push_back(scoreText(slot.visitorScore()));
     homeScoreList.push_back(scoreText(slot.homeScore()));
-    controlList.push_back(visitor.control == "Play" || home.control == "Play" ? "Play" : "Simulate");
+    const bool userPlays = visitor.control == ETeamControl::Play || home.control == ETeamControl::Play;
+    controlList.push_back(controlText(userPlays ? ETeamControl::Play : ETeamControl::Simulate));
 }
 
 void CLeagueScheduleModel::insertTeam(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "data/Prompt.h"
 #include "data/ScheduleFile.h"
+#include "data/TeamControl.h"
 
 #include <array>
 #include <optional>
@@ -17,7 +18,7 @@ namespace brellion {
 struct CScheduleTeam {
     std::string name;
     int number = 0;
-    std::string control;
+    ETeamControl control = ETeamControl::Simulate;
 };
 
 // A Visitor or Home entry picked by a first click, to be swapped by the next one.

@@ -175,7 +175,7 @@ void CLeagueSetupModel::load(CPrompt& prompt) {
 
 std::vector<std::string> CLeagueSetupModel::controlLines() const {
     if (!validRow(selected, teams.size())) return {};
-    return {controls[selected]};
+    return {controlText(controls[selected])};
 }
 
 void CLeagueSetupModel::setConferenceName(int conference, const std::string& text) {
@@ -192,7 +192,7 @@ void CLeagueSetupModel::selectTeam(int row) {
 
 void CLeagueSetupModel::clickControl() {
     if (!validRow(selected, teams.size())) return;
-    controls[selected] = controls[selected] == "Simulate" ? "Play" : "Simulate";
+    controls[selected] = otherControl(controls[selected]);
 }
 
 void CLeagueSetupModel::pressAdd(CPrompt& prompt) {
@@ -203,7 +203,7 @@ void CLeagueSetupModel::pressAdd(CPrompt& prompt) {
     }
     if (teams.size() < static_cast<std::size_t>(kMaxTeams) && !comboText.empty()) {
         teams.push_back(comboText);
-        controls.push_back("Simulate");
+        controls.push_back(ETeamControl::Simulate);
     }
     comboText.clear();
     selected = -1;
@@ -362,7 +362,7 @@ CLeagueDef CLeagueSetupModel::newDefinition() const {
             if (saved.teamCount >= kMaxTeams) break;
             const int row = rowOf(teams, team);
             saved.teams[saved.teamCount++] =
-                CLeagueTeamEntry{team, row >= 0 ? controls[row] : "Simulate", conferences[d / 2], divisionTitles[d]};
+                CLeagueTeamEntry{team, row >= 0 ? controls[row] : ETeamControl::Simulate, conferences[d / 2], divisionTitles[d]};
         }
     }
     saved.injuries = injuriesOn ? 1 : 0;

@@ -127,7 +127,7 @@ private:
     std::optional<std::string> rosterProblem;
 
     std::vector<std::string> teams;
-    std::vector<std::string> controls;
+    std::vector<ETeamControl> controls;
     int selected = -1;
     std::array<std::string, 2> conferences{"Eastern", "Western"};
     std::array<std::string, 4> divisionTitles{"Atlantic", "Central", "Midwest", "Pacific"};

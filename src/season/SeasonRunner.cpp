@@ -96,8 +96,8 @@ CFinalScore finalScoreOf(const CGameContext& doc, const CGameResult& result) {
     score.date = gameDateText(doc.playType, result.scheduleCell);
     score.visitor = doc.visitorName;
     score.home = doc.homeName;
-    score.visitorScore = result.score[1];
-    score.homeScore = result.score[2];
+    score.visitorScore = result.score[ESide::Visitor];
+    score.homeScore = result.score[ESide::Home];
     score.overtime = result.overtime();
     score.tieDecided = result.tieDecided;
     return score;
@@ -133,8 +133,8 @@ CSeasonRunner::CSeasonRunner(const std::string& folder, const std::string& leagu
     doc.leagueDriver = &driver;
     driver.everyTeamSimulated = true;
     doc.playType = EPlayType::League;
-    doc.autoPlay = 1;
-    doc.autoPlayLeague = 1;
+    doc.autoPlay = true;
+    doc.autoPlayLeague = true;
     doc.schedule = readScheduleGrid(folder, league);
 }
 

@@ -26,7 +26,7 @@ struct CWonLost {
 
 struct CTeamStanding {
     std::string name;
-    std::string control;
+    ETeamControl control = ETeamControl::Simulate;
     std::string conference;
     std::string division;
     int teamNumber = 0;  // 1-based place in the league file (places without a team have one too)

@@ -45,7 +45,7 @@ void CAppSession::chooseFirstTwoTeams() {
     const QStringList names = teams();
     doc.visitorName = names.value(0).toStdString();
     doc.homeName = names.value(1).toStdString();
-    doc.computerVisitor = doc.computerHome = 1;
+    doc.computerVisitor = doc.computerHome = true;
 }
 
 int CAppSession::playToTheEnd(int maxSteps) {

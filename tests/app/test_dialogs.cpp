@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(shown);
         QCOMPARE(QString::fromStdString(app->doc.visitorName), second);
         QCOMPARE(QString::fromStdString(app->doc.homeName), first);
-        QCOMPARE(app->doc.gameInProgress, 1);
+        QCOMPARE(app->doc.gameInProgress, true);
     }
 
     // Nothing chosen yet: the two lists open on different teams, and the same
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(homeRow, 1);
         QCOMPARE(refusal, QString(CSelectTeamsModel::kSameTeamMessage));
         QVERIFY(stillOpen);
-        QCOMPARE(app->doc.gameInProgress, 0);
+        QCOMPARE(app->doc.gameInProgress, false);
     }
 
     void gameStatisticsAndSubstituteOpenDuringAGame() {
@@ -372,7 +372,7 @@ private Q_SLOTS:
     }
 
     void leagueCommandsDoNothingDuringAutoPlay() {
-        app->doc.autoPlay = 1;
+        app->doc.autoPlay = true;
         bool opened = false;
         auto seen = answerNextModal([&](QWidget*) { opened = true; });
         for (int command : {kCmdPlayType, kCmdStandings, kCmdTeamResults, kCmdSchedule})
@@ -380,7 +380,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QVERIFY(!opened);
         QVERIFY(!app->frame->commandAction(kCmdAutoSpeed)->isEnabled());
-        app->doc.autoPlay = 0;
+        app->doc.autoPlay = false;
     }
 
 private:

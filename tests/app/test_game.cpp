@@ -37,7 +37,7 @@ private Q_SLOTS:
         auto seen = answerNextModal(acceptDialog);
         QTest::mouseClick(view->playButton(), Qt::LeftButton);
         QVERIFY(*seen);
-        QCOMPARE(app->doc.gameInProgress, 1);
+        QCOMPARE(app->doc.gameInProgress, true);
         QVERIFY(app->frame->commandAction(kCmdExitGame)->isEnabled());
         QVERIFY(!app->frame->commandAction(kCmdPlayType)->isEnabled());
         QTest::mouseClick(view->playButton(), Qt::LeftButton);
@@ -46,7 +46,7 @@ private Q_SLOTS:
         QVERIFY(game.screen.score[1] != game.screen.score[2]);
         QTest::mouseClick(view->playButton(), Qt::LeftButton);
         QCOMPARE(view->playText(), QString("Jump Ball"));
-        QCOMPARE(app->doc.gameInProgress, 0);
+        QCOMPARE(app->doc.gameInProgress, false);
         QVERIFY(!app->frame->commandAction(kCmdExitGame)->isEnabled());
     }
 
@@ -75,7 +75,7 @@ private Q_SLOTS:
         app->frame->commandAction(kCmdSimulate)->trigger();
         QVERIFY(app->frame->commandAction(kCmdSimulate)->isChecked());
         QVERIFY(!app->frame->commandAction(kCmdAutoSpeed)->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(app->doc.autoPlay == 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app->doc.autoPlay, 60000);
         QVERIFY(*seen);
         QVERIFY(app->frame->view()->controller().screen.gameOver);
         QVERIFY(!app->frame->commandAction(kCmdSimulate)->isChecked());
@@ -85,10 +85,10 @@ private Q_SLOTS:
         app->doc.playSpeed = 1;
         auto seen = answerNextModal(acceptDialog);
         app->frame->commandAction(kCmdSimulate)->trigger();
-        QTRY_VERIFY(app->doc.gameInProgress == 1);
+        QTRY_VERIFY(app->doc.gameInProgress);
         QVERIFY(*seen);
         app->frame->resize(1000, 700);
-        QTRY_COMPARE(app->doc.autoPlay, 0);
+        QTRY_COMPARE(app->doc.autoPlay, false);
         QVERIFY(!app->frame->commandAction(kCmdSimulate)->isChecked());
     }
 
@@ -96,7 +96,7 @@ private Q_SLOTS:
         auto seen = answerNextModal([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
         app->frame->commandAction(kCmdSimulate)->trigger();
         QTRY_VERIFY(*seen);
-        QTRY_COMPARE(app->doc.autoPlay, 0);
+        QTRY_COMPARE(app->doc.autoPlay, false);
         QVERIFY(app->frame->view()->controller().screen.newGamePending);
     }
 
@@ -105,7 +105,7 @@ private Q_SLOTS:
         for (int step = 0; step < 10; ++step) app->frame->view()->playStep();
         QVERIFY(*seen);
         app->frame->commandAction(kCmdExitGame)->trigger();
-        QCOMPARE(app->doc.gameInProgress, 0);
+        QCOMPARE(app->doc.gameInProgress, false);
         QCOMPARE(app->frame->view()->playText(), QString("Jump Ball"));
     }
 

@@ -42,7 +42,7 @@ private Q_SLOTS:
         app->frame->commandAction(kCmdSimulate)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(gamesPlayed(*app) >= 12, 60000);
         app->frame->commandAction(kCmdSimulate)->trigger();
-        QCOMPARE(app->doc.autoPlay, 0);
+        QCOMPARE(app->doc.autoPlay, false);
         const int stoppedAt = gamesPlayed(*app);
         QTest::qWait(100);
         QCOMPARE(gamesPlayed(*app), stoppedAt);

@@ -111,7 +111,7 @@ private Q_SLOTS:
         CLeagueDef def;
         QVERIFY(readLeagueFile(folder, "mine", def));
         QCOMPARE(QString::fromStdString(def.playoffFormat), QString("2 teams per conference"));
-        QCOMPARE(QString::fromStdString(def.teams[def.teamNumber("Heat") - 1].control), QString("Play"));
+        QCOMPARE(QString(controlText(def.teams[def.teamNumber("Heat") - 1].control)), QString("Play"));
 
         CRandom random(9);
         CDraftModel draft(folder, "mine", "demo", true, random);

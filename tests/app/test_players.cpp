@@ -96,7 +96,7 @@ private Q_SLOTS:
 
     void editTradeIsDisabledDuringAGame() {
         QVERIFY(app->frame->commandAction(kCmdEditPlayers)->isEnabled());
-        app->doc.gameInProgress = 1;
+        app->doc.gameInProgress = true;
         app->frame->updateCommandUi();
         QVERIFY(!app->frame->commandAction(kCmdEditPlayers)->isEnabled());
     }

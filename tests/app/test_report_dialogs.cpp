@@ -394,7 +394,7 @@ private Q_SLOTS:
     }
 
     void commandsOpenNothingDuringAutoPlay() {
-        doc->autoPlay = 1;
+        doc->autoPlay = true;
         for (int command : {0, 1, 2}) {
             QObject watch;
             bool opened = false;

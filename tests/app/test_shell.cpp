@@ -124,11 +124,11 @@ private Q_SLOTS:
     void statsAfterGameTogglesItsCheckMark() {
         QAction* stats = frame->commandAction(kCmdStatsAfterGame);
         stats->trigger();
-        QCOMPARE(doc->showStatsAfterGame, 1);
+        QCOMPARE(doc->showStatsAfterGame, true);
         QVERIFY(stats->isChecked());
-        doc->autoPlay = 1;
+        doc->autoPlay = true;
         stats->trigger();
-        QCOMPARE(doc->showStatsAfterGame, 0);
+        QCOMPARE(doc->showStatsAfterGame, false);
         QVERIFY(!stats->isChecked());
     }
 
@@ -147,7 +147,7 @@ private Q_SLOTS:
         replaceFile(home->file("demo.cal"), "damaged");
         frame->updateCommandUi();
         QVERIFY(!calibrate->isChecked());
-        doc->gameInProgress = 1;
+        doc->gameInProgress = true;
         frame->updateCommandUi();
         QVERIFY(!calibrate->isEnabled());
         QCOMPARE(readAll(home->file("demo.cal")), std::string("damaged"));
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void openNewFollowsTheGameInProgress() {
         QAction* open = frame->commandAction(kCmdOpenLeague);
         QVERIFY(open->isEnabled());
-        doc->gameInProgress = 1;
+        doc->gameInProgress = true;
         frame->updateCommandUi();
         QVERIFY(!open->isEnabled());
     }

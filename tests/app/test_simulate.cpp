@@ -121,7 +121,7 @@ private Q_SLOTS:
         app->doc.leagueName = "demo";  // far from its season's end, where a dialog opens by design
         app->doc.playType = EPlayType::League;
         app->doc.playSpeed = 100;
-        app->doc.showStatsAfterGame = 1;
+        app->doc.showStatsAfterGame = true;
         int modalsDuringRun = 0;
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] { modalsDuringRun += QApplication::activeModalWidget() ? 1 : 0; });
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(app->frame->commandAction(kCmdSimulateSeason)->isEnabled());
         QCOMPARE(app->frame->commandAction(kCmdExitGame)->statusTip(),
                  QString("Exits the game currently being played (No game is in progress)"));
-        app->doc.gameInProgress = 1;
+        app->doc.gameInProgress = true;
         app->frame->updateCommandUi();
         QVERIFY(!app->frame->commandAction(kCmdSimulateSeason)->isEnabled());
         QVERIFY(app->frame->commandAction(kCmdSimulateSeason)->statusTip().endsWith(
@@ -163,7 +163,7 @@ private Q_SLOTS:
                  QString("Exits the game currently being played"));
         QCOMPARE(app->frame->commandAction(kCmdAutoSpeed)->statusTip(),
                  QString("Adust speed of play by play descriptions during auto play"));
-        app->doc.gameInProgress = 0;
+        app->doc.gameInProgress = false;
     }
 
 private:

@@ -22,8 +22,8 @@ protected:
         def.conferenceName = {"Eastern", "Western"};
         def.divisionName = {"Atlantic", "Central", "Midwest", "Pacific"};
         def.teamCount = 2;
-        def.teams[0] = {"Bulls", "Play", "Eastern", "Central"};
-        def.teams[1] = {"Jazz", "Simulate", "Western", "Midwest"};
+        def.teams[0] = {"Bulls", ETeamControl::Play, "Eastern", "Central"};
+        def.teams[1] = {"Jazz", ETeamControl::Simulate, "Western", "Midwest"};
         def.injuries = 1;
         writeLeagueFile(home.path(), "spring", def);
     }

@@ -82,7 +82,7 @@ TEST_F(CliLeagueSetupTest, CreatesANewLeagueFromTheCurrentOne) {
     EXPECT_EQ(def.teamCount, 8);
     EXPECT_EQ(def.teams[0].name, "Hawks");
     EXPECT_EQ(def.teams[1].name, "Heat");
-    EXPECT_EQ(def.teams[0].control, "Play");
+    EXPECT_EQ(def.teams[0].control, ETeamControl::Play);
     EXPECT_EQ(def.teams[7].name, "Suns");
     EXPECT_EQ(def.teams[6].conference, "West");
     EXPECT_EQ(def.roundSeries[1], "4 of 7");

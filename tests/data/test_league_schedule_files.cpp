@@ -17,8 +17,8 @@ CLeagueDef twoTeamLeague() {
     def.conferenceName = {"Eastern", "Western"};
     def.divisionName = {"Atlantic", "Central", "Midwest", "Pacific"};
     def.teamCount = 2;
-    def.teams[0] = {"Bulls", "Play", "Eastern", "Atlantic"};
-    def.teams[1] = {"Nets", "Simulate", "Eastern", "Atlantic"};
+    def.teams[0] = {"Bulls", ETeamControl::Play, "Eastern", "Atlantic"};
+    def.teams[1] = {"Nets", ETeamControl::Simulate, "Eastern", "Atlantic"};
     def.injuries = 1;
     return def;
 }
@@ -40,12 +40,31 @@ TEST(LeagueFile, TwoTeamLayout) {
     EXPECT_EQ(image.substr(4000, 4), "1\0" "2\0"s);
 }
 
+// The control word is read as the user's only when it is "Play"; any other
+// word is the computer's, as a new team's is.
+TEST(LeagueFile, ControlWordsAsRead) {
+    const struct {
+        const char* stored;
+        ETeamControl control;
+    } cases[] = {{"Play    ", ETeamControl::Play},
+                 {"Simulate", ETeamControl::Simulate},
+                 {"play    ", ETeamControl::Simulate},
+                 {"        ", ETeamControl::Simulate},
+                 {"Plays   ", ETeamControl::Simulate}};
+    std::string image = encodeLeague(twoTeamLeague());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        image.replace(192, 8, c.stored);
+        EXPECT_EQ(decodeLeague(image).teams[0].control, c.control);
+    }
+}
+
 TEST(LeagueFile, FullLeagueRoundTripWithLongNames) {
     test::CTempDir dir;
     CLeagueDef def = twoTeamLeague();
     def.teamCount = 32;
     def.divisionName[2] = "Two Word";
-    for (int i = 0; i < 32; ++i) def.teams[i] = {"Team " + std::to_string(i), "Simulate", "Western", "Two Word"};
+    for (int i = 0; i < 32; ++i) def.teams[i] = {"Team " + std::to_string(i), ETeamControl::Simulate, "Western", "Two Word"};
     def.teams[31].name = std::string(32, 'N');
     def.conferenceName[0] = std::string(16, 'C');
     writeLeagueFile(dir.path(), "big", def);

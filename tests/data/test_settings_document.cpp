@@ -92,20 +92,20 @@ TEST(LeagueNames, UnsafeNamesAreRefusedBeforeAnyFileIsTouched) {
 TEST(Document, CommandRulesFollowAutoPlayAndGameInProgress) {
     CKovDoc doc;
     EXPECT_TRUE(doc.openNewEnabled() && doc.typeEnabled() && doc.selectTeamsEnabled() && doc.editTradeEnabled());
-    doc.gameInProgress = 1;
+    doc.gameInProgress = true;
     EXPECT_FALSE(doc.openNewEnabled() || doc.typeEnabled() || doc.selectTeamsEnabled() || doc.editTradeEnabled());
     EXPECT_FALSE(doc.leagueCommandsIgnored());
-    doc.autoPlay = 1;
+    doc.autoPlay = true;
     EXPECT_TRUE(doc.leagueCommandsIgnored());
     EXPECT_FALSE(doc.autoSpeedEnabled());
-    doc.showStatsAfterGame = 0;
+    doc.showStatsAfterGame = false;
     doc.toggleStatsAfterGame();
-    EXPECT_EQ(doc.showStatsAfterGame, 0);
-    doc.autoPlay = 0;
+    EXPECT_FALSE(doc.showStatsAfterGame);
+    doc.autoPlay = false;
     doc.toggleStatsAfterGame();
-    EXPECT_EQ(doc.showStatsAfterGame, 1);
+    EXPECT_TRUE(doc.showStatsAfterGame);
     doc.toggleStatsAfterGame();
-    EXPECT_EQ(doc.showStatsAfterGame, 0);
+    EXPECT_FALSE(doc.showStatsAfterGame);
 }
 
 TEST(Document, PlayoffsCommandFollowsTheScheduleLength) {

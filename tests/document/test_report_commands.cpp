@@ -22,7 +22,7 @@ protected:
 };
 
 TEST_F(ReportCommandsTest, CommandsDoNothingDuringAutomaticPlay) {
-    doc.autoPlay = 1;
+    doc.autoPlay = true;
     EXPECT_FALSE(leadersCommand(doc));
     EXPECT_FALSE(simulatedStatsCommand(doc));
     EXPECT_FALSE(actualStatsCommand(doc));

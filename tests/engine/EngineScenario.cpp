@@ -55,9 +55,9 @@ void placePlayer(CGame& game, int slot, const std::string& name, int index) {
 CEngineScenario::CEngineScenario(std::uint32_t seed) {
     doc.visitorName = "Visitors";
     doc.homeName = "Homers";
-    doc.computerVisitor = doc.computerSubsVisitor = 1;
-    doc.computerHome = doc.computerSubsHome = 1;
-    doc.homeCourtAdvantage = 0;
+    doc.computerVisitor = doc.computerSubsVisitor = true;
+    doc.computerHome = doc.computerSubsHome = true;
+    doc.homeCourtAdvantage = false;
     CLeagueAverages& lg = doc.averages;
     lg.lgFga48 = 82;
     lg.lgThreeFga48 = 15;
@@ -78,8 +78,8 @@ CEngineScenario::CEngineScenario(std::uint32_t seed) {
         buildRotations(context.game, context.rotation);
     });
     controller.setUpGame(setup, seed);
-    doc.tipDone = 1;
-    controller.screen.possession = 1;
+    doc.tipDone = true;
+    controller.screen.possession = ESide::Visitor;
 }
 
 void CEngineScenario::setTime(int period, int clock) {
@@ -87,8 +87,8 @@ void CEngineScenario::setTime(int period, int clock) {
     doc.game.clock = clock;
 }
 
-void CEngineScenario::forceOutcome(int position, int outcome) {
-    const int team = controller.screen.possession;
+void CEngineScenario::forceOutcome(int position, EOutcome outcome) {
+    const ESide team = controller.screen.possession;
     // Teammates keep turnovers (the team's turnover total divides) but weigh
     // nothing as ball handlers; nobody on the team takes offensive rebounds.
     for (int p = 1; p <= kPositions; ++p) {
@@ -99,13 +99,13 @@ void CEngineScenario::forceOutcome(int position, int outcome) {
         r.netFoulsDrawn48 = 0;
         r.turnovers48 = 3;
         r.offRebounds48 = 0;
-        doc.game.players[slot].betterValue = outcome == 4 ? -10 : 10;
+        doc.game.players[slot].betterValue = outcome == EOutcome::Turnover ? -10 : 10;
     }
     CPlayerRates& r = rates(doc.onFloor[team][position]);
-    r.netTwoAttempts48 = outcome == 1 ? 20 : 0;
-    r.threeAttempts48 = outcome == 2 ? 20 : 0;
-    r.netFoulsDrawn48 = outcome == 3 ? 20 : 0;
-    r.turnovers48 = outcome == 4 ? 20 : 0;
+    r.netTwoAttempts48 = outcome == EOutcome::TwoPointer ? 20 : 0;
+    r.threeAttempts48 = outcome == EOutcome::ThreePointer ? 20 : 0;
+    r.netFoulsDrawn48 = outcome == EOutcome::Foul ? 20 : 0;
+    r.turnovers48 = outcome == EOutcome::Turnover ? 20 : 0;
 }
 
 }  // namespace brellion::test

@@ -56,7 +56,7 @@ public:
     // his teammates' help (positive, negative for a turnover) keeps the
     // corrections of the outcome weights from opening the other ranges. His
     // team takes no offensive rebounds, so no put-back follows.
-    void forceOutcome(int position, int outcome);
+    void forceOutcome(int position, EOutcome outcome);
 };
 
 }  // namespace brellion::test

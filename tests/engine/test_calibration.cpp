@@ -249,7 +249,7 @@ TEST(LeagueCalibration, DressedSupportLeavesOutThePlayersNotDressed) {
     CEngineTuning tuning;
     tuning.supportFromRoster = true;
     CGame game;
-    putPlacedTeam(game, 1, placeTeam(roster, lg, tuning));
+    putPlacedTeam(game, ESide::Visitor, placeTeam(roster, lg, tuning));
     const double worse = game.players[2].betterValue;
     EXPECT_NE(game.rates(2).usualSupport, 4 * worse);
     game.players[1] = CPlayer{};

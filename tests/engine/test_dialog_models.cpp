@@ -129,16 +129,16 @@ TEST_F(CLeagueDialogs, SelectTeamsTakesTheChoiceAndLoadsTheTeams) {
         auto doc = std::make_unique<CGameContext>();
         doc->dataFolder = folder.path();
         doc->leagueName = "fix";
-        doc->computerSubsHome = 1;  // without the computer box the substitutions are the user's
+        doc->computerSubsHome = true;  // without the computer box the substitutions are the user's
         CChoosingUi ui;
         ui.swap = swap;
         ASSERT_TRUE(doc->chooseTeams(ui));
         EXPECT_EQ(doc->visitorName, swap ? "Jazz" : "Bulls");
         EXPECT_EQ(doc->homeName, swap ? "Bulls" : "Jazz");
-        EXPECT_EQ(doc->computerVisitor, 1);
-        EXPECT_EQ(doc->computerSubsVisitor, 1);
-        EXPECT_EQ(doc->computerHome, 0);
-        EXPECT_EQ(doc->computerSubsHome, 0);
+        EXPECT_TRUE(doc->computerVisitor);
+        EXPECT_TRUE(doc->computerSubsVisitor);
+        EXPECT_FALSE(doc->computerHome);
+        EXPECT_FALSE(doc->computerSubsHome);
         EXPECT_FALSE(doc->game.players[1].isEmpty());
         EXPECT_FALSE(doc->game.players[16].isEmpty());
         EXPECT_TRUE(doc->game.players[13].isEmpty());  // the 13th player does not dress
@@ -170,11 +170,11 @@ TEST_F(CSubstituteDialog, RosterAndLineupLines) {
     s.box(3).pf = 6;
     s.box(4).gameInjury = 2;
     s.game().players[12].name.clear();
-    s.screen().possession = 2;
+    s.screen().possession = ESide::Home;
     CSubstituteModel model(s.doc, s.screen().possession, "The shot is good.\nRebound!\n");
-    EXPECT_EQ(model.shownTeam, 2);
+    EXPECT_EQ(model.shownTeam, ESide::Home);
     EXPECT_EQ(model.teamText, "Homers");
-    model.showTeam(1);
+    model.showTeam(ESide::Visitor);
     const auto& roster = model.rosterLines();
     ASSERT_EQ(roster.size(), 11u);
     EXPECT_EQ(roster[0], "PG Vis V1");
@@ -193,7 +193,7 @@ TEST_F(CSubstituteDialog, RosterAndLineupLines) {
 TEST_F(CSubstituteDialog, DoubleClickPutsAPlayerInUnlessHeCannotPlay) {
     s.box(7).pf = 6;
     s.box(8).gameInjury = 1;
-    CSubstituteModel model(s.doc, 1, "");
+    CSubstituteModel model(s.doc, ESide::Visitor, "");
     model.selectLineup(1);
     model.doubleClickRoster(6);  // V7: fouled out
     model.doubleClickRoster(7);  // V8: injured
@@ -207,14 +207,14 @@ TEST_F(CSubstituteDialog, DoubleClickPutsAPlayerInUnlessHeCannotPlay) {
 
 TEST_F(CSubstituteDialog, OkRefusesADisqualifiedPlayerInEitherLineup) {
     CHeadlessGameUi prompt;
-    CSubstituteModel model(s.doc, 1, "");
+    CSubstituteModel model(s.doc, ESide::Visitor, "");
     EXPECT_TRUE(model.pressOk(prompt));
     s.box(18).gameInjury = 3;
-    CSubstituteModel hurt(s.doc, 1, "");
+    CSubstituteModel hurt(s.doc, ESide::Visitor, "");
     EXPECT_FALSE(hurt.pressOk(prompt));
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0], "Disqualified player in the lineup.");
-    hurt.showTeam(2);
+    hurt.showTeam(ESide::Home);
     hurt.selectLineup(2);
     hurt.doubleClickRoster(7);
     EXPECT_TRUE(hurt.pressOk(prompt));
@@ -225,13 +225,13 @@ TEST_F(CSubstituteDialog, ClosingTakesTheLineupsAndTheSwitches) {
         void substitute(CSubstituteModel& model) override {
             model.selectLineup(4);
             model.doubleClickRoster(9);
-            model.computerSubsVisitor = 0;
+            model.computerSubsVisitor = false;
         }
     } ui;
     CGameEngine engine(s.doc, s.screen(), ui);
     engine.openSubstituteDialog();
     EXPECT_EQ(s.onFloor(1, 5), 10);
-    EXPECT_EQ(s.doc.computerSubsVisitor, 0);
+    EXPECT_FALSE(s.doc.computerSubsVisitor);
 }
 
 TEST(PlayTextInTheDialog, BlanksFollowSentenceEnds) {

@@ -13,10 +13,10 @@ using test::CEngineScenario;
 struct CPlayed {
     std::array<CBoxLine, 31> before;
     std::array<CBoxLine, 31> after;
-    std::array<int, 3> scoreBefore{};
-    std::array<int, 3> score{};
-    std::array<int, 3> teamFouls{};
-    int possession = 0;
+    CPerSide<int> scoreBefore{};
+    CPerSide<int> score{};
+    CPerSide<int> teamFouls{};
+    ESide possession = ESide::Visitor;
     int clockUsed = 0;
     std::string text;
 
@@ -59,14 +59,14 @@ TEST(TwoPointAttempt, AMadeBasketWithAndWithoutTheFoul) {
     int andOnes = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 1);
+            s.forceOutcome(kShooter, EOutcome::TwoPointer);
             s.rates(kShooter).firstTwoPct = 1000;
             s.rates(kShooter).ftPct = 1000;
         });
         ASSERT_EQ(p.delta(kShooter, &CBoxLine::fgm2), 1) << p.text;
         EXPECT_EQ(p.delta(kShooter, &CBoxLine::fga2), 1);
         EXPECT_EQ(p.delta(kVisitorLine, &CBoxLine::fgm2), 1);
-        EXPECT_EQ(p.possession, 2);
+        EXPECT_EQ(p.possession, ESide::Home);
         EXPECT_GT(p.clockUsed, 0);
         if (p.says("Count the b")) {
             ++andOnes;
@@ -87,7 +87,7 @@ TEST(TwoPointAttempt, AMissedAndOneFreeThrowGoesToTheRebound) {
     int andOnes = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 1);
+            s.forceOutcome(kShooter, EOutcome::TwoPointer);
             s.rates(kShooter).firstTwoPct = 1000;
             s.rates(kShooter).ftPct = 0;
         });
@@ -98,7 +98,7 @@ TEST(TwoPointAttempt, AMissedAndOneFreeThrowGoesToTheRebound) {
         EXPECT_EQ(p.delta(kShooter, &CBoxLine::ftm), 0);
         // Nobody on the visitor rebounds: the home team gets the ball back.
         EXPECT_EQ(p.delta(kHomeLine, &CBoxLine::drb), 1) << p.text;
-        EXPECT_EQ(p.possession, 2);
+        EXPECT_EQ(p.possession, ESide::Home);
     }
     EXPECT_GT(andOnes, 5);
 }
@@ -107,7 +107,7 @@ TEST(TwoPointAttempt, AMissOrABlockThenTheRebound) {
     int blocks = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 1);
+            s.forceOutcome(kShooter, EOutcome::TwoPointer);
             s.rates(kShooter).firstTwoPct = -2000;
             for (int slot = 16; slot <= 20; ++slot) s.rates(slot).blocks48 = 3;
         });
@@ -115,7 +115,7 @@ TEST(TwoPointAttempt, AMissOrABlockThenTheRebound) {
         EXPECT_EQ(p.delta(kShooter, &CBoxLine::fgm2), 0);
         EXPECT_EQ(p.points(1), 0);
         EXPECT_EQ(p.delta(kHomeLine, &CBoxLine::drb), 1) << p.text;
-        EXPECT_EQ(p.possession, 2);
+        EXPECT_EQ(p.possession, ESide::Home);
         const bool blocked = p.says("is blocked by");
         blocks += blocked;
         EXPECT_EQ(homePlayers(p, &CBoxLine::blk), blocked ? 1 : 0);
@@ -128,13 +128,13 @@ TEST(ThreePointAttempt, MadeThreesAndTheRareFourPointPlay) {
     int fourPointChances = 0;
     for (std::uint32_t seed = 1; seed <= 1500; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 2);
+            s.forceOutcome(kShooter, EOutcome::ThreePointer);
             s.rates(kShooter).threePct = 2000;
             s.rates(kShooter).ftPct = 1000;
         });
         ASSERT_EQ(p.delta(kShooter, &CBoxLine::fgm3), 1) << p.text;
         EXPECT_EQ(p.delta(kVisitorLine, &CBoxLine::fga3), 1);
-        EXPECT_EQ(p.possession, 2);
+        EXPECT_EQ(p.possession, ESide::Home);
         if (p.says("Count it! A chance for a rare four point play.")) {
             ++fourPointChances;
             EXPECT_EQ(p.points(1), 4);
@@ -150,7 +150,7 @@ TEST(ThreePointAttempt, AFoulOnAMissedThreeGivesThreeFreeThrowsAndNoAttempt) {
     int fouled = 0;
     for (std::uint32_t seed = 1; seed <= 2500; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 2);
+            s.forceOutcome(kShooter, EOutcome::ThreePointer);
             s.rates(kShooter).threePct = -2000;
             s.rates(kShooter).ftPct = 1000;
         });
@@ -164,7 +164,7 @@ TEST(ThreePointAttempt, AFoulOnAMissedThreeGivesThreeFreeThrowsAndNoAttempt) {
         EXPECT_EQ(p.points(1), 3);
         EXPECT_TRUE(p.says("draws the foul")) << p.text;
         EXPECT_EQ(p.delta(kHomeLine, &CBoxLine::drb), 0);  // no rebound
-        EXPECT_EQ(p.possession, 2);
+        EXPECT_EQ(p.possession, ESide::Home);
     }
     EXPECT_GT(fouled, 8);
 }
@@ -174,7 +174,7 @@ TEST(Foul, ShootingAndNonShootingFoulsBelowTheBonus) {
     int away = 0;
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 3);
+            s.forceOutcome(kShooter, EOutcome::Foul);
             s.rates(kShooter).ftPct = 1000;
         });
         EXPECT_EQ(homePlayers(p, &CBoxLine::pf), 1);
@@ -186,13 +186,13 @@ TEST(Foul, ShootingAndNonShootingFoulsBelowTheBonus) {
             ++shooting;
             EXPECT_EQ(p.delta(kShooter, &CBoxLine::fta), 2) << p.text;
             EXPECT_EQ(p.points(1), 2);
-            EXPECT_EQ(p.possession, 2);
+            EXPECT_EQ(p.possession, ESide::Home);
         } else {
             ++away;
             EXPECT_TRUE(p.says("is fouled on the play.\n")) << p.text;
             EXPECT_EQ(p.delta(kShooter, &CBoxLine::fta), 0);
             EXPECT_EQ(p.points(1), 0);
-            EXPECT_EQ(p.possession, 1);  // the visitor keeps the ball
+            EXPECT_EQ(p.possession, ESide::Visitor);  // the visitor keeps the ball
         }
     }
     EXPECT_GT(shooting, 50);
@@ -202,13 +202,13 @@ TEST(Foul, ShootingAndNonShootingFoulsBelowTheBonus) {
 TEST(Foul, TheFifthTeamFoulPutsTheShooterOnTheLine) {
     for (std::uint32_t seed = 1; seed <= 100; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 3);
+            s.forceOutcome(kShooter, EOutcome::Foul);
             s.rates(kShooter).ftPct = 1000;
             s.doc.teamFouls[2] = 4;
         });
         EXPECT_EQ(p.teamFouls[2], 5);
         EXPECT_EQ(p.delta(kShooter, &CBoxLine::fta), 2) << p.text;
-        EXPECT_EQ(p.possession, 2);
+        EXPECT_EQ(p.possession, ESide::Home);
         if (!p.says("draws the foul")) {
             EXPECT_TRUE(p.says("The Homers are over the limit.\n")) << p.text;
         }
@@ -218,7 +218,7 @@ TEST(Foul, TheFifthTeamFoulPutsTheShooterOnTheLine) {
 TEST(Foul, TheBonusTextOnlyAtExactlyFive) {
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 3);
+            s.forceOutcome(kShooter, EOutcome::Foul);
             s.doc.teamFouls[2] = 5;
         });
         EXPECT_FALSE(p.says("over the limit")) << p.text;
@@ -230,12 +230,12 @@ TEST(Turnover, OffensiveFoulsAndTurnoversWithoutSteals) {
     int offensiveFouls = 0;
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 4);
+            s.forceOutcome(kShooter, EOutcome::Turnover);
             for (int slot = 16; slot <= 20; ++slot) s.rates(slot).steals48 = 0;
         });
         EXPECT_EQ(p.delta(kShooter, &CBoxLine::tov), 1);
         EXPECT_EQ(p.delta(kVisitorLine, &CBoxLine::tov), 1);
-        EXPECT_EQ(p.possession, 2);
+        EXPECT_EQ(p.possession, ESide::Home);
         EXPECT_EQ(p.teamFouls[1], 0);  // an offensive foul is no team foul
         EXPECT_EQ(homePlayers(p, &CBoxLine::stl), 0);
         if (p.says("Offensive foul by")) {
@@ -253,7 +253,7 @@ TEST(Turnover, OffensiveFoulsAndTurnoversWithoutSteals) {
 TEST(Turnover, EveryTurnoverIsAStealWhenTheDefenseStealsMore) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 4);
+            s.forceOutcome(kShooter, EOutcome::Turnover);
             for (int slot = 16; slot <= 20; ++slot) s.rates(slot).steals48 = 10;
         });
         if (p.says("Offensive foul by")) continue;
@@ -272,7 +272,7 @@ TEST(Turnover, TheStealDrawRunsOverItsShareOfTheTurnovers) {
         for (std::uint32_t seed = 1; seed <= 200; ++seed) {
             const CPlayed p = playPossession(seed, [range](CEngineScenario& s) {
                 s.doc.tuning.stealDrawRange = range;
-                s.forceOutcome(kShooter, 4);
+                s.forceOutcome(kShooter, EOutcome::Turnover);
                 for (int slot = 16; slot <= 20; ++slot) s.rates(slot).steals48 = 3.2;
             });
             if (p.says("Offensive foul by")) continue;
@@ -292,7 +292,7 @@ TEST(Rebound, OutOfBoundsReboundsCountOnlyForTheTeam) {
     int outOfBounds = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         const CPlayed p = playPossession(seed, [](CEngineScenario& s) {
-            s.forceOutcome(kShooter, 1);
+            s.forceOutcome(kShooter, EOutcome::TwoPointer);
             s.rates(kShooter).firstTwoPct = -2000;
         });
         if (!p.says("out of bounds. Ball goes to the Homers.")) {
@@ -321,7 +321,7 @@ TEST(Injury, AnInjuredPlayerTakesNoTimeAndIsSubstituted) {
     int injuries = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         CEngineScenario s(seed);
-        s.doc.injuriesOn = 1;
+        s.doc.injuriesOn = true;
         for (int slot = 1; slot <= 12; ++slot) s.rates(slot).injuryRisk = 99;
         s.setTime(1, 500);
         s.engine().playPossession();
@@ -333,7 +333,7 @@ TEST(Injury, AnInjuredPlayerTakesNoTimeAndIsSubstituted) {
         if (!hurt) continue;
         ++injuries;
         EXPECT_EQ(s.game().clock, 500);
-        EXPECT_EQ(s.screen().possession, 1);
+        EXPECT_EQ(s.screen().possession, ESide::Visitor);
         EXPECT_GE(s.box(hurt).gameInjury, 1);
         EXPECT_LE(s.box(hurt).gameInjury, 99);
         for (int f = 1; f <= kPositions; ++f) EXPECT_NE(s.onFloor(1, f), hurt);
@@ -346,8 +346,8 @@ TEST(Injury, AUserTeamGetsTheSubstituteDialogAtOnce) {
     int injuries = 0;
     for (std::uint32_t seed = 1; seed <= 400; ++seed) {
         CEngineScenario s(seed);
-        s.doc.injuriesOn = 1;
-        s.doc.computerSubsVisitor = 0;
+        s.doc.injuriesOn = true;
+        s.doc.computerSubsVisitor = false;
         for (int slot = 1; slot <= 12; ++slot) s.rates(slot).injuryRisk = 99;
         s.engine().playPossession();
         bool hurt = false;

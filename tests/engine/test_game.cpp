@@ -148,7 +148,7 @@ TEST_F(CFixtureGames, TheSameSeedReplaysTheGame) {
 // lineup is that of the game told in full; only the texts are left out.
 TEST_F(CFixtureGames, AGameWithoutTextHasTheResultsOfTheGameWithText) {
     const std::string teams[] = {"Celtics", "Knicks", "Bulls", "Jazz", "Spurs", "Lakers"};
-    for (int injuriesOn = 0; injuriesOn <= 1; ++injuriesOn)
+    for (const bool injuriesOn : {false, true})
         for (std::uint32_t seed = 1; seed <= 30; ++seed) {
             const std::string& visitor = teams[seed % 6];
             const std::string& home = teams[(seed + 1 + seed / 6) % 6];
@@ -189,7 +189,7 @@ TEST_F(CFixtureGames, AnExhibitionWritesNothing) {
     play("Celtics", "Knicks", 3);
     EXPECT_EQ(readAll(folder.file("fix.sch")), schedule);
     EXPECT_EQ(readAll(folder.file("fix.sta")), statistics);
-    EXPECT_EQ(runner->context.autoPlay, 0);
+    EXPECT_FALSE(runner->context.autoPlay);
 }
 
 TEST_F(CFixtureGames, ARosterWithoutPlayersIsInvalid) {
@@ -201,7 +201,7 @@ TEST_F(CFixtureGames, ARosterWithoutPlayersIsInvalid) {
     EXPECT_EQ(refusal("Celtics", "Ghosts"), "Ghosts roster is invalid.");
     EXPECT_EQ(refusal("Ghosts", "Celtics"), "Ghosts roster is invalid.");
     EXPECT_EQ(refusal("Phantoms", "Ghosts"), "Team rosters are invalid");
-    EXPECT_EQ(runner->context.gameInProgress, 0);
+    EXPECT_FALSE(runner->context.gameInProgress);
 }
 
 TEST_F(CFixtureGames, ACancelledTeamSelectionStartsNoGame) {
@@ -215,48 +215,48 @@ TEST_F(CFixtureGames, ACancelledTeamSelectionStartsNoGame) {
     controller.playStep();
     EXPECT_EQ(ui.selectTeamsDialogs, 2);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(controller.screen.newGamePending, 1);
-    EXPECT_EQ(doc.gameInProgress, 0);
+    EXPECT_TRUE(controller.screen.newGamePending);
+    EXPECT_FALSE(doc.gameInProgress);
     ui.selectTeamsAnswer = true;
     controller.playStep();
-    EXPECT_EQ(controller.screen.newGamePending, 0);
-    EXPECT_EQ(doc.gameInProgress, 1);
-    EXPECT_EQ(doc.computerVisitor, 0);  // the boxes as the dialog had them
+    EXPECT_FALSE(controller.screen.newGamePending);
+    EXPECT_TRUE(doc.gameInProgress);
+    EXPECT_FALSE(doc.computerVisitor);  // the boxes as the dialog had them
 }
 
 TEST_F(CFixtureGames, AfterTheFinalBuzzerThePlayButtonResetsTheScreen) {
     play("Bulls", "Celtics", 8);
     CGameController& controller = runner->controller;
-    ASSERT_EQ(controller.screen.gameOver, 1);
+    ASSERT_TRUE(controller.screen.gameOver);
     controller.playStep();
-    EXPECT_EQ(controller.screen.gameOver, 0);
-    EXPECT_EQ(controller.screen.newGamePending, 1);
+    EXPECT_FALSE(controller.screen.gameOver);
+    EXPECT_TRUE(controller.screen.newGamePending);
     EXPECT_EQ(controller.screen.playText, "Jump Ball");
     EXPECT_EQ(controller.screen.score[1] + controller.screen.score[2], 0);
-    EXPECT_EQ(runner->context.gameInProgress, 0);
+    EXPECT_FALSE(runner->context.gameInProgress);
     EXPECT_EQ(runner->context.game.period, 1);
     controller.playStep();
-    EXPECT_EQ(runner->context.gameInProgress, 1);
+    EXPECT_TRUE(runner->context.gameInProgress);
     EXPECT_EQ(controller.screen.playText, "Jump Ball");
     controller.playStep();
-    EXPECT_EQ(runner->context.tipDone, 1);
+    EXPECT_TRUE(runner->context.tipDone);
 }
 
 TEST_F(CFixtureGames, TheStatisticsDialogAfterTheGameWhenAskedFor) {
     test::CRecordingUi ui;
     CGameContext& doc = runner->context;
     CGameController controller(doc, ui);
-    doc.showStatsAfterGame = 1;
+    doc.showStatsAfterGame = true;
     doc.visitorName = "Jazz";
     doc.homeName = "Spurs";
-    doc.computerVisitor = doc.computerHome = 1;
+    doc.computerVisitor = doc.computerHome = true;
     while (!controller.screen.gameOver) controller.playStep();
     EXPECT_EQ(ui.statisticsDialogs, 1);
 }
 
 // A period's last possession, made by the visitor: a certain two with no rebound to follow.
 void lastPossession(CEngineScenario& s, int period, bool made) {
-    s.forceOutcome(3, 1);
+    s.forceOutcome(3, EOutcome::TwoPointer);
     s.rates(3).firstTwoPct = made ? 1000 : -2000;
     s.setTime(period, 1);
 }
@@ -284,7 +284,7 @@ TEST(PeriodStart, ATieAfterTheFourthGoesToOvertimeWithTheTeamFouls) {
     s.controller.playStep();
     EXPECT_EQ(s.game().period, 5);
     EXPECT_EQ(s.game().clock, 300);
-    EXPECT_EQ(s.screen().gameOver, 0);
+    EXPECT_FALSE(s.screen().gameOver);
     EXPECT_EQ(s.doc.teamFouls[1], 4);
     EXPECT_EQ(s.doc.teamFouls[2], 3);
 }
@@ -295,7 +295,7 @@ TEST(PeriodStart, ABasketAtTheBuzzerOfAnOvertimeEndsTheGame) {
     s.screen().score = {0, 100, 100};
     s.controller.playStep();
     EXPECT_EQ(s.game().period, 7);
-    EXPECT_EQ(s.screen().gameOver, 1);
+    EXPECT_TRUE(s.screen().gameOver);
     EXPECT_GE(s.screen().score[1], 102);
     EXPECT_EQ(s.controller.periodAndClockText(), "Final/OT");
 }
@@ -309,7 +309,7 @@ TEST(PeriodStart, AGameDecidedInRegulationShowsFinal) {
     s.controller.playStep();
     EXPECT_EQ(s.game().period, 5);
     EXPECT_EQ(s.game().clock, 300);
-    EXPECT_EQ(s.screen().gameOver, 1);
+    EXPECT_TRUE(s.screen().gameOver);
     EXPECT_EQ(s.controller.periodAndClockText(), "Final");
 }
 
@@ -326,7 +326,7 @@ TEST(OvertimeCap, ATieNobodyCanBreakIsDecidedAfterTenOvertimes) {
         s.controller.playStep();
         ++steps;
     }
-    ASSERT_EQ(s.screen().gameOver, 1);
+    ASSERT_TRUE(s.screen().gameOver);
     EXPECT_EQ(s.game().period, 15);
     EXPECT_EQ(s.game().clock, 300);
     EXPECT_EQ(s.screen().score, (std::array<int, 3>{0, 0, 1}));
@@ -349,7 +349,7 @@ TEST(OvertimeCap, NineOvertimesAreNotYetTheCap) {
     s.screen().score = {0, 100, 100};
     s.controller.playStep();
     EXPECT_EQ(s.game().period, 14);
-    EXPECT_EQ(s.screen().gameOver, 0);
+    EXPECT_FALSE(s.screen().gameOver);
     EXPECT_FALSE(s.screen().tieDecided);
 }
 
@@ -375,7 +375,7 @@ TEST(OvertimeCap, PlayersWithoutMinutesFinishAGame) {
         s.controller.playStep();
         ++steps;
     }
-    EXPECT_EQ(s.screen().gameOver, 1);
+    EXPECT_TRUE(s.screen().gameOver);
     EXPECT_LE(s.game().period, 15);
     EXPECT_NE(s.screen().score[1], s.screen().score[2]);
 }

@@ -42,12 +42,12 @@ public:
         if (!next) return false;
         cell = *next;
         const CScheduleSlot& slot = doc.schedule.at(cell.month, cell.day, cell.slot);
-        doc.homeCourtAdvantage = 1;
+        doc.homeCourtAdvantage = true;
         doc.injuriesOn = league.injuries;
         doc.visitorName = league.teams[slot.visitor() - 1].name;
         doc.homeName = league.teams[slot.home() - 1].name;
-        doc.computerVisitor = doc.computerSubsVisitor = 1;
-        doc.computerHome = doc.computerSubsHome = 1;
+        doc.computerVisitor = doc.computerSubsVisitor = true;
+        doc.computerHome = doc.computerSubsHome = true;
         return true;
     }
 
@@ -86,7 +86,7 @@ protected:
     void playToTheEnd() {
         int steps = 0;
         while (!controller->screen.gameOver && steps++ < 2000) controller->playStep();
-        ASSERT_EQ(controller->screen.gameOver, 1);
+        ASSERT_TRUE(controller->screen.gameOver);
     }
 
     std::array<std::string, 32> teamNames() const {
@@ -192,19 +192,19 @@ TEST_F(CLeagueGame, AnInjuredPlayerSitsOutAndHealsAGame) {
 }
 
 TEST_F(CLeagueGame, AutoPlayGoesOnToTheNextScheduledGame) {
-    doc->autoPlay = 1;
+    doc->autoPlay = true;
     controller->playStep();
     const CGridPosition first = controller->screen.scheduleCell;
     int steps = 0;
     while (!controller->screen.newGamePending && steps++ < 2000) controller->playStep();
     // The game ended, its result is written and the next game is prepared at once.
-    EXPECT_EQ(controller->screen.gameOver, 0);
-    EXPECT_EQ(doc->autoPlay, 1);
+    EXPECT_FALSE(controller->screen.gameOver);
+    EXPECT_TRUE(doc->autoPlay);
     EXPECT_GT(readScheduleGrid(folder.path(), "fix").at(first.month, first.day, first.slot).result, 0);
     controller->playStep();
     const CGridPosition& second = controller->screen.scheduleCell;
     EXPECT_FALSE(second.month == first.month && second.day == first.day && second.slot == first.slot);
-    EXPECT_EQ(doc->gameInProgress, 1);
+    EXPECT_TRUE(doc->gameInProgress);
 }
 
 TEST_F(CLeagueGame, APlayoffGameGoesThroughThePlayoffHookAndThePlayoffHalf) {
@@ -221,14 +221,14 @@ TEST_F(CLeagueGame, APlayoffGameGoesThroughThePlayoffHookAndThePlayoffHalf) {
 TEST_F(CLeagueGame, WhenThePlayoffsAreOverTheTeamsAreChosenAsForAnExhibition) {
     driver.playoffsOver = true;
     doc->playType = EPlayType::Playoff;
-    doc->autoPlay = 1;
+    doc->autoPlay = true;
     const std::string statistics = readAll(folder.file("fix.sta"));
     playToTheEnd();
     EXPECT_EQ(ui.selectTeamsDialogs, 1);
     EXPECT_EQ(doc->visitorName, "Celtics");
     EXPECT_EQ(driver.playoffGames, 0);
     EXPECT_EQ(readAll(folder.file("fix.sta")), statistics);
-    EXPECT_EQ(doc->autoPlay, 0);
+    EXPECT_FALSE(doc->autoPlay);
 }
 
 TEST_F(CLeagueGame, WithoutADriverALeagueGameIsPlayedLikeAnExhibition) {

@@ -143,7 +143,7 @@ TEST_F(PlayByPlayTest, TextsAreAppendedToThePlayText) {
     CPlayByPlay commentary = at(0.0, 0.0);
     EXPECT_EQ(commentary.blockText("Smith", "Jones"), "Smith's shot is blocked by Jones.\n");
     EXPECT_EQ(commentary.turnoverText(true, {}), "Offensive foul by Smith.\n");
-    EXPECT_EQ(commentary.foulText(true, false, false, 5, "Bulls"), "");
+    EXPECT_EQ(commentary.foulText({.shootingFoul = true}, 5, "Bulls"), "");
     EXPECT_EQ(told, "Jump Ball\nSmith's shot is blocked by Jones.\nOffensive foul by Smith.\n");
 }
 
@@ -178,10 +178,10 @@ TEST_F(PlayByPlayTest, TwoPointWordingByBandAndShotKind) {
     for (int band = 0; band < 10; ++band) {
         SCOPED_TRACE(band);
         for (int kind = 1; kind <= 3; ++kind) {
-            EXPECT_EQ(at(mid(band), kNoRemark).twoPointShotText(true, kind, false, false, false, false, false, {}),
+            EXPECT_EQ(at(mid(band), kNoRemark).twoPointShotText({.made = true, .shotKind = kind}, {}),
                       expected[band][kind - 1]);
             // A miss reads the same whatever the kind of shot.
-            EXPECT_EQ(at(mid(band), kNoRemark).twoPointShotText(false, kind, false, false, false, false, false, {}),
+            EXPECT_EQ(at(mid(band), kNoRemark).twoPointShotText({.shotKind = kind}, {}),
                       expected[band][3]);
         }
     }
@@ -189,34 +189,29 @@ TEST_F(PlayByPlayTest, TwoPointWordingByBandAndShotKind) {
 
 TEST_F(PlayByPlayTest, MadeTwoOfUnknownKindHasNoMainLineButKeepsItsRemark) {
     const CRemarkPlayer shooter{.fgm2 = 1, .fga2 = 1};
-    EXPECT_EQ(at(0.0, kNoRemark).twoPointShotText(true, 4, false, false, false, false, false, shooter), "");
-    EXPECT_EQ(at(0.0, 0.55).twoPointShotText(true, 0, false, false, false, false, false, shooter),
+    EXPECT_EQ(at(0.0, kNoRemark).twoPointShotText({.made = true, .shotKind = 4}, shooter), "");
+    EXPECT_EQ(at(0.0, 0.55).twoPointShotText({.made = true, .shotKind = 0}, shooter),
               "Smith has 2 points.\n");
 }
 
 TEST_F(PlayByPlayTest, ShotAfterOffensiveReboundHasFixedWording) {
     const struct {
-        bool putBack;
-        bool tipVariant;
-        bool followUp;
+        bool afterBlock;
         const char* made;
         const char* missed;
     } cases[] = {
-        {true, false, false, "Put back up and in.\n", "Put back up and no good.\n"},
-        {true, true, true, "Put back up and in.\n", "Put back up and no good.\n"},
-        {false, false, false, "Tipped up and in.\n", "The tip in is no good.\n"},
-        {false, false, true, "Tipped up and in.\n", "The tip in is no good.\n"},
-        {false, true, false, "Tipped up and in.\n", "The tip in misses.\n"},
-        {false, true, true, "Put back up and in.\n", "The follow up shot is no good.\n"},
+        {true, "Put back up and in.\n", "Put back up and no good.\n"},
+        {false, "Tipped up and in.\n", "The tip in is no good.\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.putBack << c.tipVariant << c.followUp);
+        SCOPED_TRACE(c.afterBlock);
         for (int band = 0; band < 10; ++band) {
             EXPECT_EQ(at(mid(band), kNoRemark)
-                          .twoPointShotText(true, 2, true, c.putBack, c.tipVariant, c.followUp, false, {}),
+                          .twoPointShotText({.made = true, .shotKind = 2, .putBack = true, .afterBlock = c.afterBlock},
+                                            {}),
                       c.made);
             EXPECT_EQ(at(mid(band), kNoRemark)
-                          .twoPointShotText(false, 2, true, c.putBack, c.tipVariant, c.followUp, false, {}),
+                          .twoPointShotText({.shotKind = 2, .putBack = true, .afterBlock = c.afterBlock}, {}),
                       c.missed);
         }
     }
@@ -234,7 +229,7 @@ TEST_F(PlayByPlayTest, AndOneTakesAFreshDrawSplitAtOneHalf) {
         commentary.variantDraw = 0.0;
         commentary.remarkDraw = 0.55;
         const CRemarkPlayer shooter{.fgm2 = 2, .fga2 = 3};
-        EXPECT_EQ(commentary.twoPointShotText(true, 1, false, false, false, false, true, shooter),
+        EXPECT_EQ(commentary.twoPointShotText({.made = true, .andOne = true}, shooter),
                   std::string("The jump shot by Smith is good.\n") + c.count + "Smith has 4 points.\n");
         EXPECT_EQ(commentary.variantDraw, 0.0);
         EXPECT_EQ(commentary.remarkDraw, 0.55);
@@ -259,9 +254,9 @@ TEST_F(PlayByPlayTest, TwoPointRemarkWindows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.remarkDraw);
-        EXPECT_EQ(at(0.0, c.remarkDraw).twoPointShotText(true, 1, false, false, false, false, false, c.player),
+        EXPECT_EQ(at(0.0, c.remarkDraw).twoPointShotText({.made = true}, c.player),
                   "The jump shot by Smith is good.\n" + c.remark);
-        EXPECT_EQ(at(0.0, c.remarkDraw).twoPointShotText(false, 1, false, false, false, false, false, c.player),
+        EXPECT_EQ(at(0.0, c.remarkDraw).twoPointShotText({}, c.player),
                   "The shot by Smith is no good.\n");
     }
 }
@@ -366,24 +361,22 @@ TEST_F(PlayByPlayTest, FreeThrowRemarkWindows) {
 
 TEST_F(PlayByPlayTest, FoulTextByKindAndTeamFouls) {
     const struct {
-        bool shooting;
-        bool overTheBack;
-        bool beforeShot;
+        CFoulCall call;
         int teamFouls;
         const char* text;
     } cases[] = {
-        {true, true, true, 5, ""},
-        {false, true, true, 3, "Over the back foul.\n"},
-        {false, false, true, 3, "Foul called before the shot.\n"},
-        {false, false, false, 3, "Foul called away from the ball.\n"},
-        {false, false, false, 5, "Foul called away from the ball.\nThe Bulls are over the limit.\n"},
-        {false, true, false, 5, "Over the back foul.\nThe Bulls are over the limit.\n"},
-        {false, false, true, 4, "Foul called before the shot.\n"},
-        {false, false, true, 6, "Foul called before the shot.\n"},
+        {{.shootingFoul = true, .overTheBack = true, .afterPass = true}, 5, ""},
+        {{.overTheBack = true, .afterPass = true}, 3, "Over the back foul.\n"},
+        {{.afterPass = true}, 3, "Foul called before the shot.\n"},
+        {{}, 3, "Foul called away from the ball.\n"},
+        {{}, 5, "Foul called away from the ball.\nThe Bulls are over the limit.\n"},
+        {{.overTheBack = true}, 5, "Over the back foul.\nThe Bulls are over the limit.\n"},
+        {{.afterPass = true}, 4, "Foul called before the shot.\n"},
+        {{.afterPass = true}, 6, "Foul called before the shot.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(at(0.0, 0.0).foulText(c.shooting, c.overTheBack, c.beforeShot, c.teamFouls, "Bulls"), c.text);
+        EXPECT_EQ(at(0.0, 0.0).foulText(c.call, c.teamFouls, "Bulls"), c.text);
     }
 }
 
@@ -486,7 +479,7 @@ TEST_F(PlayByPlayTest, OffensiveReboundWordingByColumnAndBand) {
         for (int putBack = 0; putBack <= 1; ++putBack) {
             random = freshDraws(band, 9);
             CPlayByPlay commentary(random, "Hawks", "Brown", &told);
-            EXPECT_EQ(commentary.offensiveReboundText("Smith", false, false, putBack == 1, {}),
+            EXPECT_EQ(commentary.offensiveReboundText("Smith", {.putBackFollows = putBack == 1}, {}),
                       expected[band][putBack == 1 ? 0 : 1]);
         }
     }
@@ -495,23 +488,21 @@ TEST_F(PlayByPlayTest, OffensiveReboundWordingByColumnAndBand) {
 TEST_F(PlayByPlayTest, OffensiveReboundFixedTextsAndRemarkOnlyWithoutPutBack) {
     const CRemarkPlayer glassEater{.orb = 1, .offRebounds48 = 5.0};
     const struct {
-        bool ownShot;
-        bool looseBall;
-        bool putBackFollows;
+        COffensiveRebound rebound;
         const char* text;
     } cases[] = {
-        {true, false, true, "Smith rebounds his own shot.\n"},
-        {true, false, false, "Smith rebounds his own shot.\nSmith is such an outstanding offensive rebounder.\n"},
-        {true, true, true, "Smith recovers the loose ball.\n"},
-        {false, true, false, "Smith recovers the loose ball.\nSmith is such an outstanding offensive rebounder.\n"},
-        {false, false, true, "Rebounded by Smith.\n"},
-        {false, false, false, "Offensive Board by Smith.\nSmith is such an outstanding offensive rebounder.\n"},
+        {{.ownShot = true, .putBackFollows = true}, "Smith rebounds his own shot.\n"},
+        {{.ownShot = true}, "Smith rebounds his own shot.\nSmith is such an outstanding offensive rebounder.\n"},
+        {{.ownShot = true, .looseBall = true, .putBackFollows = true}, "Smith recovers the loose ball.\n"},
+        {{.looseBall = true}, "Smith recovers the loose ball.\nSmith is such an outstanding offensive rebounder.\n"},
+        {{.putBackFollows = true}, "Rebounded by Smith.\n"},
+        {{}, "Offensive Board by Smith.\nSmith is such an outstanding offensive rebounder.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         random = freshDraws(0, 0);
         CPlayByPlay commentary(random, "Hawks", "Brown", &told);
-        EXPECT_EQ(commentary.offensiveReboundText("Smith", c.ownShot, c.looseBall, c.putBackFollows, glassEater),
+        EXPECT_EQ(commentary.offensiveReboundText("Smith", c.rebound, glassEater),
                   c.text);
     }
 }
@@ -538,7 +529,7 @@ TEST_F(PlayByPlayTest, OffensiveReboundRemarkWindowsCountThisRebound) {
         SCOPED_TRACE(::testing::Message() << c.remarkBand << " " << c.remark);
         random = freshDraws(0, c.remarkBand);
         CPlayByPlay commentary(random, "Hawks", "Brown", &told);
-        EXPECT_EQ(commentary.offensiveReboundText("Smith", false, false, false, c.player),
+        EXPECT_EQ(commentary.offensiveReboundText("Smith", {}, c.player),
                   "Offensive Board by Smith.\n" + c.remark);
     }
 }
@@ -682,26 +673,24 @@ TEST_F(PlayByPlayTest, BlockTexts) {
 
 TEST_F(PlayByPlayTest, FouledTextByFlagsAndFoulCount) {
     const struct {
-        bool andOne;
-        bool shooting;
-        bool offensive;
+        CFoulCall call;
         int fouls;
         const char* text;
     } cases[] = {
-        {false, true, false, 1, "Smith draws the foul.\nJones's 1st.\n"},
-        {false, false, false, 2, "Smith is fouled on the play.\nJones's 2nd.\n"},
-        {true, true, false, 3, "Jones's 3rd.\n"},
-        {true, false, false, 3, "Jones's 3rd.\n"},
-        {false, false, true, 4, "Jones's 4th.\n"},
-        {false, false, false, 5, "Smith is fouled on the play.\nJones's 5th.\n"},
-        {false, true, false, 6, "Smith draws the foul.\n Jones has fouled out.\n"},
-        {false, false, true, 6, " Jones has fouled out.\n"},
-        {false, true, false, 7, "Smith draws the foul.\n"},
-        {false, false, true, 0, ""},
+        {{.shootingFoul = true}, 1, "Smith draws the foul.\nJones's 1st.\n"},
+        {{}, 2, "Smith is fouled on the play.\nJones's 2nd.\n"},
+        {{.shootingFoul = true, .andOne = true}, 3, "Jones's 3rd.\n"},
+        {{.andOne = true}, 3, "Jones's 3rd.\n"},
+        {{.offensiveFoul = true}, 4, "Jones's 4th.\n"},
+        {{}, 5, "Smith is fouled on the play.\nJones's 5th.\n"},
+        {{.shootingFoul = true}, 6, "Smith draws the foul.\n Jones has fouled out.\n"},
+        {{.offensiveFoul = true}, 6, " Jones has fouled out.\n"},
+        {{.shootingFoul = true}, 7, "Smith draws the foul.\n"},
+        {{.offensiveFoul = true}, 0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(at(0.0, 0.0).fouledText(c.andOne, c.shooting, c.offensive, "Jones", c.fouls), c.text);
+        EXPECT_EQ(at(0.0, 0.0).fouledText(c.call, "Jones", c.fouls), c.text);
     }
 }
 
@@ -755,20 +744,20 @@ TEST_F(PlayByPlayTest, DrawsTakenByEachOperation) {
         {"creation", [](CPlayByPlay&) {}, 0, kNone},
         {"tip", [](CPlayByPlay& c) { c.tipText(); }, 0, kNone},
         {"two made",
-         [&](CPlayByPlay& c) { c.twoPointShotText(true, 1, false, false, false, false, false, anyone); }, 0, kNone},
+         [&](CPlayByPlay& c) { c.twoPointShotText({.made = true}, anyone); }, 0, kNone},
         {"two made and one",
-         [&](CPlayByPlay& c) { c.twoPointShotText(true, 2, false, false, false, false, true, anyone); }, 1, kNone},
+         [&](CPlayByPlay& c) { c.twoPointShotText({.made = true, .shotKind = 2, .andOne = true}, anyone); }, 1, kNone},
         {"two put back and one",
-         [&](CPlayByPlay& c) { c.twoPointShotText(true, 2, true, true, false, false, true, anyone); }, 1, kNone},
+         [&](CPlayByPlay& c) { c.twoPointShotText({.made = true, .shotKind = 2, .putBack = true, .afterBlock = true, .andOne = true}, anyone); }, 1, kNone},
         {"two missed and one",
-         [&](CPlayByPlay& c) { c.twoPointShotText(false, 2, false, false, false, false, true, anyone); }, 0, kNone},
+         [&](CPlayByPlay& c) { c.twoPointShotText({.shotKind = 2, .andOne = true}, anyone); }, 0, kNone},
         {"three four point", [&](CPlayByPlay& c) { c.threePointShotText(true, true, anyone); }, 0, kNone},
         {"free throw", [&](CPlayByPlay& c) { c.freeThrowText(true, "1st", anyone); }, 2, kBoth},
-        {"foul", [](CPlayByPlay& c) { c.foulText(false, false, false, 5, "Bulls"); }, 0, kNone},
+        {"foul", [](CPlayByPlay& c) { c.foulText({}, 5, "Bulls"); }, 0, kNone},
         {"turnover", [&](CPlayByPlay& c) { c.turnoverText(false, anyone); }, 0, kNone},
         {"injury", [](CPlayByPlay& c) { c.injuryText(5); }, 0, kNone},
         {"offensive rebound",
-         [&](CPlayByPlay& c) { c.offensiveReboundText("Smith", true, true, true, anyone); }, 2, kBoth},
+         [&](CPlayByPlay& c) { c.offensiveReboundText("Smith", {.ownShot = true, .looseBall = true, .putBackFollows = true}, anyone); }, 2, kBoth},
         {"defensive rebound", [&](CPlayByPlay& c) { c.defensiveReboundText("Smith", anyone); }, 2, kBoth},
         {"slump", [&](CPlayByPlay& c) { c.shootingSlumpText("Smith", anyone); }, 0, kNone},
         {"pass", [](CPlayByPlay& c) { c.passText("Smith", "Jones"); }, 0, kNone},
@@ -776,7 +765,7 @@ TEST_F(PlayByPlayTest, DrawsTakenByEachOperation) {
         {"steal", [&](CPlayByPlay& c) { c.stealText("Smith", "Jones", anyone); }, 2, kBoth},
         {"block", [](CPlayByPlay& c) { c.blockText("Smith", "Jones"); }, 0, kNone},
         {"three blocked", [](CPlayByPlay& c) { c.threeBlockedText("Smith", "Jones"); }, 0, kNone},
-        {"fouled", [](CPlayByPlay& c) { c.fouledText(false, true, false, "Jones", 6); }, 0, kNone},
+        {"fouled", [](CPlayByPlay& c) { c.fouledText({.shootingFoul = true}, "Jones", 6); }, 0, kNone},
         {"out of bounds", [](CPlayByPlay& c) { c.outOfBoundsReboundText("Bulls"); }, 1, kVariant},
         {"random up to", [](CPlayByPlay& c) { c.randomUpTo(5); }, 1, kNone},
     };

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace brellion {
 namespace {
@@ -193,13 +194,13 @@ TEST(ChooseOutcome, APutBackIsNeverAThreeATurnoverOrAnInjury) {
     s.rates(slot).injuryRisk = 99;
     s.rates(slot).threeAttempts48 = 30;
     s.rates(slot).turnovers48 = 30;
-    bool seen[6] = {};
+    std::set<EOutcome> seen;
     for (int i = 0; i < 3000; ++i) {
-        const int putBack = s.engine().chooseOutcome(slot, true, 0.0);
-        ASSERT_TRUE(putBack == 1 || putBack == 3) << putBack;
-        seen[s.engine().chooseOutcome(slot, false, 0.0)] = true;
+        const EOutcome putBack = s.engine().chooseOutcome(slot, true, 0.0);
+        ASSERT_TRUE(putBack == EOutcome::TwoPointer || putBack == EOutcome::Foul) << static_cast<int>(putBack);
+        seen.insert(s.engine().chooseOutcome(slot, false, 0.0));
     }
-    for (int outcome = 1; outcome <= 5; ++outcome) EXPECT_TRUE(seen[outcome]) << outcome;
+    EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST(ChooseOutcome, AShooterWhoseWeightsOpenNoTwoStillEndsHisPutBack) {
@@ -209,7 +210,7 @@ TEST(ChooseOutcome, AShooterWhoseWeightsOpenNoTwoStillEndsHisPutBack) {
     s.rates(slot).netTwoAttempts48 = -5;
     s.rates(slot).netFoulsDrawn48 = -5;
     s.rates(slot).threeAttempts48 = 10;
-    EXPECT_EQ(s.engine().chooseOutcome(slot, true, 0.0), 1);
+    EXPECT_EQ(s.engine().chooseOutcome(slot, true, 0.0), EOutcome::TwoPointer);
 }
 
 TEST(InjuryLength, ShortMostlyAndSometimesLong) {
@@ -253,8 +254,8 @@ TEST(InjuryLength, AShortDrawIsDrawnAgainOverThreeTimesTheRange) {
 
 TEST(BallHandler, OnlyPlayersWithAWeightGetTheBall) {
     CEngineScenario s(8);
-    s.forceOutcome(4, 1);
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(s.engine().chooseBallHandler(1), 4);
+    s.forceOutcome(4, EOutcome::TwoPointer);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(s.engine().chooseBallHandler(ESide::Visitor), 4);
 }
 
 // The weights are worked out once, but a change of the rates or of the draw
@@ -269,7 +270,7 @@ TEST(BallHandler, WeightsFollowRatesAndScalesChangedDuringTheGame) {
     s.rates(s.onFloor(1, 4)).netFoulsDrawn48 = 10;
     s.doc.tuning.foulDrawScale = 0;
     auto everyHandlerIs = [&](int position) {
-        for (int i = 0; i < 50; ++i) ASSERT_EQ(s.engine().chooseBallHandler(1), position);
+        for (int i = 0; i < 50; ++i) ASSERT_EQ(s.engine().chooseBallHandler(ESide::Visitor), position);
     };
     everyHandlerIs(2);
     s.doc.tuning.threeDrawScale = 0;
@@ -295,9 +296,9 @@ TEST(BallHandler, WeightsFollowAGameAssignedWhole) {
     onlyHandler(s.game(), 2);
     onlyHandler(other, 4);
     ASSERT_EQ(s.game().ratesChangeCount(), other.ratesChangeCount());
-    EXPECT_EQ(s.engine().chooseBallHandler(1), 2);
+    EXPECT_EQ(s.engine().chooseBallHandler(ESide::Visitor), 2);
     s.game() = other;
-    for (int i = 0; i < 50; ++i) ASSERT_EQ(s.engine().chooseBallHandler(1), 4);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(s.engine().chooseBallHandler(ESide::Visitor), 4);
 }
 
 TEST(HelpValue, TeammatesBetterValueAgainstTheShootersSupport) {
@@ -305,7 +306,7 @@ TEST(HelpValue, TeammatesBetterValueAgainstTheShootersSupport) {
     for (int p = 1; p <= 5; ++p) s.game().players[s.onFloor(1, p)].betterValue = p;
     s.game().players[s.onFloor(1, 2)].teammateSupport = 99;  // 9.9
     s.box(s.onFloor(1, 3)).energy = -300;                       // 0.9 of his value
-    EXPECT_NEAR(s.engine().helpValue(2, 1), (1 + 3 * 0.9 + 4 + 5 - 9.9) / 4, 1e-12);
+    EXPECT_NEAR(s.engine().helpValue(2, ESide::Visitor), (1 + 3 * 0.9 + 4 + 5 - 9.9) / 4, 1e-12);
 }
 
 }  // namespace

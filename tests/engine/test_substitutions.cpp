@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace brellion {
 namespace {
 
@@ -193,7 +195,7 @@ TEST(GarbageTime, OnceStartedItStays) {
     s.engine().substitutionCheck();
     s.screen().score = {0, 100, 99};
     s.engine().substitutionCheck();
-    EXPECT_EQ(s.screen().garbageTime, 1);
+    EXPECT_TRUE(s.screen().garbageTime);
 }
 
 TEST(PlayingTime, TheFloorPlaysAndTheBenchRests) {
@@ -219,20 +221,16 @@ TEST(RandomFill, FewerThanFiveEligiblePlayersStillMakeALineup) {
         s.box(12).gameInjury = 4;                                                   // two
         s.setTime(3, 300);
         s.engine().substitutionCheck();
-        int eligibleOnFloor = 0;
-        for (int f = 1; f <= kPositions; ++f) {
-            const int slot = s.onFloor(1, f);
-            ASSERT_GE(slot, 1);
-            ASSERT_LE(slot, 12);
-            eligibleOnFloor += slot == 10 || slot == 11;
-        }
-        EXPECT_EQ(eligibleOnFloor, 2);
+        std::set<int> onFloor;
+        for (int f = 1; f <= kPositions; ++f) onFloor.insert(s.onFloor(1, f));
+        // The rest are the least bad: the fouled out, who are healthy, before the injured, in slot order.
+        EXPECT_EQ(onFloor, (std::set<int>{1, 2, 3, 10, 11}));
     }
 }
 
 TEST(UserSubstitutions, TheCheckLeavesAUserTeamAlone) {
     CEngineScenario s;
-    s.doc.computerSubsVisitor = 0;
+    s.doc.computerSubsVisitor = false;
     benchTheStarters(s);
     s.box(6).pf = 6;
     s.engine().substitutionCheck();
@@ -242,8 +240,8 @@ TEST(UserSubstitutions, TheCheckLeavesAUserTeamAlone) {
 TEST(UserSubstitutions, ASixthFoulOpensTheDialogForAUserTeam) {
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
         CEngineScenario s(seed);
-        s.doc.computerSubsHome = 0;
-        s.forceOutcome(3, 3);
+        s.doc.computerSubsHome = false;
+        s.forceOutcome(3, EOutcome::Foul);
         for (int f = 1; f <= kPositions; ++f) s.box(s.onFloor(2, f)).pf = 5;
         s.engine().playPossession();
         EXPECT_EQ(s.ui.substituteDialogs, 1) << s.screen().playText;
@@ -262,11 +260,11 @@ TEST(UserSubstitutions, AutoPlayIsOffWhileTheDialogIsOpen) {
     } ui;
     CEngineScenario s;
     ui.doc = &s.doc;
-    s.doc.autoPlay = 1;
+    s.doc.autoPlay = true;
     CGameEngine engine(s.doc, s.screen(), ui);
     engine.openSubstituteDialog();
     EXPECT_EQ(ui.autoPlaySeen, 0);
-    EXPECT_EQ(s.doc.autoPlay, 1);
+    EXPECT_TRUE(s.doc.autoPlay);
     EXPECT_EQ(s.onFloor(1, 1), 6);
 }
 

@@ -152,7 +152,7 @@ TEST_F(DemoLeague, LeagueDefinition) {
     for (int t = 0; t < 29; ++t) {
         const CLeagueTeamEntry& entry = league->teams[t];
         EXPECT_EQ(entry.name, expected[t]);
-        EXPECT_EQ(entry.control, "Simulate");
+        EXPECT_EQ(entry.control, ETeamControl::Simulate);
         const int division = static_cast<int>(std::upper_bound(std::begin(divisionEnds), std::end(divisionEnds), t) -
                                               std::begin(divisionEnds));
         EXPECT_EQ(entry.division, league->divisionName[division]) << entry.name;

@@ -56,7 +56,7 @@ protected:
         def.conferenceName = {"East", "West"};
         def.divisionName = {"One", "Two", "Three", "Four"};
         for (std::size_t i = 0; i < plan.teams.size(); ++i)
-            def.teams[i] = {plan.teams[i], plan.controls[i], "East", "One"};
+            def.teams[i] = {plan.teams[i], *controlOfText(plan.controls[i]), "East", "One"};
         def.teamCount = static_cast<int>(plan.teams.size());
         writeLeagueFile(data.path(), "new", def);
         writeLeagueFile(data.path(), "old", def);

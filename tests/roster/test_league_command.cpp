@@ -118,7 +118,7 @@ TEST_F(LeagueCommandTest, NoDraftWithoutASavedLeagueAndNothingDuringAutoPlay) {
     EXPECT_EQ(doc.leagueName, "other");
     EXPECT_FALSE(dialogs.drafted);
 
-    doc.autoPlay = 1;
+    doc.autoPlay = true;
     prompt.texts.clear();
     CScriptedDialogs idle(prompt, "never", false);
     editDraftLeague(doc, idle, prompt);

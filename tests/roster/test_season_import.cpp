@@ -285,10 +285,10 @@ TEST(SeasonImport, AlignmentChoosesNamesGroupsControlsAndPlayoffs) {
     EXPECT_EQ(league.playoffFormat, "1 team per conference");
     EXPECT_EQ(league.roundSeries, (std::array<std::string, 4>{"3 of 5", "None", "None", "None"}));
     EXPECT_EQ(league.teams[0].name, "Shamrocks");
-    EXPECT_EQ(league.teams[0].control, "Play");
+    EXPECT_EQ(league.teams[0].control, ETeamControl::Play);
     EXPECT_EQ(league.teams[0].division, "North");
     EXPECT_EQ(league.teams[1].name, "Knicks");
-    EXPECT_EQ(league.teams[1].control, "Simulate");
+    EXPECT_EQ(league.teams[1].control, ETeamControl::Simulate);
     EXPECT_EQ(imported.rosters.teamNames[1], "Shamrocks");
 
     struct CCase {

@@ -46,7 +46,7 @@ protected:
     }
     void addFreeAgent(const CPlayer& player) { set.rosters.freeAgents[++set.freeAgentCount] = player; }
 
-    CTradeSide side(int team, const std::string& control, std::vector<std::string> offered) const {
+    CTradeSide side(int team, ETeamControl control, std::vector<std::string> offered) const {
         return CTradeSide{team, set.rosters.teamNames[team], control, std::move(offered)};
     }
 
@@ -73,10 +73,10 @@ TEST_F(Trades, StopsBeforeAnyEvaluation) {
         ETradeVerdict verdict;
         const char* message;
     } cases[] = {
-        {side(1, "Play", {}), side(2, "Simulate", {}), ETradeVerdict::NoPlayers, "No players are involved in the trade."},
-        {side(1, "Simulate", {"h1"}), side(2, "Simulate", {"o1"}), ETradeVerdict::BothComputer,
+        {side(1, ETeamControl::Play, {}), side(2, ETeamControl::Simulate, {}), ETradeVerdict::NoPlayers, "No players are involved in the trade."},
+        {side(1, ETeamControl::Simulate, {"h1"}), side(2, ETeamControl::Simulate, {"o1"}), ETradeVerdict::BothComputer,
          "At least one team involved in a trade must be player controlled."},
-        {side(1, "Play", {"h1"}), side(1, "Simulate", {"h2"}), ETradeVerdict::SameTeam, ""},
+        {side(1, ETeamControl::Play, {"h1"}), side(1, ETeamControl::Simulate, {"h2"}), ETradeVerdict::SameTeam, ""},
     };
     for (const CCase& c : cases) {
         const CTradeOutcome outcome = evaluateTrade(set, c.a, c.b);
@@ -89,7 +89,7 @@ TEST_F(Trades, StopsBeforeAnyEvaluation) {
 TEST_F(Trades, AComputerTeamWhoseBestTwelveLoseValueRejects) {
     fillTeam(1, "h", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 1, 1});
     fillTeam(2, "o", {8, 8, 7, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2});
-    const CTradeOutcome outcome = evaluateTrade(set, side(1, "Play", {"h3"}), side(2, "Simulate", {"o1", "o2"}));
+    const CTradeOutcome outcome = evaluateTrade(set, side(1, ETeamControl::Play, {"h3"}), side(2, ETeamControl::Simulate, {"o1", "o2"}));
     EXPECT_EQ(outcome.verdict, ETradeVerdict::Rejected);
     EXPECT_EQ(outcome.message, "Owls rejects the trade.");
     EXPECT_EQ(outcome.decidingSide, 2);
@@ -102,7 +102,7 @@ TEST_F(Trades, AComputerTeamLeftWithElevenRefuses) {
     fillTeam(2, "o", {9, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     addFreeAgent(rated("guard", "PG", 9));  // no centre among the free agents
     // The Hawks give both their centres for one guard: 11 players, no centre to sign.
-    const CTradeOutcome outcome = evaluateTrade(set, side(1, "Simulate", {"h5", "h10"}), side(2, "Play", {"o1"}));
+    const CTradeOutcome outcome = evaluateTrade(set, side(1, ETeamControl::Simulate, {"h5", "h10"}), side(2, ETeamControl::Play, {"o1"}));
     EXPECT_EQ(outcome.decidingSide, 1);
     EXPECT_FALSE(outcome.newStrength[1].has_value());
     EXPECT_EQ(outcome.verdict, ETradeVerdict::Rejected);
@@ -118,7 +118,7 @@ TEST_F(Trades, AComputerTeamWithoutCentresSignsTheTwoBestItMay) {
     former.team = "Hawks";  // released by a trading team: not signed back
     addFreeAgent(former);
     addFreeAgent(rated("best forward", "PF", 8));
-    const CTradeOutcome outcome = evaluateTrade(set, side(1, "Play", {"h1"}), side(2, "Simulate", {"o5", "o10"}));
+    const CTradeOutcome outcome = evaluateTrade(set, side(1, ETeamControl::Play, {"h1"}), side(2, ETeamControl::Simulate, {"o5", "o10"}));
     ASSERT_EQ(outcome.verdict, ETradeVerdict::AcceptedByComputer);
     EXPECT_EQ(outcome.message, "Owls accept the trade.");
     const auto owls = names(outcome.result, 2);
@@ -136,7 +136,7 @@ TEST_F(Trades, ASixteenPlayerResultSendsTheTwoLowestToThePool) {
     fillTeam(2, "o", {20, 21, 22, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     addFreeAgent(rated("agent", "SG", 4));
     const CTradeOutcome outcome =
-        evaluateTrade(set, side(1, "Play", {"h1"}), side(2, "Play", {"o1", "o2", "o3"}));
+        evaluateTrade(set, side(1, ETeamControl::Play, {"h1"}), side(2, ETeamControl::Play, {"o1", "o2", "o3"}));
     ASSERT_EQ(outcome.verdict, ETradeVerdict::AcceptedByUsers);
     EXPECT_EQ(outcome.message, "Hawks and Owls accept the trade.");
     const auto hawks = names(outcome.result, 1);
@@ -163,7 +163,7 @@ TEST_F(Trades, AnOfferedPlayerOutFiveGamesStopsWhatTheComputerWouldAccept) {
         fillTeam(1, "h", {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9});
         fillTeam(2, "o", {0, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
         set.rosters.teams[1][1] = rated("hurt", "PG", 9, injury);
-        const CTradeOutcome outcome = evaluateTrade(set, side(1, "Play", {"hurt"}), side(2, "Simulate", {"o1"}));
+        const CTradeOutcome outcome = evaluateTrade(set, side(1, ETeamControl::Play, {"hurt"}), side(2, ETeamControl::Simulate, {"o1"}));
         if (injury == 4) {
             EXPECT_EQ(outcome.verdict, ETradeVerdict::AcceptedByComputer);
             EXPECT_EQ(outcome.message, "Owls accept the trade.");
@@ -172,7 +172,7 @@ TEST_F(Trades, AnOfferedPlayerOutFiveGamesStopsWhatTheComputerWouldAccept) {
             EXPECT_EQ(outcome.message, "Trade refused because of player injury of more than four games.");
         }
         // Between users the injury does not count.
-        EXPECT_EQ(evaluateTrade(set, side(1, "Play", {"hurt"}), side(2, "Play", {"o1"})).verdict,
+        EXPECT_EQ(evaluateTrade(set, side(1, ETeamControl::Play, {"hurt"}), side(2, ETeamControl::Play, {"o1"})).verdict,
                   ETradeVerdict::AcceptedByUsers);
     }
 }
@@ -182,50 +182,50 @@ TEST_F(Trades, APoolThatWouldOverflowIsRefused) {
     fillTeam(2, "o", {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
     for (int n = 1; n <= kFreeAgentSlots; ++n) addFreeAgent(rated("agent " + std::to_string(n), "SG", 1));
     const CTradeOutcome outcome =
-        evaluateTrade(set, side(1, "Play", {}), side(2, "Play", {"o1", "o2", "o3", "o4"}));
+        evaluateTrade(set, side(1, ETeamControl::Play, {}), side(2, ETeamControl::Play, {"o1", "o2", "o3", "o4"}));
     EXPECT_EQ(outcome.verdict, ETradeVerdict::TooLarge);
     EXPECT_EQ(outcome.message, "Trade refused: the free agents would number more than 96.");
 }
 
 TEST_F(Trades, ReleaseAtItsLimits) {
     fillTeam(1, "h", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    EXPECT_EQ(releaseRefusal(set, 1, "Simulate", 3)->reason, "Team releasing a player must be player controlled.");
-    EXPECT_TRUE(releaseRefusal(set, 1, "Simulate", 3)->shown);
-    EXPECT_FALSE(releaseRefusal(set, 1, "Play", 0)->shown);
+    EXPECT_EQ(releaseRefusal(set, 1, ETeamControl::Simulate, 3)->reason, "Team releasing a player must be player controlled.");
+    EXPECT_TRUE(releaseRefusal(set, 1, ETeamControl::Simulate, 3)->shown);
+    EXPECT_FALSE(releaseRefusal(set, 1, ETeamControl::Play, 0)->shown);
     addFreeAgent(rated("h3", "SG", 1));
-    EXPECT_EQ(releaseRefusal(set, 1, "Play", 3)->reason, "A free agent named h3 is already in the pool.");
+    EXPECT_EQ(releaseRefusal(set, 1, ETeamControl::Play, 3)->reason, "A free agent named h3 is already in the pool.");
     set.rosters.freeAgents[1].name = "someone";
-    ASSERT_FALSE(releaseRefusal(set, 1, "Play", 3));
+    ASSERT_FALSE(releaseRefusal(set, 1, ETeamControl::Play, 3));
     releasePlayer(set, 1, 3);
     EXPECT_EQ(names(set, 1), (std::vector<std::string>{"h1", "h2", "h4", "h5", "h6", "h7", "h8", "h9", "h10"}));
     EXPECT_EQ(set.rosters.teams[1][3].slot, 3);
     for (int s = 10; s <= kTeamSlots; ++s) EXPECT_TRUE(set.rosters.teams[1][s].isEmpty());
     EXPECT_EQ(pool(set), (std::vector<std::string>{"someone", "h3"}));
     while (set.freeAgentCount < kFreeAgentSlots) addFreeAgent(rated("a" + std::to_string(set.freeAgentCount), "PG", 1));
-    EXPECT_EQ(releaseRefusal(set, 1, "Play", 1)->reason, "The free agents already number 96.");
+    EXPECT_EQ(releaseRefusal(set, 1, ETeamControl::Play, 1)->reason, "The free agents already number 96.");
 }
 
 TEST_F(Trades, SignAtItsLimits) {
     fillTeam(1, "h", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
-    EXPECT_EQ(signRefusal(set, 1, "Play", 1)->reason, "There are no free agents.");
+    EXPECT_EQ(signRefusal(set, 1, ETeamControl::Play, 1)->reason, "There are no free agents.");
     addFreeAgent(rated("first", "SG", 1));
     addFreeAgent(rated("h2", "SG", 1));
     addFreeAgent(rated("last", "SG", 1));
-    EXPECT_EQ(signRefusal(set, 1, "Simulate", 1)->reason, "Team signing a free agent must be player controlled.");
-    EXPECT_EQ(signRefusal(set, 1, "Play", 2)->reason, "Hawks already has a player named h2.");
-    ASSERT_FALSE(signRefusal(set, 1, "Play", 1));
+    EXPECT_EQ(signRefusal(set, 1, ETeamControl::Simulate, 1)->reason, "Team signing a free agent must be player controlled.");
+    EXPECT_EQ(signRefusal(set, 1, ETeamControl::Play, 2)->reason, "Hawks already has a player named h2.");
+    ASSERT_FALSE(signRefusal(set, 1, ETeamControl::Play, 1));
     signFreeAgent(set, 1, 1);
     EXPECT_EQ(set.rosters.teams[1][14].name, "first");
     EXPECT_EQ(pool(set), (std::vector<std::string>{"h2", "last"}));
     EXPECT_TRUE(set.rosters.freeAgents[kFreeAgentSlots].isEmpty());
-    EXPECT_EQ(signRefusal(set, 1, "Play", 2)->reason, "Hawks already has 14 players.");
+    EXPECT_EQ(signRefusal(set, 1, ETeamControl::Play, 2)->reason, "Hawks already has 14 players.");
     set.rosters.teams[1][14] = emptySlot(14);
     set.rosters.teams[1][2] = emptySlot(2);
     signFreeAgent(set, 1, 2);
     EXPECT_EQ(set.rosters.teams[1][2].name, "last");
     signFreeAgent(set, 1, 1);
     EXPECT_EQ(set.freeAgentCount, 0);
-    EXPECT_EQ(signRefusal(set, 1, "Play", 1)->reason, "There are no free agents.");
+    EXPECT_EQ(signRefusal(set, 1, ETeamControl::Play, 1)->reason, "There are no free agents.");
 }
 
 }  // namespace

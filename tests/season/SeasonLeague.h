@@ -16,7 +16,7 @@ namespace brellion::test {
 struct CTestTeam {
     std::string name;
     int division = 1;  // 1, 2 in conference "East"; 3, 4 in "West"
-    std::string control = "Simulate";
+    ETeamControl control = ETeamControl::Simulate;
 };
 
 // Divisions "Atlantic", "Central" (conference "East"), "Midwest", "Pacific"

@@ -64,7 +64,7 @@ protected:
         doc->dataFolder = folder.path();
         doc->leagueName = "fix";
         doc->playType = EPlayType::League;
-        doc->homeCourtAdvantage = 0;
+        doc->homeCourtAdvantage = false;
         doc->leagueDriver = &driver;
         driver.showPlayoffResults = [this](CGameContext&) { ++resultsShown; };
     }
@@ -80,7 +80,7 @@ protected:
         playSeasonGames([](const CScheduleSlot&) { return true; });
     }
 
-    void setControls(int visitor, const std::string& visitorControl, int home, const std::string& homeControl) {
+    void setControls(int visitor, ETeamControl visitorControl, int home, ETeamControl homeControl) {
         league.teams[visitor - 1].control = visitorControl;
         league.teams[home - 1].control = homeControl;
         writeLeagueFile(folder.path(), "fix", league);
@@ -99,8 +99,8 @@ TEST_F(LeagueDriverTest, LeagueGameIsTheFirstUnplayedGameOfTheSeason) {
     EXPECT_EQ(doc->visitorName, name(game.visitor()));
     EXPECT_EQ(doc->homeName, name(game.home()));
     EXPECT_EQ(doc->schedule.at(expected.month, expected.day, expected.slot).matchup, game.matchup);
-    EXPECT_EQ(doc->homeCourtAdvantage, 1);
-    EXPECT_EQ(doc->injuriesOn, 1);
+    EXPECT_TRUE(doc->homeCourtAdvantage);
+    EXPECT_TRUE(doc->injuriesOn);
     EXPECT_EQ(doc->playType, EPlayType::League);
     EXPECT_EQ(doc->playoffsStarted, 0);
     EXPECT_EQ(ui.scheduleDialogs, 0);
@@ -128,29 +128,30 @@ TEST_F(LeagueDriverTest, SingleTeamGameIsThatTeamsNextGame) {
 
 TEST_F(LeagueDriverTest, ControlsDecideTheComputerSwitchesAndAutoPlay) {
     struct CCase {
-        const char* visitorControl;
-        const char* homeControl;
-        int autoPlayLeague;
+        ETeamControl visitorControl;
+        ETeamControl homeControl;
+        bool autoPlayLeague;
         bool everyTeamSimulated;
-        int computerVisitor, computerHome, autoPlay, autoPlayLeagueAfter;
+        bool computerVisitor, computerHome, autoPlay, autoPlayLeagueAfter;
     };
     const CCase cases[] = {
-        {"Simulate", "Simulate", 1, false, 1, 1, 1, 1},
-        {"Simulate", "Simulate", 0, false, 1, 1, 0, 0},
-        {"Play", "Simulate", 1, false, 0, 1, 0, 0},
-        {"Simulate", "Play", 1, false, 1, 0, 0, 0},
-        {"Play", "Play", 1, true, 1, 1, 1, 1},
+        {ETeamControl::Simulate, ETeamControl::Simulate, true, false, true, true, true, true},
+        {ETeamControl::Simulate, ETeamControl::Simulate, false, false, true, true, false, false},
+        {ETeamControl::Play, ETeamControl::Simulate, true, false, false, true, false, false},
+        {ETeamControl::Simulate, ETeamControl::Play, true, false, true, false, false, false},
+        {ETeamControl::Play, ETeamControl::Play, true, true, true, true, true, true},
     };
     const CScheduleGrid season = grid();
     const CGridPosition next = *nextGame(season);
     const CScheduleSlot& game = season.at(next.month, next.day, next.slot);
     for (const CCase& c : cases) {
-        SCOPED_TRACE(std::string(c.visitorControl) + " at " + c.homeControl);
+        SCOPED_TRACE(std::string(controlText(c.visitorControl)) + " at " + controlText(c.homeControl));
         setControls(game.visitor(), c.visitorControl, game.home(), c.homeControl);
         driver.everyTeamSimulated = c.everyTeamSimulated;
         doc->autoPlayLeague = c.autoPlayLeague;
-        doc->autoPlay = 1 - c.autoPlay;
-        doc->computerSubsVisitor = doc->computerSubsHome = -1;
+        doc->autoPlay = !c.autoPlay;
+        doc->computerSubsVisitor = !c.computerVisitor;
+        doc->computerSubsHome = !c.computerHome;
         ASSERT_TRUE(find());
         EXPECT_EQ(doc->computerVisitor, c.computerVisitor);
         EXPECT_EQ(doc->computerSubsVisitor, c.computerVisitor);
@@ -163,13 +164,13 @@ TEST_F(LeagueDriverTest, ControlsDecideTheComputerSwitchesAndAutoPlay) {
 
 TEST_F(LeagueDriverTest, AFinishedSeasonAsksForThePlayoffsAndPlaysExhibitionsWithoutThem) {
     playWholeSeason();
-    doc->autoPlay = 1;
+    doc->autoPlay = true;
 
     EXPECT_FALSE(find());
     EXPECT_EQ(ui.scheduleDialogs, 1);
     EXPECT_EQ(doc->playType, EPlayType::Exhibition);
     EXPECT_EQ(doc->playoffsStarted, 0);
-    EXPECT_EQ(doc->autoPlay, 0);
+    EXPECT_FALSE(doc->autoPlay);
     EXPECT_FALSE(playoffsStarted(folder.path(), "fix"));
 }
 
@@ -185,7 +186,7 @@ TEST_F(LeagueDriverTest, PlayoffsStartedAtTheTurnGiveTheFirstPlayoffGame) {
     EXPECT_TRUE(sameCell(cell, CGridPosition{kPostMonth, 0, first.slot}));
     EXPECT_EQ(doc->visitorName, name(first.visitor));
     EXPECT_EQ(doc->homeName, name(first.home));
-    EXPECT_EQ(doc->autoPlay, 1);  // two computer teams: the playoff game runs by itself
+    EXPECT_TRUE(doc->autoPlay);  // two computer teams: the playoff game runs by itself
     EXPECT_EQ(resultsShown, 0);
 }
 
@@ -317,7 +318,7 @@ TEST_F(LeagueDriverTest, ASeasonAndItsPlayoffsArePlayedToAChampion) {
 TEST_F(LeagueDriverTest, TheBoxScoreWaitsUntilAutoPlayStops) {
     CGameController controller(*doc, ui);
     controller.newGame();
-    doc->showStatsAfterGame = 1;
+    doc->showStatsAfterGame = true;
     controller.toggleAutoPlay();
     const auto played = [this] {
         const CScheduleGrid season = grid();

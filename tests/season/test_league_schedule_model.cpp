@@ -27,7 +27,7 @@ class LeagueScheduleTest : public ::testing::Test {
 protected:
     test::CTempDir folder;
     CLeagueDef league = test::makeLeague(
-        {{"Knicks", 1}, {"celtics", 1}, {"Bulls", 2, "Play"}, {"Jazz", 3}, {"Spurs", 3}, {"Lakers", 4}},
+        {{"Knicks", 1}, {"celtics", 1}, {"Bulls", 2, ETeamControl::Play}, {"Jazz", 3}, {"Spurs", 3}, {"Lakers", 4}},
         "2 teams per conference", {"2 of 3", "2 of 3", "None", "None"});
 
     void write(const CScheduleGrid& grid) {
@@ -349,10 +349,10 @@ TEST_F(ScheduleCommandTest, OkSavesTheEditsAndCancelDropsThem) {
 }
 
 TEST_F(ScheduleCommandTest, NothingOpensDuringAutoPlay) {
-    doc.autoPlay = 1;
+    doc.autoPlay = true;
     EXPECT_FALSE(openScheduleDialog(doc));
     EXPECT_FALSE(fileExists(doc.files().schedule()));
-    doc.autoPlay = 0;
+    doc.autoPlay = false;
     doc.schedule.at(0, 0, 0) = {102, 99098};
     EXPECT_TRUE(openScheduleDialog(doc));
     EXPECT_EQ(fileSize(doc.files().schedule()), 64000);

@@ -309,7 +309,7 @@ TEST_F(LeagueSetupModelTest, InProgressUnderItsOwnNameSavesAtOnceAndKeepsTheSche
     EXPECT_EQ(readAll(file("fix", ".sch")), schedule);
     CLeagueDef def;
     readLeagueFile(data.path(), "fix", def);
-    EXPECT_EQ(def.teams[0].control, "Play");
+    EXPECT_EQ(def.teams[0].control, ETeamControl::Play);
     EXPECT_TRUE(model.pressCancel(prompt));
 }
 
