@@ -28,12 +28,7 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
       shooting(makeList(this, 108)),
       other(makeList(this, 1215)) {
     setWindowTitle(kTitle);
-    setFont(reportFont());
-    fitListWidth(teams, 16);
-    fitListSize(shooting, kLineColumns, kVisibleLines);
-    fitListSize(other, kLineColumns, kVisibleLines);
-    QPushButton* ok = makeButton(this, 1, "OK");
-    ok->setDefault(true);
+    QPushButton* ok = setUpStatisticsLists(this, teams, shooting, other, kLineColumns, kVisibleLines);
     layOut(ok);
     connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectTeam(row);

@@ -125,4 +125,15 @@ void fitListSize(QListWidget* list, int columns, int lines) {
     list->setMinimumHeight(list->fontMetrics().lineSpacing() * lines + 2 * list->frameWidth() + 4);
 }
 
+QPushButton* setUpStatisticsLists(QWidget* dialog, QListWidget* teams, QListWidget* shooting, QListWidget* other,
+                                  int columns, int lines) {
+    dialog->setFont(reportFont());
+    fitListWidth(teams, 16);
+    fitListSize(shooting, columns, lines);
+    fitListSize(other, columns, lines);
+    QPushButton* ok = makeButton(dialog, 1, "OK");
+    ok->setDefault(true);
+    return ok;
+}
+
 }  // namespace brellion

@@ -42,4 +42,9 @@ void fitListWidth(QListWidget* list, int columns);
 // Room for `columns` characters across and `lines` lines down.
 void fitListSize(QListWidget* list, int columns, int lines);
 
+// What the statistics dialogs share: the report font, the teams list, the two
+// statistics lists with room for `columns` x `lines`, and the default OK button.
+QPushButton* setUpStatisticsLists(QWidget* dialog, QListWidget* teams, QListWidget* shooting, QListWidget* other,
+                                  int columns, int lines);
+
 }  // namespace brellion

@@ -42,12 +42,7 @@ CSimulatedStatsDlg::CSimulatedStatsDlg(QWidget* parent, CSimulatedStatsModel& mo
       other(makeList(this, 1215)),
       halves(new QButtonGroup(this)) {
     setWindowTitle(kTitle);
-    setFont(reportFont());
-    fitListWidth(teams, 16);
-    fitListSize(shooting, kLineColumns, kVisibleLines);
-    fitListSize(other, kLineColumns, kVisibleLines);
-    QPushButton* ok = makeButton(this, 1, "OK");
-    ok->setDefault(true);
+    QPushButton* ok = setUpStatisticsLists(this, teams, shooting, other, kLineColumns, kVisibleLines);
     layOut(ok);
     connectControls(ok);
     refresh();

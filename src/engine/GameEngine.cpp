@@ -160,14 +160,19 @@ double CGameEngine::defendersBlocks(ESide defense) const {
     return blocks;
 }
 
+// The shooter's matchup with the defender at his lineup position, with the tuning's offset.
+double CGameEngine::shotMatchup(const CPossession& p) const {
+    const CPlayer& defender = doc.game.players[slotAt(opponent(p.team), screen.ballHandler)];
+    return matchupAdjustment(doc.game.players[p.shooter], doc.game.rates(p.shooter).usualShotMix, defender,
+                             p.shotKind, screen.ballHandler) +
+           doc.tuning.matchupOffset;
+}
+
 int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
     const CLeagueAverages& lg = doc.averages;
     const CPlayerRates& r = doc.game.rates(p.shooter);
     const ESide defense = opponent(p.team);
-    const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
-    const double adj = matchupAdjustment(doc.game.players[p.shooter], r.usualShotMix, defender, p.shotKind,
-                                         screen.ballHandler) +
-                       doc.tuning.matchupOffset;
+    const double adj = shotMatchup(p);
     int permille = p.putBack ? r.twoPct * 4 / 3 : truncToInt(r.firstTwoPct + adj * 0.5 / (lg.lgFga48 / 5) * 1000);
     if (p.putBack && doc.homeCourtAdvantage) permille += 5 * homeSign(p.team);
     const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / lg.lgFga48 +
@@ -178,15 +183,11 @@ int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
 int CGameEngine::threePointPermille(const CPossession& p) const {
     const CLeagueAverages& lg = doc.averages;
     const CPlayerRates& r = doc.game.rates(p.shooter);
-    const ESide defense = opponent(p.team);
-    const CPlayer& defender = doc.game.players[slotAt(defense, screen.ballHandler)];
-    const double adj = matchupAdjustment(doc.game.players[p.shooter], r.usualShotMix, defender, p.shotKind,
-                                         screen.ballHandler) +
-                       doc.tuning.matchupOffset;
+    const double adj = shotMatchup(p);
     const double l = lg.lgFga48 / 5 * 3 / 2;
     int permille = truncToInt(r.threePct + adj / 2 / l * 1000);
     if (doc.homeCourtAdvantage) permille += 5 * homeSign(p.team);
-    const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / (l * 5);
+    const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(opponent(p.team))) / 2 / (l * 5);
     return truncToInt(q * 1000);
 }
 

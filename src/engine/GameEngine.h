@@ -145,6 +145,7 @@ private:
 
     int twoPointPermille(const CPossession& p, double help) const;
     int threePointPermille(const CPossession& p) const;
+    double shotMatchup(const CPossession& p) const;
     double defendersBlocks(ESide defense) const;
     // The misses per 48 minutes of a side's players on the floor, of threes or of twos.
     double offenceMisses(ESide team, bool isThree);
