@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kMostMinutes = 9999;  // a player's real minutes fit four digits
 constexpr int kLeagueColumns = 44;
-constexpr int kLeagueLines = 15;
+constexpr int kLeagueLines = 16;  // the fifteen statistics and the team rebounds
 
 QStringList playerTitles() {
     QStringList titles;

@@ -27,6 +27,17 @@ bool leagueExists(const CCliContext& context) {
     return false;
 }
 
+CJson problemsJson(const std::vector<CImportProblem>& problems) {
+    CJson list = CJson::array();
+    for (const CImportProblem& problem : problems) {
+        CJson rows = CJson::array();
+        for (const CImportProblem::CRow& row : problem.firstRows)
+            rows.push_back({{"line", row.line}, {"detail", row.detail}});
+        list.push_back({{"problem", problem.kind}, {"count", problem.count}, {"firstRows", rows}});
+    }
+    return list;
+}
+
 CJson summaryJson(const CCliContext& context, const CSeasonImport& imported) {
     CJson teams = CJson::array();
     for (int t = 0; t < imported.league.teamCount; ++t) {
@@ -42,6 +53,9 @@ CJson summaryJson(const CCliContext& context, const CSeasonImport& imported) {
             {"folder", context.dataFolder},
             {"format", seasonFormatName(imported.format)},
             {"rows", imported.rowsRead},
+            {"season", imported.season},
+            {"seasonSource", imported.seasonSource},
+            {"unknownTeams", imported.unknownTeams},
             {"teamPlayers", imported.teamPlayers},
             {"freeAgents", imported.freeAgents},
             {"leftOut", imported.leftOut},
@@ -50,7 +64,7 @@ CJson summaryJson(const CCliContext& context, const CSeasonImport& imported) {
             {"teams", teams},
             {"renamed", imported.renamed},
             {"calibration", imported.calibrated},
-            {"problems", imported.problems}};
+            {"problems", problemsJson(imported.problems)}};
 }
 
 void importSeasonCommand(const CCliContext& context, const CImportSeasonOptions& options) {

@@ -35,6 +35,14 @@ bool CScheduleGrid::seasonInProgress() const {
     return false;
 }
 
+int CScheduleGrid::seasonGames() const {
+    int games = 0;
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (const auto& day : slots[m])
+            for (const auto& slot : day) games += slot.matchup > 0 ? 1 : 0;
+    return games;
+}
+
 void CScheduleGrid::clearResults() {
     for (auto& month : slots)
         for (auto& day : month)

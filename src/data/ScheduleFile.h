@@ -45,6 +45,8 @@ struct CScheduleGrid {
 
     // Any result in the season grid (months 0..11).
     bool seasonInProgress() const;
+    // The games of the season grid, played or not.
+    int seasonGames() const;
     void clearResults();
 };
 

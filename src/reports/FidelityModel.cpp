@@ -2,6 +2,7 @@
 
 #include "data/LeagueFile.h"
 #include "data/RosterFile.h"
+#include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "data/stat_format.h"
@@ -138,13 +139,13 @@ std::string withoutTrailingBlanks(std::string text) {
 }  // namespace
 
 std::optional<double> CFidelityLeagueRow::difference() const {
-    if (!simulated) return std::nullopt;
-    return *simulated - real;
+    if (!simulated || !real) return std::nullopt;
+    return *simulated - *real;
 }
 
 std::optional<double> CFidelityLeagueRow::relativeDifference() const {
-    if (!simulated || percentage || real == 0) return std::nullopt;
-    return (*simulated - real) / real * 100;
+    if (!simulated || !real || percentage || *real == 0) return std::nullopt;
+    return (*simulated - *real) / *real * 100;
 }
 
 const char* fidelityStatTitle(int stat) { return kStatTitles[stat].title; }
@@ -166,8 +167,9 @@ CFidelityModel::CFidelityModel(const std::string& dataFolder, const std::string&
     rebuildPlayers();
 }
 
-// Real figures per team game divide by the teams' real minutes / 240, so that
-// rosters cut from a larger squad still show the rates the engine plays them at.
+// Real figures per team game divide by the games each team plays in the
+// league's schedule (the real season's, for an imported league), simulated ones
+// by the games the teams have played; overtime counts as part of its game.
 void CFidelityModel::readLeague(const std::string& dataFolder, const std::string& leagueName) {
     CLeagueDef def;
     readLeagueFile(dataFolder, leagueName, def);
@@ -180,14 +182,17 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
     const std::vector<CSimPlayer> records = fileExists(statisticsPath)
                                                 ? readAllStatistics(statisticsPath, EStatHalf::Season)
                                                 : std::vector<CSimPlayer>(kMaxTeams * kStatTeamRecords);
+    scheduledTeamGames = 2 * readScheduleGrid(dataFolder, leagueName).seasonGames();
     CCounts real;
     CCounts simulated;
+    CCounts teamTotals;
     for (const std::string& teamName : leagueTeamNames) {
         if (teamName.empty()) continue;
         const int block = statisticsBlockIndex(leagueTeamNames, teamName);
-        const CSimPlayer& teamRecord = records[kStatTeamRecords * block + kStatTotalsRecord - 1];
-        simulated.add(teamRecord, 1);
-        simulatedGames += teamRecord.games;
+        const auto own = records.begin() + kStatTeamRecords * block;
+        for (auto record = own; record != own + kStatPlayerRecords; ++record) simulated.add(*record, 1);
+        teamTotals.add(own[kStatTotalsRecord - 1], 1);
+        simulatedGames += own[kStatTotalsRecord - 1].games;
         const CTeamRoster* roster = rosterOf(rosters, teamName);
         for (int s = 1; roster && s <= kTeamSlots; ++s)
             if (!(*roster)[s].isEmpty()) real.add((*roster)[s], 2);
@@ -201,6 +206,11 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
         if (simulatedGames > 0) row.simulated = stat.value(simulated, simulatedGames);
         leagueTable.push_back(row);
     }
+    CFidelityLeagueRow teamRebounds;
+    teamRebounds.statistic = "Team REB";
+    if (simulatedGames > 0)
+        teamRebounds.simulated = (teamTotals.orb + teamTotals.drb - simulated.orb - simulated.drb) / simulatedGames;
+    leagueTable.push_back(teamRebounds);
 }
 
 // A player's season record is looked for in his team's block first: the record
@@ -298,7 +308,8 @@ std::vector<std::string> CFidelityModel::leagueLines() const {
     for (const CFidelityLeagueRow& row : leagueTable) {
         const std::optional<double> relative = row.relativeDifference();
         lines.push_back(withoutTrailingBlanks(formatText(
-            "%-13s %6.1f %6s %6s %6s", row.statistic.c_str(), row.real, optionalText(row.simulated, "%.1f").c_str(),
+            "%-13s %6s %6s %6s %6s", row.statistic.c_str(), optionalText(row.real, "%.1f").c_str(),
+            optionalText(row.simulated, "%.1f").c_str(),
             optionalText(row.difference(), "%+.1f").c_str(),
             relative ? optionalText(relative, "%+.1f%%").c_str() : "")));
     }
@@ -361,8 +372,12 @@ CChartLine CFidelityModel::scatter(int stat) const {
 
 std::vector<std::string> CFidelityModel::summaryLines() const {
     std::vector<std::string> lines;
-    lines.push_back(formatText("Team games: %.1f real (the teams' real minutes / 240), %d simulated", realTeamGames(),
-                               simulatedGames));
+    lines.push_back(scheduledTeamGames > 0
+                        ? formatText("Team games: %d real (each team's games in the schedule), %d simulated (played)",
+                                     scheduledTeamGames, simulatedGames)
+                        : formatText("Team games: %.1f real (no schedule: the teams' real minutes / 240), %d simulated "
+                                     "(played)",
+                                     realTeamGames(), simulatedGames));
     if (!anyGamePlayed()) {
         lines.push_back("No games have been played: there are no simulated figures yet.");
         return lines;

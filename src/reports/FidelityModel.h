@@ -11,13 +11,15 @@
 // How closely the simulation reproduces the league's real numbers: the league's
 // figures per team game and each regular's per-game and per-48-minute figures,
 // real (the roster file) against simulated (the statistics file's season half).
+// The league's figures are its players' sums on both sides; the rebounds the
+// simulation credits to a team (out of bounds) have a line of their own.
 namespace brellion {
 
 // One statistic of the league table, per team game.
 struct CFidelityLeagueRow {
     std::string statistic;
     bool percentage = false;          // a shooting percentage: its difference is in points
-    double real = 0.0;
+    std::optional<double> real;       // none for the team rebounds, which real player totals leave out
     std::optional<double> simulated;  // none before the first game
 
     std::optional<double> difference() const;
@@ -79,7 +81,9 @@ public:
     CFidelityModel(const std::string& dataFolder, const std::string& leagueName,
                    int minMinutes = kDefaultMinMinutes);
 
-    double realTeamGames() const { return realMinutes / 240; }  // the league teams' real minutes / 240
+    // The games of each team in the league's schedule, added up; without a
+    // schedule, the teams' real minutes / 240.
+    double realTeamGames() const { return scheduledTeamGames > 0 ? scheduledTeamGames : realMinutes / 240; }
     int simulatedTeamGames() const { return simulatedGames; }
     bool anyGamePlayed() const { return simulatedGames > 0; }
 
@@ -128,7 +132,8 @@ private:
     std::vector<CFidelityPlayer> shown;
     std::vector<CFidelityError> playerErrors;
     double realMinutes = 0.0;
-    int simulatedGames = 0;
+    int scheduledTeamGames = 0;
+    int simulatedGames = 0;  // the games the teams have played, added up
     int threshold = kDefaultMinMinutes;
     int sortedBy = -1;
     std::size_t teamWidth = 4;

@@ -9,6 +9,7 @@
 #include "roster/DemoNames.h"
 #include "roster/LeagueGenerator.h"
 #include "roster/player_names.h"
+#include "roster/real_teams.h"
 #include "season/ScheduleMaker.h"
 #include "season/LeagueSetupModel.h"
 
@@ -32,35 +33,6 @@ constexpr int kPositionCount = 5;
 constexpr const char* kPositionTexts[kPositionCount + 1] = {"", "PG", "SG", "SF", "PF", " C"};
 constexpr const char* kDefaultConferences[2] = {"Eastern", "Western"};
 constexpr const char* kDefaultDivisions[4] = {"Atlantic", "Central", "Midwest", "Pacific"};
-
-// The real teams by abbreviation (NBA.com's and Basketball-Reference's), with the
-// nicknames the league setup offers where it has them, and the division of the
-// classic two-division-per-conference alignment: 0 Atlantic, 1 Central (Eastern),
-// 2 Midwest, 3 Pacific (Western).
-struct CRealTeam {
-    const char* abbreviation;
-    const char* name;
-    int division;
-};
-
-constexpr CRealTeam kRealTeams[] = {
-    {"ATL", "Hawks", 1},     {"BOS", "Celtics", 0},   {"BKN", "Nets", 0},      {"BRK", "Nets", 0},
-    {"NJN", "Nets", 0},      {"CHA", "Hornets", 1},   {"CHO", "Hornets", 1},   {"CHH", "Hornets", 1},
-    {"CHI", "Bulls", 1},     {"CLE", "Cavaliers", 1}, {"DAL", "Mavericks", 2}, {"DEN", "Nuggets", 2},
-    {"DET", "Pistons", 1},   {"GSW", "Warriors", 3},  {"HOU", "Rockets", 2},   {"IND", "Pacers", 1},
-    {"LAC", "Clippers", 3},  {"LAL", "Lakers", 3},    {"MEM", "Grizzlies", 2}, {"VAN", "Grizzlies", 2},
-    {"MIA", "Heat", 0},      {"MIL", "Bucks", 1},     {"MIN", "Wolves", 2},    {"NOP", "Pelicans", 2},
-    {"NOH", "Pelicans", 2},  {"NOK", "Pelicans", 2},  {"NYK", "Knicks", 0},    {"OKC", "Thunder", 3},
-    {"SEA", "Sonics", 3},    {"ORL", "Magic", 0},     {"PHI", "76ers", 0},     {"PHX", "Suns", 3},
-    {"PHO", "Suns", 3},      {"POR", "Blazers", 3},   {"SAC", "Kings", 3},     {"SAS", "Spurs", 2},
-    {"TOR", "Raptors", 1},   {"UTA", "Jazz", 2},      {"WAS", "Wizards", 0},
-};
-
-const CRealTeam* realTeam(const std::string& abbreviation) {
-    for (const CRealTeam& team : kRealTeams)
-        if (abbreviation == team.abbreviation) return &team;
-    return nullptr;
-}
 
 // One team of the file while the league is put together.
 struct CTeamPlan {
@@ -115,9 +87,25 @@ std::vector<CTeamPlan> teamPlans(const CSeasonFile& file, const std::string& fil
     return plans;
 }
 
-// Real teams take their nickname and classic division; others keep their
-// abbreviation as their name and go where there is most room.
-void alignRealTeams(std::vector<CTeamPlan>& plans) {
+// The season whose teams the file holds: as the file says, as its name says,
+// else the one its abbreviations fit best.
+struct CSeasonFound {
+    int season = kLastRealSeason;
+    std::string source;
+};
+
+CSeasonFound seasonOfFile(const CSeasonFile& file, const std::vector<CTeamPlan>& plans, const std::string& fileName) {
+    if (const std::optional<int> season = seasonNamedIn(file.season)) return {*season, "the file's SEASON column"};
+    const std::string baseName = fileName.substr(fileName.find_last_of('/') + 1);
+    if (const std::optional<int> season = seasonNamedIn(baseName)) return {*season, "the file's name"};
+    std::vector<std::string> abbreviations;
+    for (const CTeamPlan& plan : plans) abbreviations.push_back(plan.team.abbreviation);
+    return {seasonOfTeams(abbreviations), "the teams' abbreviations"};
+}
+
+// Real teams take their nickname and division of the season; others keep their
+// abbreviation as their name, go where there is most room and are listed.
+void alignRealTeams(std::vector<CTeamPlan>& plans, int season, std::vector<std::string>& unknown) {
     std::array<int, 4> sizes{};
     std::vector<std::string> names;
     auto place = [&sizes](int preferred) {
@@ -127,7 +115,8 @@ void alignRealTeams(std::vector<CTeamPlan>& plans) {
         return static_cast<int>(std::min_element(sizes.begin(), sizes.end()) - sizes.begin());
     };
     for (CTeamPlan& plan : plans) {
-        const CRealTeam* real = realTeam(plan.team.abbreviation);
+        const std::optional<CRealTeamSeason> real = realTeamInSeason(plan.team.abbreviation, season);
+        if (!real) unknown.push_back(plan.team.abbreviation);
         std::string name = real ? real->name : plan.team.abbreviation;
         if (std::find(names.begin(), names.end(), name) != names.end()) name = plan.team.abbreviation;
         names.push_back(name);
@@ -482,12 +471,15 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
 CSeasonImport importSeason(std::string_view csvText, const std::string& fileName, const CImportOptions& options) {
     const CSeasonFile file = parseSeasonCsv(csvText, fileName);
     std::vector<CTeamPlan> plans = teamPlans(file, fileName, file.teamColumn);
-    alignRealTeams(plans);
+    const CSeasonFound season = seasonOfFile(file, plans, fileName);
+    CSeasonImport imported;
+    imported.season = seasonText(season.season);
+    imported.seasonSource = season.source;
+    alignRealTeams(plans, season.season, imported.unknownTeams);
     CFrame frame;
     if (!options.alignmentText.empty()) CAlignmentReader(options.alignmentName, plans, frame).read(options.alignmentText);
     settlePlayoffs(frame, plans, options.alignmentName.empty() ? fileName : options.alignmentName);
 
-    CSeasonImport imported;
     imported.format = file.format;
     imported.calibrated = options.calibrated;
     imported.rowsRead = file.rowsRead;
@@ -540,6 +532,7 @@ std::vector<std::string> importSummaryLines(const CSeasonImport& imported) {
     lines.push_back(std::to_string(league.teamCount) + " teams, " + std::to_string(imported.teamPlayers) +
                     " players on rosters, " + std::to_string(imported.freeAgents) + " free agents, " +
                     std::to_string(imported.leftOut) + " players left out");
+    lines.push_back("Season: " + imported.season + " (from " + imported.seasonSource + ")");
     for (int d = 0; d < 4; ++d) {
         std::vector<std::string> members;
         for (int t = 0; t < league.teamCount; ++t)
@@ -551,8 +544,13 @@ std::vector<std::string> importSummaryLines(const CSeasonImport& imported) {
                     "; rounds " + league.roundSeries[0] + ", " + league.roundSeries[1] + ", " +
                     league.roundSeries[2] + ", " + league.roundSeries[3]);
     lines.push_back("Names made plain ASCII or shortened: " + std::to_string(imported.renamed.size()));
-    lines.push_back("Problems: " + std::to_string(imported.problems.size()));
-    for (const std::string& problem : imported.problems) lines.push_back("  " + problem);
+    if (!imported.unknownTeams.empty())
+        lines.push_back("Teams no franchise was in " + imported.season + ", named by their abbreviation: " +
+                        joinedTexts(imported.unknownTeams));
+    lines.push_back("Problems: " + (imported.problems.empty() ? std::string("none")
+                                                              : std::to_string(imported.problems.size()) +
+                                                                    (imported.problems.size() == 1 ? " kind" : " kinds")));
+    for (const CImportProblem& problem : imported.problems) lines.push_back("  " + problem.text());
     return lines;
 }
 

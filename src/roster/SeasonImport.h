@@ -38,8 +38,11 @@ struct CSeasonImport {
     int teamPlayers = 0;
     int freeAgents = 0;
     int leftOut = 0;  // players beyond the rosters and the 96 free agents
-    std::vector<std::string> problems;  // rows left out or read only in part
-    std::vector<std::string> renamed;   // names stored otherwise than the file writes them
+    std::string season;                 // "1990-91": the season whose teams were looked for
+    std::string seasonSource;           // where the season was found: "the file's name" ...
+    std::vector<std::string> unknownTeams;  // abbreviations no franchise had in the season
+    std::vector<CImportProblem> problems;   // rows left out or read only in part
+    std::vector<std::string> renamed;       // names stored otherwise than the file writes them
     bool calibrated = true;             // the league's calibration option as written
 };
 

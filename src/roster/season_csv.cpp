@@ -133,6 +133,7 @@ struct CLayout {
     std::size_t name;
     std::size_t team;
     std::optional<std::size_t> position;
+    std::optional<std::size_t> season;
     std::vector<std::size_t> stats;  // in the order of kStatColumns
     std::vector<std::string> statNames;
     std::string teamColumn;
@@ -145,6 +146,7 @@ CLayout layoutOf(const CHeader& header, const std::string& fileName, int line) {
         layout.name = header.require("PLAYER_NAME");
         layout.team = header.require("TEAM_ABBREVIATION");
         layout.teamColumn = "TEAM_ABBREVIATION";
+        if (header.has("SEASON")) layout.season = header.require("SEASON");
     } else if (header.has("Player")) {
         layout.format = ESeasonFormat::BasketballReference;
         layout.name = header.require("Player");
@@ -182,11 +184,11 @@ public:
         row.team = trimmed(record.fields[layout.team]);
         if (layout.position) row.position = trimmed(record.fields[*layout.position]);
         for (std::size_t i = 0; i < layout.stats.size(); ++i)
-            row.stats.*kStatColumns[i].field =
-                count(record, layout.stats[i], layout.statNames[i], kStatColumns[i].max);
-        if (row.name.empty()) return leaveOut(row, "no player name");
-        if (row.team.empty()) return leaveOut(row, row.name + " has no team in column \"" + layout.teamColumn + "\"");
-        if (row.stats.games == 0 || row.stats.minutes == 0) return leaveOut(row, row.name + " played no minutes");
+            row.stats.*kStatColumns[i].field = count(record, layout.stats[i], layout.statNames[i], kStatColumns[i].max,
+                                                     row.name);
+        if (row.name.empty()) return leaveOut(row, "no player name; left out", "");
+        if (row.team.empty()) return leaveOut(row, "no team in column \"" + layout.teamColumn + "\"; left out", row.name);
+        if (row.stats.games == 0 || row.stats.minutes == 0) return leaveOut(row, "played no minutes; left out", row.name);
         keepConsistent(row, layout);
         return row;
     }
@@ -194,16 +196,16 @@ public:
 private:
     std::string at(int line) const { return fileName + ": line " + std::to_string(line); }
 
-    std::optional<CSeasonRow> leaveOut(const CSeasonRow& row, const std::string& why) {
-        file.problems.push_back("line " + std::to_string(row.line) + ": " + why + "; left out");
+    std::optional<CSeasonRow> leaveOut(const CSeasonRow& row, const std::string& kind, const std::string& detail) {
+        addImportProblem(file.problems, kind, row.line, detail);
         return std::nullopt;
     }
 
-    int count(const CRecord& record, std::size_t index, const std::string& column, int max) {
+    int count(const CRecord& record, std::size_t index, const std::string& column, int max, const std::string& player) {
         const std::string text = trimmed(record.fields[index]);
         const std::string place = "line " + std::to_string(record.line) + ", column \"" + column + "\"";
         if (text.empty()) {
-            file.problems.push_back(place + ": empty; read as 0");
+            addImportProblem(file.problems, "column \"" + column + "\" empty, read as 0", record.line);
             return 0;
         }
         char* end = nullptr;
@@ -213,7 +215,9 @@ private:
         if (value < 0) throw CImportError(fileName + ": " + place + ": " + text + " is below 0");
         const long long rounded = std::llround(value);
         if (rounded <= max) return static_cast<int>(rounded);
-        file.problems.push_back(place + ": " + text + " does not fit; read as " + std::to_string(max));
+        addImportProblem(file.problems,
+                         "column \"" + column + "\" too wide for its field, read as " + std::to_string(max),
+                         record.line, player + " " + text);
         return max;
     }
 
@@ -222,9 +226,9 @@ private:
         CPlayer& p = row.stats;
         auto limit = [&](int CPlayer::*field, int bound, std::size_t column, const std::string& boundName) {
             if (p.*field <= bound) return;
-            file.problems.push_back("line " + std::to_string(row.line) + ", column \"" + layout.statNames[column] +
-                                    "\": " + std::to_string(p.*field) + " is more than " + boundName + " " +
-                                    std::to_string(bound) + "; read as " + std::to_string(bound));
+            addImportProblem(file.problems,
+                             "column \"" + layout.statNames[column] + "\" more than \"" + boundName + "\", read as it",
+                             row.line, row.name + " " + std::to_string(p.*field) + " > " + std::to_string(bound));
             p.*field = bound;
         };
         limit(&CPlayer::threeAttempted, p.fgAttempted, 5, layout.statNames[3]);
@@ -244,6 +248,27 @@ bool isSeasonTotalRow(const std::string& team) {
 }
 
 }  // namespace
+
+std::string CImportProblem::text() const {
+    const bool detailed = std::any_of(firstRows.begin(), firstRows.end(), [](const CRow& row) { return !row.detail.empty(); });
+    std::string rows;
+    for (const CRow& row : firstRows) {
+        if (!rows.empty()) rows += detailed ? "; " : ", ";
+        rows += detailed ? "line " + std::to_string(row.line) + " " + row.detail : std::to_string(row.line);
+    }
+    if (!detailed) rows = (firstRows.size() == 1 ? "line " : "lines ") + rows;
+    const int more = count - static_cast<int>(firstRows.size());
+    if (more > 0) rows += " and " + std::to_string(more) + " more";
+    return kind + ": " + std::to_string(count) + (count == 1 ? " row (" : " rows (") + rows + ")";
+}
+
+void addImportProblem(std::vector<CImportProblem>& problems, const std::string& kind, int line,
+                      const std::string& detail) {
+    auto found = std::find_if(problems.begin(), problems.end(), [&kind](const CImportProblem& p) { return p.kind == kind; });
+    if (found == problems.end()) found = problems.insert(problems.end(), CImportProblem{kind, 0, {}});
+    ++found->count;
+    if (found->firstRows.size() < CImportProblem::kShownRows) found->firstRows.push_back({line, detail});
+}
 
 const char* seasonFormatName(ESeasonFormat format) {
     return format == ESeasonFormat::NbaCom ? "NBA.com totals" : "Basketball-Reference totals";
@@ -269,6 +294,8 @@ CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName) {
         if (layout.format == ESeasonFormat::BasketballReference && (name == "Player" || name == "League Average"))
             continue;
         ++file.rowsRead;
+        if (layout.season && file.season.empty() && record.fields.size() > *layout.season)
+            file.season = trimmed(record.fields[*layout.season]);
         const std::string team = record.fields.size() > layout.team ? trimmed(record.fields[layout.team]) : "";
         if (seasonTotal >= 0 && !isSeasonTotalRow(team) && name == file.players[seasonTotal].name) {
             file.players[seasonTotal].team = team;
@@ -282,8 +309,7 @@ CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName) {
     }
     for (const CSeasonRow& row : file.players)
         if (isSeasonTotalRow(row.team))
-            file.problems.push_back("line " + std::to_string(row.line) + ": " + row.name +
-                                    " has a season total but no team row after it; left out");
+            addImportProblem(file.problems, "a season total but no team row after it; left out", row.line, row.name);
     file.players.erase(std::remove_if(file.players.begin(), file.players.end(),
                                       [](const CSeasonRow& row) { return isSeasonTotalRow(row.team); }),
                        file.players.end());

@@ -32,13 +32,35 @@ struct CSeasonRow {
     CPlayer stats;          // games, minutes and the thirteen counts, real totals
 };
 
+// One kind of problem (in one column), the rows it was found on and the first of
+// them: a line number, with the player and his value where they tell more.
+struct CImportProblem {
+    struct CRow {
+        int line = 0;
+        std::string detail;
+    };
+    static constexpr std::size_t kShownRows = 5;
+
+    std::string kind;  // `column "TOV" empty, read as 0`
+    int count = 0;
+    std::vector<CRow> firstRows;
+
+    // `column "TOV" empty, read as 0: 276 rows (lines 2, 3, 4, 5, 6 and 271 more)`
+    std::string text() const;
+};
+
+// Counts one more row under its kind of problem, the kinds in the order first found.
+void addImportProblem(std::vector<CImportProblem>& problems, const std::string& kind, int line,
+                      const std::string& detail = "");
+
 struct CSeasonFile {
     ESeasonFormat format = ESeasonFormat::NbaCom;
     std::string teamColumn;  // the header's name of the team column
+    std::string season;      // the first data row's SEASON ("2023-24"); empty when the file has none
     int rowsRead = 0;
     std::vector<CSeasonRow> players;
-    // Rows left out or read only in part, one message each.
-    std::vector<std::string> problems;
+    // Rows left out or read only in part.
+    std::vector<CImportProblem> problems;
 };
 
 // Throws CImportError for a file without a known header, a missing column, a

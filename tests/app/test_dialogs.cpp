@@ -284,7 +284,7 @@ private Q_SLOTS:
     void fidelityOpensFromTheStatsMenu() {
         openDialog(*app->frame, kCmdFidelity, [](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QString("Fidelity"));
-            QCOMPARE(listLines(dialog, 107).size(), 15);
+            QCOMPARE(listLines(dialog, 107).size(), 16);  // the fifteen statistics and the team rebounds
             QVERIFY(dialog->findChild<QChartView*>("fidelityChart"));
         });
     }

@@ -1,3 +1,5 @@
+#include "data/ScheduleFile.h"
+#include "data/file_io.h"
 #include "fixtures/ReportLeague.h"
 #include "reports/FidelityModel.h"
 #include "support/RunCli.h"
@@ -5,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -64,9 +67,11 @@ CSimPlayer simRecord(const std::string& name, int games, int minutes, const CSim
     return r;
 }
 
-// Two teams of 2,880 real minutes each (24 real team games in all) and ten
-// simulated games each. Al and Cy have more than 1,000 real minutes, Bo and Di
-// fewer; Di has no simulated record; Cy's record is not the first of his block.
+// Two teams of 2,880 real minutes each, a schedule of 12 games (24 team games)
+// and ten simulated games each. Al and Cy have more than 1,000 real minutes, Bo
+// and Di fewer; Di has no simulated record; Cy's record is not the first of his
+// block. The rest of each team's players share a record; the teams' totals hold
+// 28 and 28 more rebounds, the ones credited to the team.
 class FidelityTest : public ::testing::Test {
 protected:
     CReportLeague league{{"Hawks", "Owls"}};
@@ -82,6 +87,15 @@ protected:
         league.player(2, 1) = realPlayer("Cy Owl", 64, 1920, cy);
         league.player(2, 2) = realPlayer("Di Owl", 48, 960, {});
         league.write();
+        writeSchedule(12);
+    }
+
+    void writeSchedule(int games) const {
+        CScheduleGrid grid;
+        for (int day = 0; day < games; ++day) grid.at(0, day, 0).matchup = 102;
+        std::string image(kBlankScheduleSize, '\0');
+        encodeScheduleGrid(image, grid);
+        replaceFile(league.path(".sch"), image);
     }
 
     void playTenGames() {
@@ -93,7 +107,15 @@ protected:
                             .tov = 10, .blk = 15, .pf = 30};
         const CSimCounts owls{.fgm2 = 200, .fga2 = 420, .fgm3 = 30, .fga3 = 80, .ftm = 130, .fta = 200, .orb = 120,
                               .drb = 360, .ast = 160, .stl = 40, .tov = 90, .blk = 50, .pf = 210};
+        // The totals less Al and less the team's 8 offensive and 20 defensive rebounds.
+        const CSimCounts restOfHawks{.fgm2 = 190, .fga2 = 390, .fgm3 = 35, .fga3 = 60, .ftm = 120, .fta = 160,
+                                     .orb = 66, .drb = 238, .ast = 155, .stl = 45, .tov = 80, .blk = 27, .pf = 170};
+        // The totals less Cy and less the team's 12 offensive and 16 defensive rebounds.
+        const CSimCounts restOfOwls{.fgm2 = 160, .fga2 = 340, .fgm3 = 30, .fga3 = 80, .ftm = 120, .fta = 180,
+                                    .orb = 88, .drb = 304, .ast = 150, .stl = 35, .tov = 80, .blk = 35, .pf = 180};
         league.setRecord(EStatHalf::Season, 1, 1, simRecord("Al Hawk", 10, 360, al));
+        league.setRecord(EStatHalf::Season, 1, 2, simRecord("Hawks Rest", 10, 2040, restOfHawks));
+        league.setRecord(EStatHalf::Season, 2, 3, simRecord("Owls Rest", 10, 1860, restOfOwls));
         league.setRecord(EStatHalf::Season, 1, 31, simRecord("Hawks", 10, 2400, hawks));
         league.setRecord(EStatHalf::Season, 2, 1, simRecord("Someone Else", 10, 300, {}));
         league.setRecord(EStatHalf::Season, 2, 2, simRecord("Cy Owl", 10, 240, cy));
@@ -119,7 +141,7 @@ std::vector<std::string> names(const CFidelityModel& model) {
 
 struct CLeagueCase {
     const char* statistic;
-    double real;
+    std::optional<double> real;
     double simulated;
     std::optional<double> relative;
 };
@@ -133,21 +155,25 @@ TEST_F(FidelityTest, LeagueTableIsPerTeamGameRealAgainstSimulated) {
         {"FGA", 60.0, 55.0, -100.0 / 12},     {"FGM", 30.0, 26.5, -11.666667},
         {"FG%", 50.0, 48.181818, {}},         {"3PA", 10.416667, 9.0, -13.6},
         {"3P%", 40.0, 44.444444, {}},         {"FTA", 20.0, 20.0, 0.0},
-        {"FT%", 62.5, 70.0, {}},              {"ORB", 10.0, 10.0, 0.0},
-        {"DRB", 27.5, 33.0, 20.0},            {"AST", 20.0, 18.0, -10.0},
+        {"FT%", 62.5, 70.0, {}},              {"ORB", 10.0, 9.0, -10.0},
+        {"DRB", 27.5, 31.2, 3.7 / 27.5 * 100}, {"AST", 20.0, 18.0, -10.0},
         {"STL", 6.0, 5.0, -16.666667},        {"TOV", 10.0, 10.0, 0.0},
         {"BLK", 5.0, 4.0, -20.0},             {"PF", 15.0, 20.0, 100.0 / 3},
-        {"PTS", 76.666667, 71.0, -7.391304},
+        {"PTS", 76.666667, 71.0, -7.391304}, {"Team REB", {}, 2.8, {}},
     };
     ASSERT_EQ(m.leagueRows().size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const CFidelityLeagueRow& row = m.leagueRows()[i];
         SCOPED_TRACE(cases[i].statistic);
         EXPECT_EQ(row.statistic, cases[i].statistic);
-        EXPECT_NEAR(row.real, cases[i].real, 1e-5);
+        ASSERT_EQ(row.real.has_value(), cases[i].real.has_value());
         ASSERT_TRUE(row.simulated);
         EXPECT_NEAR(*row.simulated, cases[i].simulated, 1e-5);
-        EXPECT_NEAR(*row.difference(), cases[i].simulated - cases[i].real, 1e-5);
+        ASSERT_EQ(row.difference().has_value(), cases[i].real.has_value());
+        if (cases[i].real) {
+            EXPECT_NEAR(*row.real, *cases[i].real, 1e-5);
+            EXPECT_NEAR(*row.difference(), cases[i].simulated - *cases[i].real, 1e-5);
+        }
         ASSERT_EQ(row.relativeDifference().has_value(), cases[i].relative.has_value());
         if (cases[i].relative) {
             EXPECT_NEAR(*row.relativeDifference(), *cases[i].relative, 1e-5);
@@ -155,6 +181,23 @@ TEST_F(FidelityTest, LeagueTableIsPerTeamGameRealAgainstSimulated) {
     }
     EXPECT_EQ(m.leagueLines()[0], "FGA             60.0   55.0   -5.0  -8.3%");
     EXPECT_EQ(m.leagueLines()[2], "FG%             50.0   48.2   -1.8");
+    EXPECT_EQ(m.leagueLines()[15], "Team REB           -    2.8      -");
+    EXPECT_EQ(m.summaryLines()[0], "Team games: 24 real (each team's games in the schedule), 20 simulated (played)");
+}
+
+// Real figures divide by the scheduled games, whatever minutes the players
+// played (overtime, players cut from the roster); without a schedule, by the
+// teams' real minutes / 240.
+TEST_F(FidelityTest, RealTeamGamesAreTheScheduledOnes) {
+    writeSchedule(10);
+    CFidelityModel scheduled = model();
+    EXPECT_DOUBLE_EQ(scheduled.realTeamGames(), 20.0);
+    EXPECT_DOUBLE_EQ(*scheduled.leagueRows()[0].real, 1440.0 / 20);
+    std::remove(league.path(".sch").c_str());
+    const CFidelityModel unscheduled = model();
+    EXPECT_DOUBLE_EQ(unscheduled.realTeamGames(), 24.0);
+    EXPECT_EQ(unscheduled.summaryLines()[0],
+              "Team games: 24.0 real (no schedule: the teams' real minutes / 240), 0 simulated (played)");
 }
 
 TEST_F(FidelityTest, PlayersAreMatchedToTheirRecordsByName) {
@@ -253,6 +296,7 @@ TEST_F(FidelityTest, MissingFilesReadAsEmpty) {
     const CFidelityModel m(league.folder(), "nothing");
     EXPECT_TRUE(m.players().empty());
     EXPECT_EQ(m.leagueRows()[0].real, 0.0);
+    EXPECT_EQ(m.leagueRows().back().real, std::nullopt);
     EXPECT_FALSE(m.anyGamePlayed());
 }
 
@@ -284,6 +328,9 @@ TEST_F(FidelityTest, CliJsonHoldsTheFigures) {
               nlohmann::json::parse(R"({"statistic":"FGA","real":60.0,"simulated":55.0,"difference":-5.0,)"
                                     R"("relativeDifference":-8.33,"unit":"per team game"})"));
     EXPECT_EQ(json["table"][2]["relativeDifference"], nullptr);
+    EXPECT_EQ(json["table"][15], nlohmann::json::parse(R"({"statistic":"Team REB","real":null,"simulated":2.8,)"
+                                                       R"("difference":null,"relativeDifference":null,)"
+                                                       R"("unit":"per team game"})"));
     EXPECT_EQ(json["players"][0]["name"], "Al Hawk");
     EXPECT_EQ(json["players"][0]["figures"]["TO/48"],
               nlohmann::json::parse(R"({"real":3.0,"simulated":4.0,"difference":1.0})"));

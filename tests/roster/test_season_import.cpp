@@ -9,6 +9,7 @@
 #include "engine/Rotation.h"
 #include "fixtures/SeasonCsv.h"
 #include "roster/player_names.h"
+#include "roster/real_teams.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/FileLayout.h"
 #include "support/RunCli.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace brellion {
@@ -201,26 +203,145 @@ TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
     EXPECT_TRUE(imported.problems.empty());
 }
 
-TEST(SeasonImport, PartlyUsableRowsAreReported) {
+// The row with one field blanked or replaced (fields counted from 0).
+std::string withField(std::string row, int field, const std::string& text) {
+    std::size_t at = 0;
+    for (int comma = 0; comma < field; ++comma) at = row.find(',', at) + 1;
+    return row.replace(at, row.find(',', at) - at, text);
+}
+
+TEST(SeasonImport, ProblemsAreReportedOneLinePerKindAndColumn) {
     std::vector<CCsvPlayer> players = test::teamOf("BOS", 5);
     const std::vector<CCsvPlayer> second = test::teamOf("LAL", 5);
     players.insert(players.end(), second.begin(), second.end());
     std::string text = test::nbaComFile(players);
-    std::string noMinutes = test::nbaComRow({"Never Played", "LAL", EProfile::Wing, 0, 1, ""});
-    text += noMinutes + "\n";
-    std::string emptySteals = test::nbaComRow({"Empty Steals", "LAL", EProfile::Wing, 300, 10, ""});
-    // STL is the 24th column: blank it.
-    std::size_t at = 0;
-    for (int comma = 0; comma < 23; ++comma) at = emptySteals.find(',', at) + 1;
-    emptySteals.erase(at, emptySteals.find(',', at) - at);
-    text += emptySteals + "\n";
+    text += test::nbaComRow({"Never Played", "LAL", EProfile::Wing, 0, 1, ""}) + "\n";
+    for (int n = 1; n <= 7; ++n)  // STL is field 23
+        text += withField(test::nbaComRow({"Empty Steals " + std::to_string(n), "LAL", EProfile::Wing, 300, 10, ""}),
+                          23, "") + "\n";
+    // FG3A is field 13, FGA field 10: 1,028 three-point attempts do not fit in three digits.
+    text += withField(withField(test::nbaComRow({"Long Shooter", "BOS", EProfile::Guard, 2800, 80, ""}), 13, "1028"),
+                      10, "1500") + "\n";
 
     const CSeasonImport imported = importSeason(text, "t.csv", {});
-    EXPECT_EQ(imported.problems,
-              (std::vector<std::string>{"line 12: Never Played played no minutes; left out",
-                                        "line 13, column \"STL\": empty; read as 0"}));
-    ASSERT_NE(findPlayer(imported, "Empty Steals"), nullptr);
-    EXPECT_EQ(findPlayer(imported, "Empty Steals")->steals, 0);
+    std::vector<std::string> lines;
+    for (const CImportProblem& problem : imported.problems) lines.push_back(problem.text());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "played no minutes; left out: 1 row (line 12 Never Played)",
+                         "column \"STL\" empty, read as 0: 7 rows (lines 13, 14, 15, 16, 17 and 2 more)",
+                         "column \"FG3A\" too wide for its field, read as 999: 1 row (line 20 Long Shooter 1028)"}));
+    ASSERT_NE(findPlayer(imported, "Empty Steals 1"), nullptr);
+    EXPECT_EQ(findPlayer(imported, "Empty Steals 1")->steals, 0);
+    EXPECT_EQ(findPlayer(imported, "Long Shooter")->threeAttempted, 999);
+    const std::vector<std::string> summary = importSummaryLines(imported);
+    const auto problems = std::find(summary.begin(), summary.end(), "Problems: 3 kinds");
+    ASSERT_NE(problems, summary.end());
+    EXPECT_EQ(summary.end() - problems, 4);
+    EXPECT_EQ(*(problems + 2), "  " + lines[1]);
+}
+
+TEST(SeasonImport, AMadeCountAboveItsAttemptsNamesThePlayer) {
+    std::vector<CCsvPlayer> players = test::teamOf("BOS", 5);
+    const std::vector<CCsvPlayer> second = test::teamOf("LAL", 5);
+    players.insert(players.end(), second.begin(), second.end());
+    std::string text = test::nbaComFile(players);
+    text += withField(test::nbaComRow({"Sure Shot", "LAL", EProfile::Wing, 300, 10, ""}), 15, "90") + "\n";  // FTM
+    const CSeasonImport imported = importSeason(text, "t.csv", {});
+    ASSERT_EQ(imported.problems.size(), 1u);
+    EXPECT_EQ(imported.problems[0].text(),
+              "column \"FTM\" more than \"FTA\", read as it: 1 row (line 12 Sure Shot 90 > 29)");
+    EXPECT_EQ(findPlayer(imported, "Sure Shot")->ftMade, 29);
+}
+
+std::string referenceFile(const std::vector<const char*>& teams) {
+    std::string text = std::string(test::kReferenceHeader) + "\n";
+    int rank = 1;
+    for (const char* team : teams)
+        for (const CCsvPlayer& player : test::teamOf(team, 5)) text += test::referenceRow(rank++, player) + "\n";
+    return text;
+}
+
+std::string divisionOf(const CSeasonImport& imported, const std::string& abbreviation) {
+    for (int t = 0; t < imported.league.teamCount; ++t)
+        if (imported.teams[t].abbreviation == abbreviation)
+            return imported.teams[t].name + " " + imported.league.teams[t].division;
+    return "";
+}
+
+// A 1976-77 season: the Nets of New York, Buffalo's Braves, the Jazz of New
+// Orleans and the Kings of Kansas City beside a Spurs team from the ABA.
+TEST(SeasonImport, HistoricalTeamsTakeTheirNicknameAndDivisionOfTheSeason) {
+    const CSeasonImport imported =
+        importSeason(referenceFile({"NYN", "BUF", "NOJ", "SAS", "KCK", "XYZ"}), "totals_1976-77.csv", {});
+    EXPECT_EQ(imported.season, "1976-77");
+    EXPECT_EQ(imported.seasonSource, "the file's name");
+    EXPECT_EQ(divisionOf(imported, "NYN"), "Nets Atlantic");
+    EXPECT_EQ(divisionOf(imported, "BUF"), "Braves Atlantic");
+    EXPECT_EQ(divisionOf(imported, "NOJ"), "Jazz Central");
+    EXPECT_EQ(divisionOf(imported, "SAS"), "Spurs Central");
+    EXPECT_EQ(divisionOf(imported, "KCK"), "Kings Midwest");
+    EXPECT_EQ(divisionOf(imported, "XYZ"), "XYZ Pacific");  // where there is most room
+    EXPECT_EQ(imported.unknownTeams, std::vector<std::string>{"XYZ"});
+    const std::vector<std::string> summary = importSummaryLines(imported);
+    EXPECT_EQ(std::count(summary.begin(), summary.end(),
+                         "Teams no franchise was in 1976-77, named by their abbreviation: XYZ"),
+              1);
+    EXPECT_EQ(summary[2], "Season: 1976-77 (from the file's name)");
+
+    // Without a season in its name the file's abbreviations tell it: only in 1976-77
+    // were there Nets in New York and Kings in Kansas City.
+    const CSeasonImport unnamed = importSeason(referenceFile({"NYN", "BUF", "NOJ", "SAS", "KCK"}), "f.csv", {});
+    EXPECT_EQ(unnamed.season, "1976-77");
+    EXPECT_EQ(unnamed.seasonSource, "the teams' abbreviations");
+    EXPECT_TRUE(unnamed.unknownTeams.empty());
+}
+
+TEST(RealTeams, NicknameAndDivisionOfASeason) {
+    struct CCase {
+        const char* abbreviation;
+        int season;
+        const char* name;  // nullptr: not a team that season
+        int division;
+    };
+    const CCase cases[] = {
+        {"SFW", 1970, "Warriors", 3}, {"SFW", 1971, nullptr, 0},      {"HOU", 1971, "Rockets", 3},
+        {"HOU", 1975, "Rockets", 1},  {"HOU", 1980, "Rockets", 2},    {"ORL", 1989, "Magic", 1},
+        {"ORL", 1990, "Magic", 2},    {"ORL", 1991, "Magic", 0},      {"CHH", 1988, "Hornets", 0},
+        {"NOH", 2003, "Hornets", 1},  {"NOH", 2005, nullptr, 0},      {"NOK", 2006, "Hornets", 2},
+        {"CHA", 2010, "Bobcats", 1},  {"CHA", 2023, "Hornets", 1},    {"WAS", 1990, "Bullets", 0},
+        {"SEA", 2008, nullptr, 0},    {"OKC", 2008, "Thunder", 3},    {"BRK", 1990, nullptr, 0},
+        {"NOP", 2040, "Pelicans", 2}, {"PHW", 1970, nullptr, 0},
+    };
+    for (const CCase& c : cases) {
+        SCOPED_TRACE(std::string(c.abbreviation) + " " + std::to_string(c.season));
+        const std::optional<CRealTeamSeason> team = realTeamInSeason(c.abbreviation, c.season);
+        ASSERT_EQ(team.has_value(), c.name != nullptr);
+        if (!team) continue;
+        EXPECT_EQ(team->name, c.name);
+        EXPECT_EQ(team->division, c.division);
+    }
+}
+
+TEST(RealTeams, SeasonNamedInAText) {
+    const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+        {"player_totals_1990-91_bbref.csv", 1990}, {"1999-00", 1999}, {"totals 1999-2000.csv", 1999},
+        {"2023-24", 2023}, {"1990-92.csv", std::nullopt}, {"totals.csv", std::nullopt}, {"2019-2", std::nullopt}};
+    for (const auto& [text, season] : cases) EXPECT_EQ(seasonNamedIn(text), season) << text;
+    EXPECT_EQ(seasonText(1999), "1999-00");
+    EXPECT_EQ(seasonOfTeams({"KCO", "NOJ", "BUF"}), 1974);
+    EXPECT_EQ(seasonOfTeams({"BRK", "CHO", "XYZ"}), kLastRealSeason);
+}
+
+// Every team of the shared real seasons is known in its season.
+TEST(SeasonImportRealSeason, EveryAbbreviationOfTheSharedSeasonsIsKnown) {
+    const std::string folder = std::string(BRELLION_SOURCE_DIR) + "/../shared/data/";
+    if (!fileExists(folder)) GTEST_SKIP() << "no " << folder;
+    for (const char* season : {"1974-75", "1990-91", "2018-19"}) {
+        const std::string path = folder + "player_totals_" + season + "_bbref.csv";
+        const CSeasonImport imported = importSeasonFile(path, {});
+        EXPECT_EQ(imported.season, season);
+        EXPECT_EQ(imported.unknownTeams, std::vector<std::string>{}) << path;
+    }
 }
 
 TEST(SeasonImport, BadFilesAreRefusedWithFileLineAndColumn) {
