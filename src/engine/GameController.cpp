@@ -171,19 +171,25 @@ void CGameController::endGame() {
         pendingStatistics = statisticsModel();
     else if (doc.showStatsAfterGame)
         showGameStatistics();
-    const bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
+    bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
     finished = CGameResult{};
     finished.score = screen.score;
     finished.periods = doc.game.period - 1;
     finished.tieDecided = screen.tieDecided;
-    finished.recorded = recorded;
     finished.scheduleCell = screen.scheduleCell;
     screen.gameOver = 1;
     ui.redraw();
     if (recorded) {
-        doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
+        // Auto-play would replay a game whose result found no place, forever.
+        const std::optional<std::string> problem =
+            doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[1], screen.score[2]);
+        if (problem) {
+            ui.message("The game could not be recorded: " + *problem + ".");
+            recorded = false;
+        }
         screen.statsTeam = 2;
     }
+    finished.recorded = recorded;
     if (!recorded) doc.autoPlay = 0;
     if (doc.autoPlay) {
         screen.newGamePending = 1;

@@ -51,16 +51,15 @@ public:
     }
 
     // A "playoff game" keeps only its lines: the fixture has no playoff area.
-    void recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) override {
-        if (doc.playType != EPlayType::Playoff) {
-            recordFinishedGame(doc, cell, visitorScore, homeScore);
-            return;
-        }
+    std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
+                                          int homeScore) override {
+        if (doc.playType != EPlayType::Playoff) return recordFinishedGame(doc, cell, visitorScore, homeScore);
         ++playoffGames;
         lastVisitorScore = visitorScore;
         CLeagueTransaction tx(doc.dataFolder, doc.leagueName);
         recordStatistics(tx, doc);
         tx.commit();
+        return std::nullopt;
     }
 };
 
