@@ -302,6 +302,7 @@ TEST(SeasonImport, AlignmentChoosesNamesGroupsControlsAndPlayoffs) {
     };
     const CCase cases[] = {
         {"{", "a.json: not valid JSON: "},
+        {R"({"injuries": -1e999})", "a.json: not valid JSON: "},  // beyond any number type
         {R"({"teams": [{"abbreviation": "XYZ", "division": "Atlantic"}]})",
          "a.json: team \"XYZ\" is not in the season file"},
         {R"({"teams": [{"abbreviation": "BOS", "division": "Atlantic"}]})",
