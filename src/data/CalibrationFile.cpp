@@ -18,10 +18,14 @@ CFileError damaged(const std::string& path) {
 bool readCalibrationOption(const std::string& dataFolder, const std::string& leagueName) {
     const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
     if (!fileExists(path)) return false;
+    return decodeCalibrationOption(readAll(path), path);
+}
+
+bool decodeCalibrationOption(std::string_view text, const std::string& path) {
     nlohmann::json settings;
     try {
-        settings = nlohmann::json::parse(readAll(path));
-    } catch (const nlohmann::json::parse_error&) {
+        settings = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {  // a syntax error, or a number beyond any type
         throw damaged(path);
     }
     if (!settings.is_object() || !settings.contains("calibration") || !settings["calibration"].is_boolean())

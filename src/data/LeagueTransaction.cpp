@@ -26,17 +26,6 @@ constexpr std::string_view kCompleteMark = "COMPLETE\n";
 // Unchanged runs shorter than this stay inside one region: fewer, larger writes.
 constexpr std::size_t kRegionGap = 32;
 
-struct CRegion {
-    std::size_t offset = 0;
-    std::string bytes;
-};
-
-struct CFileChange {
-    std::string extension;
-    std::vector<CRegion> regions;
-    long long newSize = -1;  // -1: the size stays
-};
-
 [[noreturn]] void failOn(const std::string& what, const std::string& path, int error) {
     throw CFileError(what + " " + path + ": " + std::strerror(error));
 }
@@ -92,21 +81,21 @@ public:
         start = offset;
         end = offset + 1;
     }
-    std::vector<CRegion> finish(std::size_t compared) {
+    std::vector<CJournalRegion> finish(std::size_t compared) {
         close();
-        if (after.size() > compared) regions.push_back(CRegion{compared, after.substr(compared)});
+        if (after.size() > compared) regions.push_back(CJournalRegion{compared, after.substr(compared)});
         return std::move(regions);
     }
 
 private:
     const std::string& after;
-    std::vector<CRegion> regions;
+    std::vector<CJournalRegion> regions;
     bool open = false;
     std::size_t start = 0;
     std::size_t end = 0;
 
     void close() {
-        if (open) regions.push_back(CRegion{start, after.substr(start, end - start)});
+        if (open) regions.push_back(CJournalRegion{start, after.substr(start, end - start)});
         open = false;
     }
 };
@@ -127,7 +116,7 @@ void compareStretch(CRegionCollector& collector, const char* before, std::size_t
 // writer's lock, what the transaction read): from memory when the file's bytes
 // are kept, else streamed through one small buffer rather than kept as a second
 // image; growth is one region at the end.
-std::vector<CRegion> changedRegions(const std::string& path, const std::string& after) {
+std::vector<CJournalRegion> changedRegions(const std::string& path, const std::string& after) {
     CRegionCollector collector(after);
     if (const std::string* kept = keptFileImage(path)) {
         const std::size_t compared = std::min(kept->size(), after.size());
@@ -154,15 +143,17 @@ void appendNumber(std::string& out, unsigned long long value) {
     for (int i = 0; i < 8; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
-std::string encodeJournal(const std::vector<CFileChange>& changes) {
+}  // namespace
+
+std::string encodeJournal(const std::vector<CJournalChange>& changes) {
     std::string out(kMagic);
     appendNumber(out, changes.size());
-    for (const CFileChange& change : changes) {
+    for (const CJournalChange& change : changes) {
         appendNumber(out, change.extension.size());
         out += change.extension;
         appendNumber(out, static_cast<unsigned long long>(change.newSize));
         appendNumber(out, change.regions.size());
-        for (const CRegion& region : change.regions) {
+        for (const CJournalRegion& region : change.regions) {
             appendNumber(out, region.offset);
             appendNumber(out, region.bytes.size());
             out += region.bytes;
@@ -174,6 +165,8 @@ std::string encodeJournal(const std::vector<CFileChange>& changes) {
     out += kCompleteMark;
     return out;
 }
+
+namespace {
 
 // Reads the journal's fields; any shortfall or absurd count makes it incomplete.
 class CJournalReader {
@@ -206,9 +199,9 @@ bool knownExtension(const std::string& extension) {
            std::find(kLeagueFileExtensions.begin(), kLeagueFileExtensions.end(), extension) != kLeagueFileExtensions.end();
 }
 
-// The changes of a complete journal; nothing when it is incomplete or damaged
-// (a journal only ever names the league's own files and its calibration setting).
-std::optional<std::vector<CFileChange>> decodeJournal(std::string_view bytes) {
+}  // namespace
+
+std::optional<std::vector<CJournalChange>> decodeJournal(std::string_view bytes) {
     const std::size_t trailer = 8 + kCompleteMark.size();
     if (bytes.size() < kMagic.size() + trailer || bytes.substr(0, kMagic.size()) != kMagic ||
         bytes.substr(bytes.size() - kCompleteMark.size()) != kCompleteMark)
@@ -219,11 +212,11 @@ std::optional<std::vector<CFileChange>> decodeJournal(std::string_view bytes) {
     CJournalReader checksum(bytes.substr(body.size(), 8));
     if (checksum.number() != sum.result()) return std::nullopt;
     CJournalReader reader(body.substr(kMagic.size()));
-    std::vector<CFileChange> changes;
+    std::vector<CJournalChange> changes;
     const auto fileCount = reader.number();
     if (!fileCount || *fileCount > kLeagueFileExtensions.size() + 1) return std::nullopt;
     for (unsigned long long f = 0; f < *fileCount; ++f) {
-        CFileChange change;
+        CJournalChange change;
         const auto nameSize = reader.number();
         const auto name = nameSize ? reader.text(*nameSize) : std::nullopt;
         const auto newSize = reader.number();
@@ -236,13 +229,15 @@ std::optional<std::vector<CFileChange>> decodeJournal(std::string_view bytes) {
             const auto size = reader.number();
             auto data = size ? reader.text(*size) : std::nullopt;
             if (!offset || !data || *offset > (1ull << 40)) return std::nullopt;
-            change.regions.push_back(CRegion{*offset, std::move(*data)});
+            change.regions.push_back(CJournalRegion{*offset, std::move(*data)});
         }
         changes.push_back(std::move(change));
     }
     if (reader.offset() != body.size() - kMagic.size()) return std::nullopt;
     return changes;
 }
+
+namespace {
 
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -268,7 +263,7 @@ void writeJournal(const std::string& path, const std::string& bytes, bool synced
 
 // Blocks for the file's growth, reserved before the journal so that a full
 // disk is found while the league is still as before. The size stays.
-void reserveGrowth(const std::string& path, const CFileChange& change) {
+void reserveGrowth(const std::string& path, const CJournalChange& change) {
     if (change.newSize <= 0) return;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -286,12 +281,12 @@ void checkWritable(const std::string& path) {
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) failOn("Cannot write", path, errno);
 }
 
-void applyChange(const std::string& path, const CFileChange& change, bool synced) {
+void applyChange(const std::string& path, const CJournalChange& change, bool synced) {
     keptFileWritten(path, nullptr);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) failOn("Cannot write", path, errno);
     bool done = true;
-    for (const CRegion& region : change.regions)
+    for (const CJournalRegion& region : change.regions)
         done = done && writeAt(fd, region.bytes.data(), region.bytes.size(), static_cast<off_t>(region.offset));
     if (done && change.newSize >= 0) {
         if (const int injected = beforeWriteStep()) {
@@ -307,10 +302,10 @@ void applyChange(const std::string& path, const CFileChange& change, bool synced
     if (!done) failOn("Cannot write", path, saved);
 }
 
-void applyChanges(const std::string& folder, const std::string& league, const std::vector<CFileChange>& changes,
+void applyChanges(const std::string& folder, const std::string& league, const std::vector<CJournalChange>& changes,
                   bool synced) {
     const CLeagueFiles files(folder, league);
-    for (const CFileChange& change : changes) applyChange(files.withExtension(change.extension), change, synced);
+    for (const CJournalChange& change : changes) applyChange(files.withExtension(change.extension), change, synced);
     if (synced) syncFolder(folder);
 }
 
@@ -405,9 +400,9 @@ void CLeagueTransaction::write(const std::string& path, std::size_t offset, std:
 }
 
 void CLeagueTransaction::commit() {
-    std::vector<CFileChange> changes;
+    std::vector<CJournalChange> changes;
     for (auto& [extension, file] : stagedFiles) {
-        CFileChange change{extension, changedRegions(files().withExtension(extension), file.after), -1};
+        CJournalChange change{extension, changedRegions(files().withExtension(extension), file.after), -1};
         if (file.after.size() != file.size || (!file.existed && file.created))
             change.newSize = static_cast<long long>(file.after.size());
         if (!change.regions.empty() || change.newSize >= 0) changes.push_back(std::move(change));
@@ -415,7 +410,7 @@ void CLeagueTransaction::commit() {
     if (changes.empty()) return;
     CLeagueApplyLock apply(folder, league);
     const bool synced = !leagueWritesBatched(folder, league);
-    for (const CFileChange& change : changes) {
+    for (const CJournalChange& change : changes) {
         checkWritable(files().withExtension(change.extension));
         reserveGrowth(files().withExtension(change.extension), change);
     }

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One change of a league as one transaction across its files (.dta, .lge,
 // .sch, .sta, and the calibration setting .cal). Use:
@@ -73,6 +75,25 @@ private:
 
     CStagedFile& staged(const std::string& path);
 };
+
+// One file's changes as the journal keeps them.
+struct CJournalRegion {
+    std::size_t offset = 0;
+    std::string bytes;
+};
+
+struct CJournalChange {
+    std::string extension;
+    std::vector<CJournalRegion> regions;
+    long long newSize = -1;  // -1: the size stays
+};
+
+// The journal's bytes: the changes, a checksum and the completion mark.
+std::string encodeJournal(const std::vector<CJournalChange>& changes);
+
+// The changes of a complete journal; nothing when it is incomplete or damaged
+// (a journal only ever names the league's own files and its calibration setting).
+std::optional<std::vector<CJournalChange>> decodeJournal(std::string_view bytes);
 
 // Called whenever a league is opened (every command of the command line, the
 // window's league commands and game starts, every transaction): a complete

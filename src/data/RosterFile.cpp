@@ -178,18 +178,23 @@ std::array<CPlayer, kFreeAgentSlots + 1> readFreeAgents(const std::string& path,
     return agents;
 }
 
+std::size_t playerRecordOffset(ERosterHalf half, int team, int slot) {
+    return teamsOffset(half) + (team - 1) * kTeamBlockSize + 32 + (slot - 1) * kPlayerRecordSize;
+}
+
+std::size_t freeAgentRecordOffset(ERosterHalf half, int n) {
+    return freeAgentsOffset(half) + (n - 1) * kPlayerRecordSize;
+}
+
 CRosterData decodeRosterData(std::string_view image, ERosterHalf half, bool tolerant) {
     CRosterData data;
     for (int team = 1; team <= kMaxTeams; ++team) {
-        std::size_t block = teamsOffset(half) + (team - 1) * kTeamBlockSize;
-        data.teamNames[team] = readText(image, block, 32);
+        data.teamNames[team] = readText(image, teamsOffset(half) + (team - 1) * kTeamBlockSize, 32);
         for (int slot = 1; slot <= kTeamSlots; ++slot)
-            data.teams[team][slot] =
-                readPlayerRecord(image, block + 32 + (slot - 1) * kPlayerRecordSize, slot, tolerant);
+            data.teams[team][slot] = readPlayerRecord(image, playerRecordOffset(half, team, slot), slot, tolerant);
     }
     for (int n = 1; n <= kFreeAgentSlots; ++n)
-        data.freeAgents[n] =
-            readPlayerRecord(image, freeAgentsOffset(half) + (n - 1) * kPlayerRecordSize, n, tolerant);
+        data.freeAgents[n] = readPlayerRecord(image, freeAgentRecordOffset(half, n), n, tolerant);
     return data;
 }
 

@@ -72,6 +72,10 @@ CPlayer decodeTotals(std::string_view image);
 void encodeHalf(std::string& image, ERosterHalf half, const CRosterData& data);
 constexpr std::size_t kPlayerRecordSize = 105;
 CPlayer readPlayerRecord(std::string_view image, std::size_t offset, int position, bool tolerant);
+// Where the record of a team's slot (team 1..32, slot 1..15) or of free agent
+// n (1..96) starts in the file.
+std::size_t playerRecordOffset(ERosterHalf half, int team, int slot);
+std::size_t freeAgentRecordOffset(ERosterHalf half, int n);
 void writePlayerRecord(std::string& image, std::size_t offset, int position, const CPlayer& player);
 
 }  // namespace brellion

@@ -17,10 +17,6 @@ constexpr int kRosterSlots = 15;
 
 std::size_t halfOffset(EStatHalf half) { return half == EStatHalf::Season ? 1 : 1 + kHalfDistance; }
 
-std::size_t recordOffset(EStatHalf half, int team, int record) {
-    return halfOffset(half) + kTeamBlockSize * team + kStatRecordSize * (record - 1);
-}
-
 std::size_t otherHalfOffset(EStatHalf half, std::size_t offset) {
     return half == EStatHalf::Season ? offset + kHalfDistance : offset - kHalfDistance;
 }
@@ -90,6 +86,10 @@ int recordForPlayer(CGameStatistics& stats, int first, const std::string& name) 
 
 }  // namespace
 
+std::size_t statRecordOffset(EStatHalf half, int team, int record) {
+    return halfOffset(half) + kTeamBlockSize * team + kStatRecordSize * (record - 1);
+}
+
 CSimPlayer readStatRecord(std::string_view image, std::size_t offset) {
     CSimPlayer record;
     record.statName = readText(image, offset, 16);
@@ -120,7 +120,7 @@ CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf 
     CTeamStatistics records;
     if (team < 0 || team >= kMaxTeams) return records;
     const std::string image = readAll(path);
-    for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, recordOffset(half, team, r));
+    for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, statRecordOffset(half, team, r));
     return records;
 }
 
@@ -132,7 +132,8 @@ std::vector<CSimPlayer> decodeAllStatistics(std::string_view image, EStatHalf ha
     std::vector<CSimPlayer> records;
     records.reserve(kMaxTeams * kStatTeamRecords);
     for (int t = 0; t < kMaxTeams; ++t)
-        for (int r = 1; r <= kStatTeamRecords; ++r) records.push_back(readStatRecord(image, recordOffset(half, t, r)));
+        for (int r = 1; r <= kStatTeamRecords; ++r)
+            records.push_back(readStatRecord(image, statRecordOffset(half, t, r)));
     return records;
 }
 
@@ -154,7 +155,8 @@ CGameStatistics loadGameStatistics(const std::string& path, const CLeagueTeamNam
         const int team = statisticsBlockIndex(leagueTeamNames, *names[side]);
         CTeamStatistics records;
         if (team >= 0)
-            for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, recordOffset(half, team, r));
+            for (int r = 1; r <= kStatTeamRecords; ++r)
+                records[r] = readStatRecord(image, statRecordOffset(half, team, r));
         for (int r = 1; r <= kStatPlayerRecords; ++r) {
             int matched = 0;
             for (int s = 1; s <= 30 && !matched; ++s)
@@ -197,7 +199,7 @@ void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int si
     auto record = [&](int index, int recordNumber, const CBoxLine& line) {
         CSimPlayer& entry = stats.simList[index];
         const int injury = newInjuryCount(entry, line);
-        const std::size_t offset = recordOffset(half, team, recordNumber);
+        const std::size_t offset = statRecordOffset(half, team, recordNumber);
         writeNameAndInjury(image, otherHalfOffset(half, offset), entry.statName, injury);
         addBoxLine(entry, line, injury);
         writeStatRecord(image, offset, entry);
@@ -215,7 +217,7 @@ void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int si
 
     for (int r = 1; r <= kStatPlayerRecords; ++r)
         if (loadedInjury[r] > 0)
-            writeNumber(image, recordOffset(half, team, r) + 16, 16, loadedInjury[r] - 1);
+            writeNumber(image, statRecordOffset(half, team, r) + 16, 16, loadedInjury[r] - 1);
 }
 
 void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, kMaxTeams>& teamPlayerNames,
@@ -241,9 +243,9 @@ void rekeyStatistics(CLeagueTransaction& tx, const std::string& path,
 
     for (int t = 0; t < kMaxTeams; ++t) {
         for (int s = 1; s <= kRosterSlots; ++s)
-            writeStatRecord(image, recordOffset(EStatHalf::Season, t, s), recordFor(teamPlayerNames[t][s]));
+            writeStatRecord(image, statRecordOffset(EStatHalf::Season, t, s), recordFor(teamPlayerNames[t][s]));
         for (int r = kRosterSlots + 1; r <= kStatPlayerRecords; ++r)
-            writeStatRecord(image, recordOffset(EStatHalf::Season, t, r), emptyRecord(""));
+            writeStatRecord(image, statRecordOffset(EStatHalf::Season, t, r), emptyRecord(""));
     }
     for (int n = 1; n <= 96; ++n) writeStatRecord(image, freeAgentOffset(n), recordFor(freeAgentNames[n]));
 }

@@ -31,6 +31,9 @@ inline EStatHalf statHalfForPlayType(EPlayType playType) {
     return playType == EPlayType::Playoff ? EStatHalf::Playoff : EStatHalf::Season;
 }
 
+// Where record 1..32 of the 0-based block `team` of the half starts in the file.
+std::size_t statRecordOffset(EStatHalf half, int team, int record);
+
 // Records 1..32 of one block (index 0 unused); `team` is the 0-based block index.
 using CTeamStatistics = std::array<CSimPlayer, kStatTeamRecords + 1>;
 

@@ -165,18 +165,25 @@ void CGameController::endGame() {
         pendingStatistics = statisticsModel();
     else if (doc.showStatsAfterGame)
         showGameStatistics();
-    const bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
+    bool recorded = screen.leagueGame && doc.leagueDriver && isLeaguePlay(doc.playType);
     finished = CGameResult{};
     finished.score = screen.score;
     finished.periods = doc.game.period - 1;
     finished.tieDecided = screen.tieDecided;
-    finished.recorded = recorded;
     finished.scheduleCell = screen.scheduleCell;
     screen.gameOver = true;
     ui.redraw();
     if (recorded) {
-        doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[ESide::Visitor], screen.score[ESide::Home]);
+        // Auto-play would replay a game whose result found no place, forever.
+        const std::optional<std::string> problem =
+            doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[ESide::Visitor],
+                                     screen.score[ESide::Home]);
+        if (problem) {
+            ui.message("The game could not be recorded: " + *problem + ".");
+            recorded = false;
+        }
     }
+    finished.recorded = recorded;
     if (!recorded) doc.autoPlay = false;
     if (doc.autoPlay) {
         screen.newGamePending = true;

@@ -2,6 +2,9 @@
 
 #include "data/ScheduleFile.h"
 
+#include <optional>
+#include <string>
+
 namespace brellion {
 
 class CGameContext;
@@ -27,8 +30,10 @@ public:
     // The end of a league or playoff game, as one change of the league: the
     // result (into the season grid's `cell`, or into the playoff area with the
     // series advanced, which may update `cell`) and both teams' box lines added
-    // to the statistics file. Nothing is recorded when the result has no place.
-    virtual void recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) = 0;
+    // to the statistics file. Nothing is recorded when the result has no place;
+    // the reason is returned then, naming the file at fault.
+    virtual std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
+                                                  int homeScore) = 0;
 };
 
 }  // namespace brellion

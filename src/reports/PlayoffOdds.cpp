@@ -10,6 +10,7 @@
 #include "engine/GameSetup.h"
 #include "engine/LeagueCalibration.h"
 #include "season/playoff_bracket.h"
+#include "season/SeasonRunner.h"
 #include "season/playoffs.h"
 #include "season/standings.h"
 
@@ -38,6 +39,7 @@ using CTeamInjuries = std::array<int, kTeamSlots + 1>;  // by roster record
 // The league as its files hold it, read once and shared by every thread.
 struct CLeagueSnapshot {
     CLeagueDef league;
+    std::string schedulePath;
     CScheduleGrid grid;
     std::optional<CPlayoffArea> area;
     CLeagueAverages averages;
@@ -85,6 +87,7 @@ CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagu
     CLeagueSnapshot s;
     if (!readLeagueFile(folder, leagueName, s.league))
         throw std::runtime_error("League \"" + leagueName + "\" has no league file " + files.league());
+    s.schedulePath = files.schedule();
     s.grid = readScheduleGrid(folder, leagueName);
     s.area = readPlayoffArea(folder, leagueName);
     s.leagueTeamNames = s.league.teamNames();
@@ -158,7 +161,9 @@ private:
             const CPlayoffNextGame& next = *state.next;
             const auto score = playGame(next.visitor, next.home);
             if (!score) return;
-            recordPlayoffGame(*area, next, score->first, score->second);
+            if (!recordPlayoffGame(*area, next, score->first, score->second))
+                throw std::runtime_error(gameDateText(EPlayType::Playoff, {kPostMonth, next.gameDay, next.slot}) +
+                                         " has no place in the playoff area of " + league.schedulePath);
         }
     }
 

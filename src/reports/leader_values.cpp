@@ -16,6 +16,25 @@ constexpr double kSeasonGames = 82;
 // Like the per-game values, a percentage divides by 1 when nothing was attempted.
 double percent(int made, int attempted) { return perGame(made, attempted) * 100; }
 
+// The derived values the lists rank by beyond the per-game ones.
+constexpr double CPlayer::*kRankedValues[] = {
+    &CPlayer::mvpValue,           &CPlayer::betterValue,         &CPlayer::rateOffMovement,
+    &CPlayer::rateOffPenetration, &CPlayer::rateOffPost,         &CPlayer::rateOffTransition,
+    &CPlayer::rateDefMovement,    &CPlayer::rateDefPenetration,  &CPlayer::rateDefPost,
+    &CPlayer::rateDefTransition,  &CPlayer::totalOffMovement,    &CPlayer::totalOffPenetration,
+    &CPlayer::totalOffPost,       &CPlayer::totalOffTransition,  &CPlayer::totalDefMovement,
+    &CPlayer::totalDefPenetration, &CPlayer::totalDefPost,       &CPlayer::totalDefTransition,
+    &CPlayer::trueRatingsMvp,
+};
+
+// A record without minutes (a damaged statistics file) or a league without
+// totals (a missing or short roster file) divides by zero in the rating
+// formulas; such a value has nothing to show and is 0, as an empty per-game value is.
+void emptyNonFiniteValues(CPlayer& player) {
+    for (double CPlayer::*value : kRankedValues)
+        if (!std::isfinite(player.*value)) player.*value = 0;
+}
+
 // The derived values both lists share, after the per-game values.
 void computeRatingValues(CPlayer& player, int mode, const CLeagueAverages& averages, std::optional<double> forcedMvp) {
     if (forcedMvp)
@@ -29,6 +48,7 @@ void computeRatingValues(CPlayer& player, int mode, const CLeagueAverages& avera
     computeSeasonScaledValues(player);
     computeProduction(player, mode);
     computeTrueRatingsMvp(player, averages.lgProduction48);
+    emptyNonFiniteValues(player);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ public:
         nlohmann::json json;
         try {
             json = nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& error) {
+        } catch (const nlohmann::json::exception& error) {  // a syntax error, or a number beyond any type
             fail(std::string("not valid JSON: ") + error.what());
         }
         if (!json.is_object()) fail("not a JSON object");

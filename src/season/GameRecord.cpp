@@ -48,13 +48,33 @@ void recordStatistics(CLeagueTransaction& tx, CGameContext& doc) {
     }
 }
 
-void recordFinishedGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) {
+// A playoff result is placed by the teams' names, which two teams of the
+// league may share once its file is damaged.
+std::string unplacedResultReason(const CGameContext& doc) {
+    const std::string schedule = doc.files().schedule();
+    if (doc.playType != EPlayType::Playoff)
+        return "the season grid of the schedule file " + schedule + " has no such cell";
+    CLeagueDef league;
+    readLeagueFile(doc.dataFolder, doc.leagueName, league);
+    for (const std::string* name : {&doc.visitorName, &doc.homeName}) {
+        int teams = 0;
+        for (int number = 1; number <= static_cast<int>(league.teams.size()); ++number)
+            teams += league.teamName(number) == *name ? 1 : 0;
+        if (teams > 1) return "the league file " + doc.files().league() + " names more than one team \"" + *name + "\"";
+    }
+    return "the playoff area of the schedule file " + schedule + " has no next game of " + doc.visitorName + " at " +
+           doc.homeName;
+}
+
+std::optional<std::string> recordFinishedGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
+                                              int homeScore) {
     CLeagueTransaction tx(doc.dataFolder, doc.leagueName);
     const bool placed = doc.playType == EPlayType::Playoff ? placePlayoffResult(tx, doc, cell, visitorScore, homeScore)
                                                            : placeSeasonResult(tx, doc, cell, visitorScore, homeScore);
-    if (!placed) return;
+    if (!placed) return unplacedResultReason(doc);
     recordStatistics(tx, doc);
     tx.commit();
+    return std::nullopt;
 }
 
 }  // namespace brellion

@@ -2,6 +2,9 @@
 
 #include "data/ScheduleFile.h"
 
+#include <optional>
+#include <string>
+
 // The end of a league or playoff game, recorded as one change of the league.
 namespace brellion {
 
@@ -22,8 +25,13 @@ bool placePlayoffResult(CLeagueTransaction& tx, const CGameContext& doc, CGridPo
 // Both teams' box lines added to the statistics file's half of the play type.
 void recordStatistics(CLeagueTransaction& tx, CGameContext& doc);
 
+// Why the document's finished game has no place in the league's files, naming
+// the file at fault.
+std::string unplacedResultReason(const CGameContext& doc);
+
 // The result and both teams' lines in one transaction, or nothing at all when
-// the result has no place.
-void recordFinishedGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore);
+// the result has no place: its reason is returned then.
+std::optional<std::string> recordFinishedGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
+                                              int homeScore);
 
 }  // namespace brellion

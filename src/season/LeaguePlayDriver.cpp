@@ -149,8 +149,9 @@ void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, i
     }
 }
 
-void CLeaguePlayDriver::recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) {
-    recordFinishedGame(doc, cell, visitorScore, homeScore);
+std::optional<std::string> CLeaguePlayDriver::recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
+                                                         int homeScore) {
+    return recordFinishedGame(doc, cell, visitorScore, homeScore);
 }
 
 }  // namespace brellion

@@ -24,7 +24,8 @@ public:
     std::function<void(CGameContext&)> showPlayoffResults;
 
     bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) override;
-    void recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) override;
+    std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
+                                          int homeScore) override;
 
 private:
     bool setUpSeasonGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const;

@@ -1,6 +1,7 @@
 #include "season/SeasonRunner.h"
 
 #include "data/LeagueFile.h"
+#include "season/GameRecord.h"
 #include "season/playoff_bracket.h"
 #include "season/playoffs.h"
 #include "season/schedule_command.h"
@@ -210,14 +211,18 @@ void CSeasonRunner::playGame(ENext kind) {
     const auto gameIndex = static_cast<std::uint32_t>(gamesPlayed());
     const bool started = controller.setUpGame(CGameSetup::nextLeagueGame(), gameSeed(seed, gameIndex));
     if (!started || !controller.screen.leagueGame)
-        refuseGame(kind, gameDateText(doc.playType, controller.screen.scheduleCell));
-    lastGame = finalScoreOf(doc, controller.playToEnd());
+        refuseStart(kind, gameDateText(doc.playType, controller.screen.scheduleCell));
+    const CGameResult result = controller.playToEnd();
+    lastGame = finalScoreOf(doc, result);
+    if (!result.recorded)
+        refuseGame(lastGame.date, lastGame.visitor + " at " + lastGame.home,
+                   "could not be recorded: " + unplacedResultReason(doc));
     ++(kind == ENext::Playoff ? playoffGames : seasonGames);
 }
 
 // The refusal names the game (its date and teams) and the file at fault: the
 // schedule when it names a team the league does not have, else the roster.
-void CSeasonRunner::refuseGame(ENext kind, const std::string& date) {
+void CSeasonRunner::refuseStart(ENext kind, const std::string& date) {
     std::string reason = game.ui.messages.empty() ? "it is no league game" : game.ui.messages.back();
     if (!reason.empty() && reason.back() == '.') reason.pop_back();
     const auto [visitor, home] = scheduledTeams(kind);
@@ -234,9 +239,12 @@ void CSeasonRunner::refuseGame(ENext kind, const std::string& date) {
                 std::to_string(visitorName.empty() ? visitor : home) + ", which the league file " +
                 CLeagueFiles(folder, league).league() + " does not have";
     game.controller.exitGame();
+    refuseGame(date, teamText(visitorName, visitor) + " at " + teamText(homeName, home), "could not start: " + fault);
+}
+
+void CSeasonRunner::refuseGame(const std::string& date, const std::string& teams, const std::string& failure) const {
     throw CSeasonRunError("Game " + std::to_string(gamesPlayed() + 1) + " of the run, " + date + " of the league \"" +
-                          league + "\" (" + teamText(visitorName, visitor) + " at " + teamText(homeName, home) +
-                          "), could not start: " + fault);
+                          league + "\" (" + teams + "), " + failure);
 }
 
 // The team numbers of the game the run is to play next, as its file gives them.

@@ -116,7 +116,8 @@ private:
     bool cancelled() const { return cancel && cancel->load(); }
     bool playGames(const CSeasonPlan& plan, bool playoffsOnly);
     void playGame(ENext kind);
-    [[noreturn]] void refuseGame(ENext kind, const std::string& date);
+    [[noreturn]] void refuseStart(ENext kind, const std::string& date);
+    [[noreturn]] void refuseGame(const std::string& date, const std::string& teams, const std::string& failure) const;
     std::pair<int, int> scheduledTeams(ENext kind) const;
 };
 

@@ -29,7 +29,8 @@ TEST(CalibrationFile, NoFileMeansOffAndTheWrittenOptionIsReadBack) {
 
 TEST(CalibrationFile, ADamagedFileIsAnErrorNamingIt) {
     test::CTempDir dir;
-    for (const char* text : {"", "{\"calibration\": ", "[true]", "{\"calibration\": 1}", "{\"other\": true}"}) {
+    for (const char* text : {"", "{\"calibration\": ", "[true]", "{\"calibration\": 1}", "{\"other\": true}",
+                             "{\"calibration\": 1e999}"}) {
         SCOPED_TRACE(text);
         replaceFile(dir.file("lg.cal"), text);
         EXPECT_THROW_MSG(readCalibrationOption(dir.path(), "lg"), CFileError,

@@ -12,10 +12,10 @@ namespace {
 using namespace std::string_literals;
 
 constexpr std::size_t seasonRecord(int team, int record) {
-    return test::statRecordOffset(EStatHalf::Season, team, record);
+    return test::statRecordAt(EStatHalf::Season, team, record);
 }
 constexpr std::size_t playoffRecord(int team, int record) {
-    return test::statRecordOffset(EStatHalf::Playoff, team, record);
+    return test::statRecordAt(EStatHalf::Playoff, team, record);
 }
 
 class StatisticsFileTest : public ::testing::Test {

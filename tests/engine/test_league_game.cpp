@@ -52,16 +52,15 @@ public:
     }
 
     // A "playoff game" keeps only its lines: the fixture has no playoff area.
-    void recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) override {
-        if (doc.playType != EPlayType::Playoff) {
-            recordFinishedGame(doc, cell, visitorScore, homeScore);
-            return;
-        }
+    std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
+                                          int homeScore) override {
+        if (doc.playType != EPlayType::Playoff) return recordFinishedGame(doc, cell, visitorScore, homeScore);
         ++playoffGames;
         lastVisitorScore = visitorScore;
         CLeagueTransaction tx(doc.dataFolder, doc.leagueName);
         recordStatistics(tx, doc);
         tx.commit();
+        return std::nullopt;
     }
 };
 
@@ -180,7 +179,7 @@ TEST_F(CLeagueGame, AnInjuredPlayerSitsOutAndHealsAGame) {
     CSimPlayer record;
     record.statName = hurt;
     record.statInjury = 3;
-    writeStatRecord(image, test::statRecordOffset(EStatHalf::Season, visitor - 1, 1), record);
+    writeStatRecord(image, test::statRecordAt(EStatHalf::Season, visitor - 1, 1), record);
     replaceFile(folder.file("fix.sta"), image);
 
     playToTheEnd();

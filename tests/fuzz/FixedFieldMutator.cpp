@@ -1,9 +1,10 @@
-// Mutations that keep a file's size and work on its fixed-width fields, so the
-// fuzzers reach the code behind the readers with whole, plausible files: a
-// field is a run of bytes with its zero fill up to the next field; it gets
-// another number (in the files' encoding: digits, then zero bytes), zeros,
-// random bytes, digits running into the next field, the bytes of another
-// place, or one of libFuzzer's own mutations kept within its bytes.
+// Mutations that work on a file's fixed-width fields, so the fuzzers reach the
+// code behind the readers with whole, plausible files: a field is a run of
+// bytes with its zero fill up to the next field; it gets another number (in
+// the files' encoding: digits, then zero bytes), zeros, random bytes, digits
+// running into the next field, the bytes of another place, or one of
+// libFuzzer's own mutations kept within its bytes. Now and then the file is
+// cut short or extended instead, with zero bytes or a copy of its own bytes.
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -82,12 +83,26 @@ void mutateField(std::uint8_t* data, std::size_t size, std::minstd_rand& random)
     }
 }
 
+// A new size up to `maxSize`: shorter, or longer by zero bytes or by bytes of the file.
+std::size_t resize(std::uint8_t* data, std::size_t size, std::size_t maxSize, std::minstd_rand& random) {
+    if (random() % 2 == 0 || size >= maxSize) return random() % size;
+    const std::size_t grown = size + 1 + random() % std::min<std::size_t>(maxSize - size, kWidestField * 64);
+    if (random() % 2 == 0) {
+        std::memset(data + size, 0, grown - size);
+        return grown;
+    }
+    const std::size_t from = random() % size;
+    for (std::size_t at = size; at < grown; ++at) data[at] = data[from + (at - size) % (size - from)];
+    return grown;
+}
+
 }  // namespace
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
     if (size == 0) return LLVMFuzzerMutate(data, size, maxSize);
     std::minstd_rand random(seed);
+    if (random() % 16 == 0) return resize(data, size, maxSize, random);
     const int fields = 1 + static_cast<int>(random() % 4);
     for (int i = 0; i < fields; ++i) mutateField(data, size, random);
     return size;

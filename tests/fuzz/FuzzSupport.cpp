@@ -5,7 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace brellion::fuzz {
 
@@ -26,6 +29,26 @@ const std::string& demoFile(const std::string& extension) {
     if (found == files.end())
         found = files.emplace(extension, readAll(demoFolder() + kDemoLeagueName + extension)).first;
     return found->second;
+}
+
+// Hashes only, in a table allocated once (an allocation per run would look
+// like a leak to libFuzzer): a collision merely skips one check. The table is
+// emptied when half full.
+bool firstSeen(std::string_view bytes, int kind) {
+    constexpr std::size_t kSlots = std::size_t{1} << 22;
+    static std::vector<std::size_t> table(kSlots);
+    static std::size_t used = 0;
+    const std::size_t hash = (std::hash<std::string_view>{}(bytes) * 31 + static_cast<std::size_t>(kind)) | 1;
+    std::size_t slot = hash & (kSlots - 1);
+    while (table[slot] != 0 && table[slot] != hash) slot = (slot + 1) & (kSlots - 1);
+    if (table[slot] == hash) return false;
+    if (++used > kSlots / 2) {
+        std::fill(table.begin(), table.end(), 0);
+        used = 1;
+        slot = hash & (kSlots - 1);
+    }
+    table[slot] = hash;
+    return true;
 }
 
 void requireSame(std::string_view expected, std::string_view actual, const char* property) {

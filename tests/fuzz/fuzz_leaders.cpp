@@ -8,15 +8,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // A whole statistics file beside the demo league's other files: a list of the
 // League Leaders dialog.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brellion;
-    static const CLeadersFiles demo = readLeadersFiles(fuzz::demoFolder(), kDemoLeagueName);
+    // The demo league's files, read once; each input's records take the place of the last.
+    static CLeadersFiles files = readLeadersFiles(fuzz::demoFolder(), kDemoLeagueName);
     static const CLeagueAverages averages = leagueAveragesFromTotals(fuzz::demoFolder() + kDemoLeagueName + ".dta");
-    const std::string image(reinterpret_cast<const char*>(data), size);
-    CLeadersFiles files = demo;
+    const std::string_view image(reinterpret_cast<const char*>(data), size);
     files.seasonRecords = decodeAllStatistics(image, EStatHalf::Season);
     files.playoffRecords = decodeAllStatistics(image, EStatHalf::Playoff);
     CLeadersSettings settings;
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.averages = averages;
     // Every list sorts all 1024 records: one source, mode, category and filter
     // per input, chosen by the input, keeps the run fast.
-    const std::size_t choice = std::hash<std::string>{}(image);
+    const std::size_t choice = std::hash<std::string_view>{}(image);
     const ELeadersSource sources[] = {ELeadersSource::Simulated, ELeadersSource::Playoff, ELeadersSource::Actual};
     const ELeadersMode modes[] = {ELeadersMode::Players, ELeadersMode::TeamOffense, ELeadersMode::TeamDefense};
     settings.initialSource = sources[choice % 3];

@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CScheduleGrid grid = decodeScheduleGrid(input);
     nextGame(grid);
     grid.seasonInProgress();
-    std::string written;
+    // Of the grid's whole size: grown field by field it would be copied over and over.
+    std::string written(kGridEnd, '\0');
     encodeScheduleGrid(written, grid);
-    std::string again;
+    std::string again(kGridEnd, '\0');
     encodeScheduleGrid(again, decodeScheduleGrid(written));
     fuzz::requireSame(written, again, "the season grid's round trip");
     checkPlayoffRoundTrip(input);

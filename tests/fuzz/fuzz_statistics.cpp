@@ -1,22 +1,37 @@
 #include "data/StatisticsFile.h"
 #include "FuzzSupport.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-// A whole statistics file: each half reads as its 1024 records, and each record
-// written from them reads back as the same record.
+namespace {
+
+using namespace brellion;
+
+// The record read from the image, written and read again, writes the same bytes.
+void checkRecord(std::string_view image, std::size_t offset) {
+    const std::string_view bytes = image.substr(std::min(offset, image.size()), kStatRecordSize);
+    if (!fuzz::firstSeen(bytes, static_cast<int>(bytes.size()))) return;
+    std::string written;
+    writeStatRecord(written, 0, readStatRecord(image, offset));
+    std::string again;
+    writeStatRecord(again, 0, readStatRecord(written, 0));
+    fuzz::requireSame(written, again, "the statistics record's round trip");
+}
+
+}  // namespace
+
+// A whole statistics file: each record of both halves, as decodeAllStatistics
+// reads them, written reads back as the same record. Records seen before are
+// not checked again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace brellion;
-    const std::string image(reinterpret_cast<const char*>(data), size);
+    const std::string_view image(reinterpret_cast<const char*>(data), size);
     for (auto half : {EStatHalf::Season, EStatHalf::Playoff})
-        for (const CSimPlayer& record : decodeAllStatistics(image, half)) {
-            std::string written;
-            writeStatRecord(written, 0, record);
-            std::string again;
-            writeStatRecord(again, 0, readStatRecord(written, 0));
-            fuzz::requireSame(written, again, "the statistics record's round trip");
-        }
+        for (int team = 0; team < 32; ++team)
+            for (int record = 1; record <= kStatTeamRecords; ++record)
+                checkRecord(image, statRecordOffset(half, team, record));
     return 0;
 }

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <regex>
 
 namespace brellion {
@@ -441,6 +443,61 @@ TEST(LeaderValuesTest, AssistTurnoverFallsBackToAssists) {
     computeAssistTurnover(player);
     EXPECT_DOUBLE_EQ(player.assistTurnover, 2.5);
 }
+
+// --- damaged files ----------------------------------------------------------------
+
+// A roster file missing (made anew, empty) or cut short leaves the league
+// without totals; a damaged statistics record has counts but no minutes. The
+// opponents' lines then divide by zero in the rating formulas: those values
+// show as an empty value does, 0.
+struct CDamageCase {
+    const char* name;
+    int rosterBytes;  // the roster file cut to this size (-1: whole)
+    int opponentMinutes;
+    std::vector<int> emptyCategories;
+};
+
+class DamagedLeadersTest : public LeadersTest, public ::testing::WithParamInterface<CDamageCase> {};
+
+TEST_P(DamagedLeadersTest, OpponentsShowNoNonFiniteValue) {
+    const CDamageCase& damage = GetParam();
+    league.player(1, 1) = seasonTotals();
+    for (EStatHalf half : {EStatHalf::Season, EStatHalf::Playoff}) {
+        league.setRecord(half, 1, 1, seasonSplit());
+        league.setRecord(half, 1, 31, seasonSplit());
+        CSimPlayer opponents = seasonSplit();
+        opponents.minutes = damage.opponentMinutes;
+        league.setRecord(half, 1, 32, opponents);
+    }
+    league.write();
+    const std::string roster = league.path(".dta");
+    if (damage.rosterBytes >= 0) std::filesystem::resize_file(roster, damage.rosterBytes);
+    const CLeadersSettings settings{league.folder(), CReportLeague::kName, leagueAveragesFromTotals(roster),
+                                    ELeadersMode::TeamDefense, ELeadersSource::Simulated};
+    CLeadersModel model(settings);
+
+    for (ELeadersSource source : {ELeadersSource::Simulated, ELeadersSource::Playoff}) {
+        model.clickSource(source);
+        for (int c = 0; c < kLeaderCategoryCount; ++c) {
+            model.selectCategory(c);
+            if (c == kMinutesPerGameCategory) continue;  // no team is listed
+            ASSERT_EQ(names(model), (std::vector<std::string>{"Hawks"})) << c;
+            EXPECT_TRUE(std::isfinite(model.rows()[0].number)) << leaderCategoryTexts()[c];
+            const bool empty = std::count(damage.emptyCategories.begin(), damage.emptyCategories.end(), c) > 0;
+            if (empty) {
+                EXPECT_EQ(model.rows()[0].value, "0.00") << leaderCategoryTexts()[c];
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedLeadersTest,
+    ::testing::Values(CDamageCase{"EmptyRosterFile", 0, 2400, {10, 11, 30}},
+                      CDamageCase{"ShortRosterFile", 100, 2400, {10, 11, 30}},
+                      CDamageCase{"OpponentsWithoutMinutes", -1, 0,
+                                  {11, 14, 15, 16, 17, 18, 19, 20, 21, 30}}),
+    [](const ::testing::TestParamInfo<CDamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LeadersTest, LinesUseTheLeagueTeamNameAndTheFixedColumns) {
     league.rosterTeamName(1) = "Old Hawks";

@@ -419,6 +419,8 @@ TEST(SeasonImport, AlignmentChoosesNamesGroupsControlsAndPlayoffs) {
     const CCase cases[] = {
         {"{", "a.json: not valid JSON: [json.exception.parse_error.101] parse error at line 1, column 2: syntax error "
               "while parsing object key - unexpected end of input; expected string literal"},
+        {R"({"injuries": -1e999})",  // beyond any number type
+         "a.json: not valid JSON: [json.exception.out_of_range.406] number overflow parsing '-1e999'"},
         {R"({"teams": [{"abbreviation": "XYZ", "division": "Atlantic"}]})",
          "a.json: team \"XYZ\" is not in the season file"},
         {R"({"teams": [{"abbreviation": "BOS", "division": "Atlantic"}]})",

@@ -34,7 +34,7 @@ protected:
         entry.statName = name;
         entry.games = games;
         entry.statInjury = injury;
-        writeStatRecord(image, test::statRecordOffset(EStatHalf::Season, block, record), entry);
+        writeStatRecord(image, test::statRecordAt(EStatHalf::Season, block, record), entry);
         replaceFile(folder.file("fix.sta"), image);
     }
     // The block and record of the season record filed under `name`; {-1, -1} when none.

@@ -313,6 +313,30 @@ TEST_F(LeagueDriverTest, ASeasonAndItsPlayoffsArePlayedToAChampion) {
     EXPECT_EQ(playoffGamesCounted, 2 * playoffGames);
 }
 
+// A playoff game whose result finds no place (its home team renamed after a
+// team of the league) stops auto-play with the reason instead of replaying the
+// game; nothing of it is recorded. The step count bounds a replaying loop.
+TEST_F(LeagueDriverTest, AutoPlayStopsAtAGameThatCannotBeRecorded) {
+    playWholeSeason();
+    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    const CPlayoffNextGame first = *nextPlayoffGame(folder.path(), "fix");
+    league.teams[first.home - 1].name = name(first.visitor);
+    writeLeagueFile(folder.path(), "fix", league);
+    const std::string files = readAll(folder.file("fix.sch")) + readAll(folder.file("fix.sta"));
+    CGameController controller(*doc, ui);
+    controller.newGame();
+    controller.toggleAutoPlay();
+
+    for (int steps = 0; doc->autoPlay && steps < 20000; ++steps) controller.playStep();
+
+    EXPECT_EQ(doc->autoPlay, 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "The game could not be recorded: the league file " + folder.file("fix.lge") +
+                                  " names more than one team \"" + name(first.visitor) + "\".");
+    EXPECT_FALSE(controller.lastResult().recorded);
+    EXPECT_EQ(readAll(folder.file("fix.sch")) + readAll(folder.file("fix.sta")), files);
+}
+
 // With Stats on, no box score opens in the middle of an auto-play run: each
 // game's replaces the one waiting, and the last one is shown once the run stops.
 TEST_F(LeagueDriverTest, TheBoxScoreWaitsUntilAutoPlayStops) {

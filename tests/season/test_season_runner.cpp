@@ -3,6 +3,7 @@
 #include "data/ScheduleFile.h"
 #include "data/file_io.h"
 #include "fixtures/FixtureLeague.h"
+#include "season/LeaguePlayDriver.h"
 #include "season/playoffs.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/RunCli.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <vector>
 
 namespace brellion {
@@ -113,6 +115,34 @@ TEST_F(SeasonRunnerTest, PlayoffsThatCannotStartAreRefusedBeforeAnyGame) {
     EXPECT_THROW_MSG(runner.run(CSeasonPlan{.seasonOnly = true, .playoffs = true}), CSeasonRunError,
                      "The league \"fix\" has no playoff format");
     EXPECT_EQ(playedGames(grid()), 0);
+}
+
+// A playoff game whose result finds no place (its home team renamed after its
+// visitor) ends the run naming the game and the file at fault instead of
+// replaying it; nothing of it is recorded. The progress bounds a replaying run.
+TEST_F(SeasonRunnerTest, AGameThatCannotBeRecordedEndsTheRun) {
+    ASSERT_TRUE(runner.run(CSeasonPlan{.seasonOnly = true}));
+    ASSERT_TRUE(startPlayoffs(folder.path(), "fix"));
+    const CPlayoffNextGame first = *nextPlayoffGame(folder.path(), "fix");
+    const std::string visitor = league.teamName(first.visitor);
+    league.teams[first.home - 1].name = visitor;
+    writeLeagueFile(folder.path(), "fix", league);
+    const std::string files = readAll(folder.file("fix.sch")) + readAll(folder.file("fix.sta"));
+    runner.onProgress = [](const CSeasonProgress& progress) {
+        if (progress.gamesPlayed > 60) throw std::logic_error("the run replays a game");
+    };
+
+    try {
+        runner.run(CSeasonPlan{.playoffs = true});
+        ADD_FAILURE() << "no refusal";
+    } catch (const CSeasonRunError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Game 31 of the run, Playoffs, round 1 game 1 of the league \"fix\" (" + visitor + " at " + visitor +
+                      "), could not be recorded: the league file " + folder.file("fix.lge") +
+                      " names more than one team \"" + visitor + "\"");
+    }
+    EXPECT_EQ(runner.playoffGames, 0);
+    EXPECT_EQ(readAll(folder.file("fix.sch")) + readAll(folder.file("fix.sta")), files);
 }
 
 // The command line's season runs through the same runner: the same seed gives

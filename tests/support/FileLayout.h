@@ -38,12 +38,12 @@ constexpr std::size_t kStatHalfSize = kStatisticsFileSize / 2;
 constexpr std::size_t kStatTeamBlockSize = kStatTeamRecords * kStatRecordSize;
 
 // Record `record` (1..32) of team block `block` (0-based) in `half`.
-constexpr std::size_t statRecordOffset(EStatHalf half, int block, int record) {
+constexpr std::size_t statRecordAt(EStatHalf half, int block, int record) {
     const std::size_t halfStart = 1 + (half == EStatHalf::Playoff ? kStatHalfSize : 0);
     return halfStart + kStatTeamBlockSize * block + kStatRecordSize * (record - 1);
 }
 
 // The season record of free agent `agent` (1..96).
-constexpr std::size_t statFreeAgentOffset(int agent) { return statRecordOffset(EStatHalf::Season, kMaxTeams, agent); }
+constexpr std::size_t statFreeAgentOffset(int agent) { return statRecordAt(EStatHalf::Season, kMaxTeams, agent); }
 
 }  // namespace brellion::test
