@@ -135,7 +135,7 @@ TEST_F(LeagueTransactionTest, ASecondWriterIsRefusedUntilTheFirstDies) {
 TEST_F(LeagueTransactionTest, HoldsOfOneProcessDoNotCollide) {
     CLeagueWriteLock run(dir.path(), "x", ELockWait::Fail, true);
     CLeagueReadLock reading(dir.path(), "x");
-    EXPECT_TRUE(leagueWritesBatched(dir.path(), "x"));
+    EXPECT_EQ(leagueSync(dir.path(), "x"), ELeagueSync::Groups);
     CLeagueTransaction tx(dir.path(), "x");
     tx.replace(path(".sta"), "in the run");
     tx.commit();

@@ -155,22 +155,57 @@ TEST_F(LeagueTransactionsTest, APlayoffGameEndKilledAtAnyWriteIsWholeOrAbsent) {
     killAtEveryStep("--seed 9 season --games 1");
 }
 
-TEST_F(LeagueTransactionsTest, AFullDiskRefusesTheChangeAndARetryFinishesIt) {
+// The first steps of a one-game run: the journal's two writes, its flush, the folder's.
+TEST_F(LeagueTransactionsTest, AFaultBeforeTheJournalIsSafeRefusesTheChange) {
     const CLeagueFiles after = afterClean("--seed 9 season --games 1");
+    const std::string journal = folder.file("demo.jnl");
+    const struct {
+        int step;
+        std::string error;
+    } cases[] = {
+        {1, "Cannot write " + journal + ": No space left on device"},
+        {2, "Cannot write " + journal + ": No space left on device"},
+        {3, "Cannot write " + journal + ": Input/output error"},
+        {4, "Cannot flush the folder " + folder.path() + ": Input/output error"},
+    };
+    for (const auto& [step, error] : cases) {
+        restore(folder.path(), before);
+        const test::CCliRun failed = runWith("BRELLION_FAIL_AT_WRITE", step, "--seed 9 season --games 1");
+        EXPECT_EQ(failed.exitCode, 2);
+        EXPECT_EQ(failed.out, "");
+        EXPECT_EQ(failed.err, "brellion-cli: " + error + "\n");
+        EXPECT_FALSE(fileExists(journal));
+        EXPECT_TRUE(snapshot(folder.path()) == before) << "step " << step;
+        ASSERT_EQ(run("--seed 9 season --games 1").exitCode, 0);
+        EXPECT_TRUE(snapshot(folder.path()) == after) << "step " << step;
+    }
+}
 
-    const test::CCliRun journalFull = runWith("BRELLION_FAIL_AT_WRITE", 1, "--seed 9 season --games 1");
-    EXPECT_EQ(journalFull.exitCode, 2);
-    EXPECT_EQ(journalFull.err,
-              "brellion-cli: Cannot write " + folder.file("demo.jnl") + ": No space left on device\n");
-    EXPECT_EQ(snapshot(folder.path()), before);
-    EXPECT_FALSE(fileExists(folder.file("demo.jnl")));
-
-    // Past the journal, the change is finished by the next command.
-    const test::CCliRun applyFailed = runWith("BRELLION_FAIL_AT_WRITE", 3, "--seed 9 season --games 1");
-    EXPECT_EQ(applyFailed.exitCode, 2);
-    EXPECT_NE(applyFailed.err.find(": No space left on device\n"), std::string::npos);
-    ASSERT_EQ(run("standings").exitCode, 0);
-    EXPECT_EQ(snapshot(folder.path()), after);
+// Each write or flush step failing in turn: what the command says is what the
+// league is once opened again. Refused, it is as before; past the journal's
+// flush the change is saved and the next open completes it.
+TEST_F(LeagueTransactionsTest, EveryFaultIsReportedAsWhatItDid) {
+    for (const std::string change : {"--seed 9 season --games 1", "reset --yes"}) {
+        const CLeagueFiles after = afterClean(change);
+        const std::string saved = "; the change is saved in " + folder.file("demo.jnl") +
+                                  " and will be completed when the league is next opened\n";
+        int refused = 0, completed = 0;
+        for (int step = 1; step < 400; ++step) {
+            restore(folder.path(), before);
+            const test::CCliRun failed = runWith("BRELLION_FAIL_AT_WRITE", step, change);
+            if (failed.exitCode == 0) break;
+            EXPECT_EQ(failed.exitCode, 2);
+            EXPECT_TRUE(failed.err.starts_with("brellion-cli: Cannot ")) << failed.err;
+            const bool isSaved = failed.err.ends_with(saved);
+            ASSERT_EQ(run("standings").exitCode, 0);
+            EXPECT_TRUE(snapshot(folder.path()) == (isSaved ? after : before))
+                << change << ", failed at step " << step << ": " << failed.err;
+            ++(isSaved ? completed : refused);
+        }
+        EXPECT_EQ(refused, 4) << change;
+        EXPECT_GE(completed, 4) << change;  // a write of each file, their flushes, the mark, the removal
+        restore(folder.path(), before);
+    }
 }
 
 TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
