@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <iterator>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -37,7 +38,7 @@ constexpr std::string_view kCompleteMark = "COMPLETE\n";
 // Unchanged runs shorter than this stay inside one region: fewer, larger writes.
 constexpr std::size_t kRegionGap = 32;
 // A season run's group closes after this many changes (games) or this long.
-constexpr std::size_t kGroupChanges = 64;
+constexpr std::size_t kGroupChanges = 256;
 constexpr auto kGroupAge = std::chrono::seconds(1);
 // The calibration setting is a line of JSON; the other files have fixed layouts.
 constexpr std::size_t kCalibrationFileLimit = 4096;
@@ -535,6 +536,44 @@ bool groupPending(const std::string& journal) {
     return pendingGroups().count(journal) > 0;
 }
 
+// A group's changes as one, written once each: per file the union of their
+// regions, each byte as the last change left it (a group's changes keep every
+// file's size). A power cut while it is written leaves the journal's changes
+// to replay in order over it, which ends the same.
+CChanges mergedChanges(const std::vector<CChanges>& units) {
+    std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> spans;  // [start, end) by extension
+    for (const CChanges& changes : units)
+        for (const CFileChange& change : changes)
+            for (const CRegion& region : change.regions)
+                spans[change.extension].emplace_back(region.offset, region.offset + region.bytes.size());
+    CChanges merged;
+    for (auto& [extension, list] : spans) {
+        std::sort(list.begin(), list.end());
+        CFileChange change{extension, {}, -1};
+        for (const auto& [start, end] : list) {
+            if (!change.regions.empty() && start <= change.regions.back().offset + change.regions.back().bytes.size())
+                change.regions.back().bytes.resize(std::max(change.regions.back().bytes.size(), end - change.regions.back().offset));
+            else
+                change.regions.push_back(CRegion{start, std::string(end - start, '\0')});
+        }
+        merged.push_back(std::move(change));
+    }
+    for (const CChanges& changes : units)
+        for (const CFileChange& change : changes) {
+            auto& regions = std::find_if(merged.begin(), merged.end(), [&change](const CFileChange& file) {
+                                return file.extension == change.extension;
+                            })->regions;
+            for (const CRegion& region : change.regions) {
+                const auto span = std::prev(std::upper_bound(regions.begin(), regions.end(), region.offset,
+                                                             [](std::size_t offset, const CRegion& candidate) {
+                                                                 return offset < candidate.offset;
+                                                             }));
+                span->bytes.replace(region.offset - span->offset, region.bytes.size(), region.bytes);
+            }
+        }
+    return merged;
+}
+
 // Under groupsMutex. A group not yet on disk is dropped when its flush fails:
 // the league is then as the last group left it.
 void closeGroup(const std::string& folder, const std::string& league, bool synced) {
@@ -565,7 +604,7 @@ void closeGroup(const std::string& folder, const std::string& league, bool synce
         }
     }
     logStep('D');
-    completeSavedJournal(folder, league, group.units, synced);
+    completeSavedJournal(folder, league, {mergedChanges(group.units)}, synced);
 }
 
 bool keptInMemory(const CLeagueFiles& files, const CChanges& changes) {
