@@ -341,31 +341,25 @@ std::optional<CChanges> decodeChanges(std::string_view body) {
     return changes;
 }
 
-struct CJournal {
-    bool applied = false;  // marked: its changes are in the files
-    std::vector<CChanges> units;
-};
-
 // The complete units of a journal in order: a torn unit ends it (its writer
-// stopped there), a damaged one drops the whole journal.
-CJournal decodeJournal(std::string_view bytes) {
-    CJournal journal;
-    const std::string_view magic = bytes.substr(0, kMagic.size());
-    journal.applied = magic == kAppliedMagic;
-    if (magic != kMagic || bytes.size() > kJournalLimit) return journal;
+// stopped there), a damaged one drops the whole journal, and one marked
+// applied has none left to apply.
+std::vector<CChanges> decodeJournal(std::string_view bytes) {
+    std::vector<CChanges> units;
+    if (bytes.substr(0, kMagic.size()) != kMagic || bytes.size() > kJournalLimit) return units;
     CJournalReader reader(bytes.substr(kMagic.size()));
     for (;;) {
         const auto size = reader.number();
         const auto body = size ? reader.text(*size) : std::nullopt;
         const auto checksum = reader.number();
         const auto mark = reader.text(kCompleteMark.size());
-        if (!body || !checksum || !mark || *mark != kCompleteMark) return journal;
+        if (!body || !checksum || !mark || *mark != kCompleteMark) return units;
         CChecksum sum;
         sum.add(body->data(), body->size());
-        if (sum.result() != *checksum) return journal;
+        if (sum.result() != *checksum) return units;
         std::optional<CChanges> changes = decodeChanges(*body);
         if (!changes) return {};
-        journal.units.push_back(std::move(*changes));
+        units.push_back(std::move(*changes));
     }
 }
 
@@ -645,11 +639,11 @@ void commitInGroup(const std::string& folder, const std::string& league, const C
 void replayJournal(const std::string& folder, const std::string& league) {
     const std::string path = CLeagueFiles(folder, league).journal();
     if (!fileExists(path)) return;
-    const CJournal journal = decodeJournal(readAll(path, kJournalLimit + 1));
-    if (journal.units.empty())
+    const std::vector<CChanges> units = decodeJournal(readAll(path, kJournalLimit + 1));
+    if (units.empty())
         removeJournal(folder, path, true);
     else
-        completeJournal(folder, league, journal.units, true);
+        completeJournal(folder, league, units, true);
 }
 
 // A journal is only looked at under the apply lock: a live writer may be

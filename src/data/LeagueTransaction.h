@@ -38,7 +38,8 @@
 // journal and the folder, then writes and flushes the files as above. A killed
 // process loses at most the change it was making; a power cut at most the
 // group not yet closed, and never tears one. Until the group closes, other
-// programs wait to read the league.
+// programs wait to read the league, and this one writes the league's files
+// only through transactions.
 //
 // Each offset and size of a journal is bounded by its file's layout: a journal
 // reaching past it is damaged, and dropped.
