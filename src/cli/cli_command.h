@@ -33,7 +33,7 @@ struct CCliContext {
     bool wait = false;  // for a league another program writes, instead of refusing
     std::optional<std::uint32_t> seed;
     // The commands that change the league hold its writer's lock for their whole
-    // run (batch: flushed to disk once at the end); every other command reads
+    // run (batch: committed in groups); every other command reads
     // under the readers' lock. Marked when the command registers.
     std::map<const CLI::App*, bool> writingCommands;
 

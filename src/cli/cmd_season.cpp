@@ -1,6 +1,8 @@
 #include "cli/cli_command.h"
 
 #include "data/LeagueFile.h"
+#include "data/LeagueLock.h"
+#include "data/LeagueTransaction.h"
 #include "data/Random.h"
 #include "season/SeasonRunner.h"
 #include "season/playoffs.h"
@@ -24,6 +26,7 @@ struct CSeasonOptions {
     bool toEnd = false;
     bool playoffs = false;
     bool progress = false;
+    bool noSync = false;
 };
 
 CSeasonPlan planOf(const CSeasonOptions& options) {
@@ -129,11 +132,15 @@ void runSeason(const CCliContext& context, const CSeasonOptions& options) {
         bar = std::make_unique<CProgressBar>(*context.err);
         run.onProgress = [&bar](const CSeasonProgress& progress) { bar->update(progress, progress.gamesPlayed == 0); };
     }
+    if (options.noSync) skipLeagueFlushes(context.dataFolder, context.leagueName);
+    // The last group of games reaches the disk before the run says what it played.
     try {
         run.run(planOf(options));
     } catch (const CSeasonRunError& error) {
+        closeLeagueGroup(context.dataFolder, context.leagueName);
         throw CCliError(error.what());
     }
+    closeLeagueGroup(context.dataFolder, context.leagueName);
     if (bar) bar->finish();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     printSummary(context, run, seed, seconds);
@@ -149,9 +156,12 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_flag("--playoffs", options->playoffs,
                       "Then start the playoffs (if needed) and play them to the champion");
     command->add_flag("--progress", options->progress, "Show a progress bar on stderr");
+    command->add_flag("--no-sync", options->noSync,
+                      "Leave writing the games to disk to the system: faster, but a power cut may damage the league");
     // The lock is held across the whole run: its games are read and recorded
     // back to back, and no other writer may slip in between a game's start
     // (which reads the schedule and statistics) and its end (which writes them).
+    // Its games reach the disk in groups (see CLeagueTransaction).
     context.markWriting(command, true);
     command->callback([&context, options] { runSeason(context, *options); });
 });

@@ -1,6 +1,7 @@
 #include "data/LeagueLock.h"
 
 #include "data/LeagueFiles.h"
+#include "data/LeagueTransaction.h"
 
 #include <cerrno>
 #include <cstring>
@@ -25,6 +26,7 @@ struct CHolds {
     std::string league;
     int writers = 0;
     int batches = 0;
+    bool unflushed = false;
     int readers = 0;
     int appliers = 0;
 
@@ -106,16 +108,6 @@ void keepLeagueFiles(const CHolds& holds, bool keep) {
     }
 }
 
-void flushLeagueFiles(const CHolds& holds) {
-    const CLeagueFiles files(holds.folder, holds.league);
-    for (const char* extension : kLeagueFileExtensions) {
-        const int fd = ::open(files.withExtension(extension).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // The shared reader byte of this process, or none, once the last applier is done.
 void settleApplyByte(CHolds& holds) {
     if (holds.fd < 0 || holds.appliers > 0) return;
@@ -125,7 +117,7 @@ void settleApplyByte(CHolds& holds) {
 }  // namespace
 
 CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string& league, ELockWait wait, bool batch)
-    : path(CLeagueFiles(folder, league).lock()), batch(batch) {
+    : folder(folder), league(league), path(CLeagueFiles(folder, league).lock()), batch(batch) {
     const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsFor(path, folder, league, true);
     if (holds.writers == 0 && !setLock(holds.fd, kWriterByte, F_WRLCK, wait == ELockWait::Wait)) {
@@ -138,9 +130,17 @@ CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string&
 }
 
 CLeagueWriteLock::~CLeagueWriteLock() {
+    // A run that ended normally has closed its last group and reported how; one
+    // that ended by an error has reported that, and the journal says the rest.
+    if (batch) {
+        try {
+            closeLeagueGroup(folder, league);
+        } catch (const CFileError&) {
+        }
+    }
     const std::lock_guard<std::mutex> guard(holdsMutex());
     CHolds& holds = holdsByPath()[path];
-    if (batch && --holds.batches == 0) flushLeagueFiles(holds);
+    if (batch && --holds.batches == 0) holds.unflushed = false;
     if (--holds.writers == 0) setLock(holds.fd, kWriterByte, F_UNLCK, false);
     if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, false);
     closeWhenIdle(path);
@@ -180,10 +180,17 @@ CLeagueApplyLock::~CLeagueApplyLock() {
     closeWhenIdle(path);
 }
 
-bool leagueWritesBatched(const std::string& folder, const std::string& league) {
+ELeagueSync leagueSync(const std::string& folder, const std::string& league) {
     const std::lock_guard<std::mutex> guard(holdsMutex());
     const auto found = holdsByPath().find(CLeagueFiles(folder, league).lock());
-    return found != holdsByPath().end() && found->second.batches > 0;
+    if (found == holdsByPath().end() || found->second.batches == 0) return ELeagueSync::EachChange;
+    return found->second.unflushed ? ELeagueSync::None : ELeagueSync::Groups;
+}
+
+void skipLeagueFlushes(const std::string& folder, const std::string& league) {
+    const std::lock_guard<std::mutex> guard(holdsMutex());
+    const auto found = holdsByPath().find(CLeagueFiles(folder, league).lock());
+    if (found != holdsByPath().end() && found->second.batches > 0) found->second.unflushed = true;
 }
 
 }  // namespace brellion

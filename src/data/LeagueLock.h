@@ -25,9 +25,9 @@ public:
 enum class ELockWait { Fail, Wait };
 
 // The writer's hold (byte 0). Refused with CLeagueInUse when another program
-// holds it, unless asked to wait. `batch`: the transactions under this hold skip
-// their own flushes to disk and the hold flushes the league's files once when it
-// ends (a season run: see CLeagueTransaction).
+// holds it, unless asked to wait. `batch`: the transactions under this hold are
+// committed in groups (a season run: see CLeagueTransaction); the hold's end
+// closes the last group.
 class CLeagueWriteLock {
 public:
     CLeagueWriteLock(const std::string& folder, const std::string& league, ELockWait wait = ELockWait::Fail,
@@ -37,6 +37,8 @@ public:
     CLeagueWriteLock& operator=(const CLeagueWriteLock&) = delete;
 
 private:
+    std::string folder;
+    std::string league;
     std::string path;
     bool batch;
 };
@@ -68,8 +70,13 @@ private:
     std::string path;
 };
 
-// Whether a batch hold of this process covers the league (its transactions then
-// leave flushing to the hold).
-bool leagueWritesBatched(const std::string& folder, const std::string& league);
+// How the transactions of this process on the league reach the disk: each
+// change flushed (no batch hold), in groups (a batch hold), or in groups left
+// to the system to write out (a batch hold asked to skip the flushes).
+enum class ELeagueSync { EachChange, Groups, None };
+ELeagueSync leagueSync(const std::string& folder, const std::string& league);
+// For the batch hold in force: speed over safety (a power cut may then tear
+// the league; a killed process still leaves it whole).
+void skipLeagueFlushes(const std::string& folder, const std::string& league);
 
 }  // namespace brellion

@@ -1,16 +1,25 @@
 #include "data/LeagueTransaction.h"
 
 #include "data/Checksum.h"
+#include "data/LeagueFile.h"
 #include "data/LeagueFiles.h"
+#include "data/RosterFile.h"
+#include "data/ScheduleFile.h"
+#include "data/StatisticsFile.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <iterator>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -21,39 +30,91 @@ namespace brellion {
 
 namespace {
 
-constexpr std::string_view kMagic = "BRELLION-JOURNAL-1\n";
+constexpr std::string_view kMagic = "BRELLION-JOURNAL-2\n";
+// Written over the magic once the journal's changes are in the files and flushed.
+constexpr std::string_view kAppliedMagic = "BRELLION-APPLIED-2\n";
+static_assert(kMagic.size() == kAppliedMagic.size());
 constexpr std::string_view kCompleteMark = "COMPLETE\n";
 // Unchanged runs shorter than this stay inside one region: fewer, larger writes.
 constexpr std::size_t kRegionGap = 32;
+// A season run's group closes after this many changes (games) or this long.
+constexpr std::size_t kGroupChanges = 256;
+constexpr auto kGroupAge = std::chrono::seconds(1);
+// The calibration setting is a line of JSON; the other files have fixed layouts.
+constexpr std::size_t kCalibrationFileLimit = 4096;
+// A reset's journal holds whole files; anything far longer is not ours.
+constexpr std::size_t kJournalLimit = 16u << 20;
+
 
 [[noreturn]] void failOn(const std::string& what, const std::string& path, int error) {
     throw CFileError(what + " " + path + ": " + std::strerror(error));
 }
 
+// The largest a file of the league can be by its layout.
+std::size_t layoutLimit(const std::string& extension) {
+    if (extension == kRosterExtension) return kRosterFileSize;
+    if (extension == kLeagueExtension) return kLeagueFileSize;
+    if (extension == kScheduleExtension) return kScheduleFileEnd;
+    if (extension == kStatisticsExtension) return kStatisticsFileSize;
+    return kCalibrationFileLimit;
+}
+
+bool withinLayout(const CJournalChange& change) {
+    const std::size_t limit = layoutLimit(change.extension);
+    if (change.newSize > static_cast<long long>(limit)) return false;
+    return std::all_of(change.regions.begin(), change.regions.end(), [limit](const CJournalRegion& region) {
+        return region.offset <= limit && region.bytes.size() <= limit - region.offset;
+    });
+}
+
 // Test hooks, read only here: BRELLION_KILL_AT_WRITE=N kills the process just
-// before the N-th write step of the journal code (counted over the whole run),
-// BRELLION_FAIL_AT_WRITE=N makes that step fail as on a full disk.
+// before the N-th write or flush step of the journal code (counted over the
+// whole run), BRELLION_FAIL_AT_WRITE=N makes that step fail as on a full disk
+// (a write) or a failing one (a flush). BRELLION_WRITE_LOG=FILE appends every
+// write, truncation and removal to FILE in order, with a mark after each change
+// is committed ("C") and each time changes become durable ("D"), so that a
+// test can rebuild what a power cut would leave.
 int writeStepsUntil(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? std::atoi(value) : 0;
 }
 
-// Every write of the journal code passes here first; returns the error to
-// report instead of writing (0: go on).
-int beforeWriteStep() {
+enum class EStep { Write, Flush };
+
+// Every write and flush of the journal code passes here first; returns the
+// error to report instead (0: go on).
+int beforeStep(EStep kind) {
     static const int killAt = writeStepsUntil("BRELLION_KILL_AT_WRITE");
     static const int failAt = writeStepsUntil("BRELLION_FAIL_AT_WRITE");
     static int step = 0;
     ++step;
     if (step == killAt) ::raise(SIGKILL);
-    return step == failAt ? ENOSPC : 0;
+    if (step != failAt) return 0;
+    return kind == EStep::Write ? ENOSPC : EIO;
 }
 
-bool writeAt(int fd, const char* data, std::size_t size, off_t offset) {
-    if (const int injected = beforeWriteStep()) {
+// "W path offset size\n" and the bytes, "T path size\n", "U path\n", "C\n", "D\n".
+void logStep(char op, const std::string& path = {}, long long offset = 0, std::string_view bytes = {}) {
+    static const char* const logPath = std::getenv("BRELLION_WRITE_LOG");
+    if (!logPath) return;
+    char numbers[48] = "";
+    if (op == 'W') std::snprintf(numbers, sizeof numbers, " %lld %zu", offset, bytes.size());
+    if (op == 'T') std::snprintf(numbers, sizeof numbers, " %lld", offset);
+    std::string entry(1, op);
+    if (!path.empty()) entry.append(1, ' ').append(path);
+    entry.append(numbers).append(1, '\n').append(bytes);
+    const int fd = ::open(logPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (::write(fd, entry.data(), entry.size()) < 0) std::perror(logPath);
+    ::close(fd);
+}
+
+bool writeAt(int fd, const std::string& path, const char* data, std::size_t size, off_t offset) {
+    if (const int injected = beforeStep(EStep::Write)) {
         errno = injected;
         return false;
     }
+    logStep('W', path, offset, std::string_view(data, size));
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
@@ -64,6 +125,44 @@ bool writeAt(int fd, const char* data, std::size_t size, off_t offset) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool truncateTo(int fd, const std::string& path, long long size) {
+    if (const int injected = beforeStep(EStep::Write)) {
+        errno = injected;
+        return false;
+    }
+    logStep('T', path, size);
+    return ::ftruncate(fd, size) == 0;
+}
+
+bool flushDescriptor(int fd) {
+    if (const int injected = beforeStep(EStep::Flush)) {
+        errno = injected;
+        return false;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// The file's data on disk; "Cannot write" since what was written is not safe.
+void flushFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) failOn("Cannot write", path, errno);
+    const bool flushed = flushDescriptor(fd);
+    const int saved = errno;
+    ::close(fd);
+    if (!flushed) failOn("Cannot write", path, saved);
+}
+
+// The folder's entries on disk: a journal created or removed.
+void flushFolder(const std::string& folder) {
+    const std::string name = folder.empty() ? "." : folder;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) failOn("Cannot flush the folder", name, errno);
+    const bool flushed = flushDescriptor(fd);
+    const int saved = errno;
+    ::close(fd);
+    if (!flushed) failOn("Cannot flush the folder", name, saved);
 }
 
 // Collects the changed bytes into regions, joining those close together.
@@ -143,32 +242,33 @@ void appendNumber(std::string& out, unsigned long long value) {
     for (int i = 0; i < 8; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
-}  // namespace
-
-std::string encodeJournal(const std::vector<CJournalChange>& changes) {
-    std::string out(kMagic);
-    appendNumber(out, changes.size());
+// One change as the journal holds it: the length of its body, the body, the
+// body's checksum and the completion mark.
+std::string encodeUnit(const CJournalChanges& changes) {
+    std::string body;
+    appendNumber(body, changes.size());
     for (const CJournalChange& change : changes) {
-        appendNumber(out, change.extension.size());
-        out += change.extension;
-        appendNumber(out, static_cast<unsigned long long>(change.newSize));
-        appendNumber(out, change.regions.size());
+        appendNumber(body, change.extension.size());
+        body += change.extension;
+        appendNumber(body, static_cast<unsigned long long>(change.newSize));
+        appendNumber(body, change.regions.size());
         for (const CJournalRegion& region : change.regions) {
-            appendNumber(out, region.offset);
-            appendNumber(out, region.bytes.size());
-            out += region.bytes;
+            appendNumber(body, region.offset);
+            appendNumber(body, region.bytes.size());
+            body += region.bytes;
         }
     }
     CChecksum sum;
-    sum.add(out.data(), out.size());
-    appendNumber(out, sum.result());
-    out += kCompleteMark;
-    return out;
+    sum.add(body.data(), body.size());
+    std::string unit;
+    appendNumber(unit, body.size());
+    unit += body;
+    appendNumber(unit, sum.result());
+    unit += kCompleteMark;
+    return unit;
 }
 
-namespace {
-
-// Reads the journal's fields; any shortfall or absurd count makes it incomplete.
+// Reads the journal's fields; any shortfall ends the reading.
 class CJournalReader {
 public:
     explicit CJournalReader(std::string_view bytes) : bytes(bytes) {}
@@ -199,20 +299,11 @@ bool knownExtension(const std::string& extension) {
            std::find(kLeagueFileExtensions.begin(), kLeagueFileExtensions.end(), extension) != kLeagueFileExtensions.end();
 }
 
-}  // namespace
-
-std::optional<std::vector<CJournalChange>> decodeJournal(std::string_view bytes) {
-    const std::size_t trailer = 8 + kCompleteMark.size();
-    if (bytes.size() < kMagic.size() + trailer || bytes.substr(0, kMagic.size()) != kMagic ||
-        bytes.substr(bytes.size() - kCompleteMark.size()) != kCompleteMark)
-        return std::nullopt;
-    const std::string_view body = bytes.substr(0, bytes.size() - trailer);
-    CChecksum sum;
-    sum.add(body.data(), body.size());
-    CJournalReader checksum(bytes.substr(body.size(), 8));
-    if (checksum.number() != sum.result()) return std::nullopt;
-    CJournalReader reader(body.substr(kMagic.size()));
-    std::vector<CJournalChange> changes;
+// The changes of one unit; nothing when it names anything but the league's own
+// files and its calibration setting, or reaches past a file's layout.
+std::optional<CJournalChanges> decodeChanges(std::string_view body) {
+    CJournalReader reader(body);
+    CJournalChanges changes;
     const auto fileCount = reader.number();
     if (!fileCount || *fileCount > kLeagueFileExtensions.size() + 1) return std::nullopt;
     for (unsigned long long f = 0; f < *fileCount; ++f) {
@@ -228,37 +319,77 @@ std::optional<std::vector<CJournalChange>> decodeJournal(std::string_view bytes)
             const auto offset = reader.number();
             const auto size = reader.number();
             auto data = size ? reader.text(*size) : std::nullopt;
-            if (!offset || !data || *offset > (1ull << 40)) return std::nullopt;
+            if (!offset || !data) return std::nullopt;
             change.regions.push_back(CJournalRegion{*offset, std::move(*data)});
         }
+        if (change.newSize < -1 || !withinLayout(change)) return std::nullopt;
         changes.push_back(std::move(change));
     }
-    if (reader.offset() != body.size() - kMagic.size()) return std::nullopt;
+    if (reader.offset() != body.size()) return std::nullopt;
     return changes;
 }
 
-namespace {
-
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// The complete units of a journal in order: a torn unit ends it (its writer
+// stopped there), a damaged one drops the whole journal, and one marked
+// applied has none left to apply.
+std::vector<CJournalChanges> decodeUnits(std::string_view bytes) {
+    std::vector<CJournalChanges> units;
+    if (bytes.substr(0, kMagic.size()) != kMagic || bytes.size() > kJournalLimit) return units;
+    CJournalReader reader(bytes.substr(kMagic.size()));
+    for (;;) {
+        const auto size = reader.number();
+        const auto body = size ? reader.text(*size) : std::nullopt;
+        const auto checksum = reader.number();
+        const auto mark = reader.text(kCompleteMark.size());
+        if (!body || !checksum || !mark || *mark != kCompleteMark) return units;
+        CChecksum sum;
+        sum.add(body->data(), body->size());
+        if (sum.result() != *checksum) return units;
+        std::optional<CJournalChanges> changes = decodeChanges(*body);
+        if (!changes) return {};
+        units.push_back(std::move(*changes));
+    }
 }
 
-void writeJournal(const std::string& path, const std::string& bytes, bool synced) {
+// In two steps, so that a kill between them leaves a torn unit.
+bool writeInTwo(int fd, const std::string& path, const std::string& bytes, off_t offset) {
+    const std::size_t half = bytes.size() / 2;
+    return writeAt(fd, path, bytes.data(), half, offset) &&
+           writeAt(fd, path, bytes.data() + half, bytes.size() - half, offset + static_cast<off_t>(half));
+}
+
+int createJournal(const std::string& path) {
+    logStep('T', path, 0);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) failOn("Cannot write", path, errno);
-    // In two steps, so that a kill between them leaves an incomplete journal.
-    const std::size_t half = bytes.size() / 2;
-    bool written = writeAt(fd, bytes.data(), half, 0) && writeAt(fd, bytes.data() + half, bytes.size() - half, half);
-    if (written && synced) written = ::fsync(fd) == 0;
+    return fd;
+}
+
+// A journal whose changes will not be made: the league stays as its files are.
+void discardJournal(const std::string& path) {
+    logStep('U', path);
+    ::unlink(path.c_str());
+}
+
+void removeJournal(const std::string& folder, const std::string& path, bool synced) {
+    if (const int injected = beforeStep(EStep::Write)) failOn("Cannot delete", path, injected);
+    logStep('U', path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) failOn("Cannot delete", path, errno);
+    if (synced) flushFolder(folder);
+}
+
+void markApplied(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) failOn("Cannot write", path, errno);
+    const bool marked = writeAt(fd, path, kAppliedMagic.data(), kAppliedMagic.size(), 0) && flushDescriptor(fd);
     const int saved = errno;
     ::close(fd);
-    if (!written) {
-        ::unlink(path.c_str());
-        failOn("Cannot write", path, saved);
-    }
+    if (!marked) failOn("Cannot write", path, saved);
+}
+
+// The next read of this process goes to the files.
+void forgetKeptImages(const CLeagueFiles& files) {
+    for (const char* extension : kLeagueFileExtensions) keptFileWritten(files.withExtension(extension), nullptr);
 }
 
 // Blocks for the file's growth, reserved before the journal so that a full
@@ -281,47 +412,233 @@ void checkWritable(const std::string& path) {
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) failOn("Cannot write", path, errno);
 }
 
-void applyChange(const std::string& path, const CJournalChange& change, bool synced) {
+void applyChange(const std::string& path, const CJournalChange& change) {
     keptFileWritten(path, nullptr);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) failOn("Cannot write", path, errno);
     bool done = true;
     for (const CJournalRegion& region : change.regions)
-        done = done && writeAt(fd, region.bytes.data(), region.bytes.size(), static_cast<off_t>(region.offset));
-    if (done && change.newSize >= 0) {
-        if (const int injected = beforeWriteStep()) {
-            errno = injected;
-            done = false;
-        } else {
-            done = ::ftruncate(fd, change.newSize) == 0;
-        }
-    }
-    if (done && synced) done = ::fsync(fd) == 0;
+        done = done && writeAt(fd, path, region.bytes.data(), region.bytes.size(), static_cast<off_t>(region.offset));
+    if (done && change.newSize >= 0) done = truncateTo(fd, path, change.newSize);
     const int saved = errno;
     ::close(fd);
     if (!done) failOn("Cannot write", path, saved);
 }
 
-void applyChanges(const std::string& folder, const std::string& league, const std::vector<CJournalChange>& changes,
-                  bool synced) {
+// What every journal goes through once it is complete and on disk: its changes
+// into the files, which are flushed (and the folder, for a file created), then
+// the journal marked applied and removed.
+void completeJournal(const std::string& folder, const std::string& league, const std::vector<CJournalChanges>& units,
+                     bool synced) {
     const CLeagueFiles files(folder, league);
-    for (const CJournalChange& change : changes) applyChange(files.withExtension(change.extension), change, synced);
-    if (synced) syncFolder(folder);
+    std::vector<std::string> written;
+    for (const CJournalChanges& changes : units)
+        for (const CJournalChange& change : changes) {
+            applyChange(files.withExtension(change.extension), change);
+            if (std::find(written.begin(), written.end(), change.extension) == written.end())
+                written.push_back(change.extension);
+        }
+    if (synced) {
+        for (const std::string& extension : written) flushFile(files.withExtension(extension));
+        flushFolder(folder);
+        markApplied(files.journal());
+    }
+    removeJournal(folder, files.journal(), synced);
+}
+
+// Past the journal's flush a failure leaves the change to the next open, and
+// says so: the league will be as after.
+void completeSavedJournal(const std::string& folder, const std::string& league, const std::vector<CJournalChanges>& units,
+                          bool synced) {
+    const CLeagueFiles files(folder, league);
+    try {
+        completeJournal(folder, league, units, synced);
+    } catch (const CFileError& error) {
+        forgetKeptImages(files);
+        throw CLeagueChangeSaved(std::string(error.what()) + "; the change is saved in " + files.journal() +
+                                 " and will be completed when the league is next opened");
+    }
+}
+
+// One change on its own: journaled, flushed, written.
+void commitAtOnce(const std::string& folder, const std::string& league, const CJournalChanges& changes, bool synced) {
+    const CLeagueFiles files(folder, league);
+    CLeagueApplyLock apply(folder, league);
+    for (const CJournalChange& change : changes) {
+        checkWritable(files.withExtension(change.extension));
+        reserveGrowth(files.withExtension(change.extension), change);
+    }
+    const std::string journal = files.journal();
+    const int fd = createJournal(journal);
+    bool written = writeInTwo(fd, journal, std::string(kMagic) + encodeUnit(changes), 0);
+    if (written && synced) written = flushDescriptor(fd);
+    const int saved = errno;
+    ::close(fd);
+    if (!written) {
+        discardJournal(journal);
+        failOn("Cannot write", journal, saved);
+    }
+    logStep('C');
+    if (synced) {
+        try {
+            flushFolder(folder);
+        } catch (const CFileError&) {
+            discardJournal(journal);
+            throw;
+        }
+    }
+    logStep('D');
+    completeSavedJournal(folder, league, {changes}, synced);
+}
+
+// The changes of a batch hold journaled since its group opened: in the journal
+// and in the kept file images, not yet in the files.
+struct CPendingGroup {
+    // Other programs neither read the league nor settle the journal meanwhile.
+    std::unique_ptr<CLeagueApplyLock> apply;
+    int fd = -1;
+    off_t end = 0;
+    std::vector<CJournalChanges> units;
+    std::chrono::steady_clock::time_point opened;
+};
+
+// Process-wide like the holds the groups live under.
+std::mutex& groupsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, CPendingGroup>& pendingGroups() {  // by journal path
+    static std::map<std::string, CPendingGroup> groups;
+    return groups;
+}
+
+bool groupPending(const std::string& journal) {
+    const std::lock_guard<std::mutex> guard(groupsMutex());
+    return pendingGroups().count(journal) > 0;
+}
+
+// A group's changes as one, written once each: per file the union of their
+// regions, each byte as the last change left it (a group's changes keep every
+// file's size). A power cut while it is written leaves the journal's changes
+// to replay in order over it, which ends the same.
+CJournalChanges mergedChanges(const std::vector<CJournalChanges>& units) {
+    std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> spans;  // [start, end) by extension
+    for (const CJournalChanges& changes : units)
+        for (const CJournalChange& change : changes)
+            for (const CJournalRegion& region : change.regions)
+                spans[change.extension].emplace_back(region.offset, region.offset + region.bytes.size());
+    CJournalChanges merged;
+    for (auto& [extension, list] : spans) {
+        std::sort(list.begin(), list.end());
+        CJournalChange change{extension, {}, -1};
+        for (const auto& [start, end] : list) {
+            if (!change.regions.empty() && start <= change.regions.back().offset + change.regions.back().bytes.size())
+                change.regions.back().bytes.resize(std::max(change.regions.back().bytes.size(), end - change.regions.back().offset));
+            else
+                change.regions.push_back(CJournalRegion{start, std::string(end - start, '\0')});
+        }
+        merged.push_back(std::move(change));
+    }
+    for (const CJournalChanges& changes : units)
+        for (const CJournalChange& change : changes) {
+            auto& regions = std::find_if(merged.begin(), merged.end(), [&change](const CJournalChange& file) {
+                                return file.extension == change.extension;
+                            })->regions;
+            for (const CJournalRegion& region : change.regions) {
+                const auto span = std::prev(std::upper_bound(regions.begin(), regions.end(), region.offset,
+                                                             [](std::size_t offset, const CJournalRegion& candidate) {
+                                                                 return offset < candidate.offset;
+                                                             }));
+                span->bytes.replace(region.offset - span->offset, region.bytes.size(), region.bytes);
+            }
+        }
+    return merged;
+}
+
+// Under groupsMutex. A group not yet on disk is dropped when its flush fails:
+// the league is then as the last group left it.
+void closeGroup(const std::string& folder, const std::string& league, bool synced) {
+    const CLeagueFiles files(folder, league);
+    const auto found = pendingGroups().find(files.journal());
+    if (found == pendingGroups().end()) return;
+    const CPendingGroup group = std::move(found->second);
+    pendingGroups().erase(found);
+    const bool flushed = group.units.empty() || !synced || flushDescriptor(group.fd);
+    const int saved = errno;
+    ::close(group.fd);
+    if (group.units.empty()) {
+        discardJournal(files.journal());
+        return;
+    }
+    if (!flushed) {
+        discardJournal(files.journal());
+        forgetKeptImages(files);
+        failOn("Cannot write", files.journal(), saved);
+    }
+    if (synced) {
+        try {
+            flushFolder(folder);
+        } catch (const CFileError&) {
+            discardJournal(files.journal());
+            forgetKeptImages(files);
+            throw;
+        }
+    }
+    logStep('D');
+    completeSavedJournal(folder, league, {mergedChanges(group.units)}, synced);
+}
+
+bool keptInMemory(const CLeagueFiles& files, const CJournalChanges& changes) {
+    return std::all_of(changes.begin(), changes.end(), [&files](const CJournalChange& change) {
+        return change.newSize < 0 && keptFileImage(files.withExtension(change.extension));
+    });
+}
+
+// Under groupsMutex: the change appended to the group's journal. A change that
+// cannot be journaled is refused with the group's earlier changes kept.
+void commitInGroup(const std::string& folder, const std::string& league, const CJournalChanges& changes, bool synced) {
+    const CLeagueFiles files(folder, league);
+    const std::string journal = files.journal();
+    auto found = pendingGroups().find(journal);
+    if (found == pendingGroups().end()) {
+        CPendingGroup opened;
+        opened.apply = std::make_unique<CLeagueApplyLock>(folder, league);
+        opened.fd = createJournal(journal);
+        opened.opened = std::chrono::steady_clock::now();
+        found = pendingGroups().emplace(journal, std::move(opened)).first;
+    }
+    CPendingGroup& group = found->second;
+    for (const CJournalChange& change : changes) checkWritable(files.withExtension(change.extension));
+    const std::string unit = (group.end == 0 ? std::string(kMagic) : std::string()) + encodeUnit(changes);
+    if (!writeInTwo(group.fd, journal, unit, group.end)) {
+        const int saved = errno;
+        closeGroup(folder, league, synced);
+        failOn("Cannot write", journal, saved);
+    }
+    group.end += static_cast<off_t>(unit.size());
+    group.units.push_back(changes);
+    logStep('C');
+    if (group.units.size() >= kGroupChanges || std::chrono::steady_clock::now() - group.opened >= kGroupAge)
+        closeGroup(folder, league, synced);
 }
 
 // Under the apply lock: finishes or drops what a dead writer left.
 void replayJournal(const std::string& folder, const std::string& league) {
     const std::string path = CLeagueFiles(folder, league).journal();
     if (!fileExists(path)) return;
-    const std::string bytes = readAll(path);
-    if (const auto changes = decodeJournal(bytes)) applyChanges(folder, league, *changes, true);
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) failOn("Cannot delete", path, errno);
+    const std::vector<CJournalChanges> units = decodeUnits(readAll(path, kJournalLimit + 1));
+    if (units.empty())
+        removeJournal(folder, path, true);
+    else
+        completeJournal(folder, league, units, true);
 }
 
 // A journal is only looked at under the apply lock: a live writer may be
-// writing it.
+// writing it. This process's own pending group is its own to close.
 void settleJournal(const std::string& folder, const std::string& league) {
-    if (::access(CLeagueFiles(folder, league).journal().c_str(), F_OK) != 0) return;
+    const std::string journal = CLeagueFiles(folder, league).journal();
+    if (::access(journal.c_str(), F_OK) != 0 || groupPending(journal)) return;
     CLeagueApplyLock apply(folder, league);
     replayJournal(folder, league);
 }
@@ -400,26 +717,30 @@ void CLeagueTransaction::write(const std::string& path, std::size_t offset, std:
 }
 
 void CLeagueTransaction::commit() {
-    std::vector<CJournalChange> changes;
+    CJournalChanges changes;
     for (auto& [extension, file] : stagedFiles) {
         CJournalChange change{extension, changedRegions(files().withExtension(extension), file.after), -1};
         if (file.after.size() != file.size || (!file.existed && file.created))
             change.newSize = static_cast<long long>(file.after.size());
+        if (!withinLayout(change))
+            throw CFileError("Cannot write " + files().withExtension(extension) + ": the change reaches past the file's layout");
         if (!change.regions.empty() || change.newSize >= 0) changes.push_back(std::move(change));
     }
     if (changes.empty()) return;
-    CLeagueApplyLock apply(folder, league);
-    const bool synced = !leagueWritesBatched(folder, league);
-    for (const CJournalChange& change : changes) {
-        checkWritable(files().withExtension(change.extension));
-        reserveGrowth(files().withExtension(change.extension), change);
+    const ELeagueSync sync = leagueSync(folder, league);
+    if (sync == ELeagueSync::EachChange) {
+        commitAtOnce(folder, league, changes, true);
+    } else {
+        const std::lock_guard<std::mutex> guard(groupsMutex());
+        const bool synced = sync == ELeagueSync::Groups;
+        if (keptInMemory(files(), changes)) {
+            commitInGroup(folder, league, changes, synced);
+        } else {
+            // Sizes and files outside memory are read from disk: the group goes first.
+            closeGroup(folder, league, synced);
+            commitAtOnce(folder, league, changes, synced);
+        }
     }
-    const std::string journal = CLeagueFiles(folder, league).journal();
-    writeJournal(journal, encodeJournal(changes), synced);
-    if (synced) syncFolder(folder);
-    applyChanges(folder, league, changes, synced);
-    if (const int injected = beforeWriteStep()) failOn("Cannot delete", journal, injected);
-    if (::unlink(journal.c_str()) != 0) failOn("Cannot delete", journal, errno);
     for (auto& [extension, file] : stagedFiles) {
         file.size = file.after.size();
         file.existed = file.existed || file.created;
@@ -431,5 +752,18 @@ void recoverLeague(const std::string& folder, const std::string& league) {
     removeLeftoverTemporaries(folder, league);
     settleJournal(folder, league);
 }
+
+void closeLeagueGroup(const std::string& folder, const std::string& league) {
+    const std::lock_guard<std::mutex> guard(groupsMutex());
+    closeGroup(folder, league, leagueSync(folder, league) == ELeagueSync::Groups);
+}
+
+std::string encodeJournal(const std::vector<CJournalChanges>& units) {
+    std::string journal(kMagic);
+    for (const CJournalChanges& changes : units) journal += encodeUnit(changes);
+    return journal;
+}
+
+std::vector<CJournalChanges> decodeJournal(std::string_view bytes) { return decodeUnits(bytes); }
 
 }  // namespace brellion

@@ -22,18 +22,37 @@
 // one file may share a transaction. commit() compares each file with what it
 // was, writes the changed regions (path, offset, bytes, and the new size when it
 // changes) completely to `<league>.jnl` with a checksum and a completion mark,
-// flushes it to disk, then writes the regions into the files in place (so a
-// file keeps its mode, owner and a symlink's target), flushes them and removes
-// the journal. A process killed at any instant leaves a journal that is either
+// flushes it and the folder to disk, then writes the regions into the files in
+// place (so a file keeps its mode, owner and a symlink's target), flushes them,
+// marks the journal applied, and removes it, flushing the folder again. A
+// process killed or a power cut at any instant leaves a journal that is either
 // incomplete (dropped on the next open: the league is as before) or complete
-// (applied again on the next open: the league is as after). A transaction
-// dropped without commit() changes nothing.
+// (applied again on the next open: the league is as after); a journal marked
+// applied is never applied again, so one whose removal a power cut undid cannot
+// overwrite newer files. A transaction dropped without commit() changes nothing.
 //
-// Under a batch hold (CLeagueWriteLock with batch, the season run) the flushes
-// are left to the end of the hold: still one transaction per change against a
-// killed process, but a power cut may lose or tear what the run wrote since it
-// began.
+// Under a batch hold (CLeagueWriteLock with batch, the season run) changes are
+// committed in groups, as a write-ahead log commits: each change is appended to
+// the group's journal and kept in memory (the process reads the league from its
+// kept file images), and the files are not touched until the group closes,
+// after kGroupChanges changes or a second, when the change alters a file's size
+// or a file not kept in memory, and when the hold ends. Closing flushes the
+// journal and the folder, then writes and flushes the files as above. A killed
+// process loses at most the change it was making; a power cut at most the
+// group not yet closed, and never tears one. Until the group closes, other
+// programs wait to read the league, and this one writes the league's files
+// only through transactions.
+//
+// Each offset and size of a journal is bounded by its file's layout: a journal
+// reaching past it is damaged, and dropped.
 namespace brellion {
+
+// A change whose journal is complete and flushed but which could not be written
+// into the files: it is saved, and the next open of the league completes it.
+class CLeagueChangeSaved : public CFileError {
+public:
+    using CFileError::CFileError;
+};
 
 class CLeagueTransaction {
 public:
@@ -56,8 +75,11 @@ public:
     // `bytes` at `offset`, the file grown with zero bytes as far as needed.
     void write(const std::string& path, std::size_t offset, std::string_view bytes);
 
-    // Throws CFileError naming the file when the journal cannot be written (full
-    // disk, read-only folder, no permission): the league is then as before.
+    // Throws CFileError naming the file when the journal cannot be written or
+    // flushed (full disk, read-only folder, no permission, a failing disk): the
+    // league is then as before (under a batch hold: with the group's earlier
+    // changes). Throws CLeagueChangeSaved when the journal is safe but the files
+    // could not be written.
     void commit();
 
 private:
@@ -88,17 +110,28 @@ struct CJournalChange {
     long long newSize = -1;  // -1: the size stays
 };
 
-// The journal's bytes: the changes, a checksum and the completion mark.
-std::string encodeJournal(const std::vector<CJournalChange>& changes);
+// One change of the league, as one unit of a journal holds it.
+using CJournalChanges = std::vector<CJournalChange>;
 
-// The changes of a complete journal; nothing when it is incomplete or damaged
-// (a journal only ever names the league's own files and its calibration setting).
-std::optional<std::vector<CJournalChange>> decodeJournal(std::string_view bytes);
+// A journal's bytes: its mark, then each change as a unit with its length,
+// checksum and completion mark.
+std::string encodeJournal(const std::vector<CJournalChanges>& units);
+
+// The complete units of a journal in order: a torn unit ends it, a damaged one
+// (or one that names anything but the league's own files and its calibration
+// setting, or reaches past a file's layout) drops the whole journal, and one
+// marked applied has none left to apply.
+std::vector<CJournalChanges> decodeJournal(std::string_view bytes);
 
 // Called whenever a league is opened (every command of the command line, the
 // window's league commands and game starts, every transaction): a complete
 // journal left by a dead writer is applied again, an incomplete one dropped,
 // and temporary files of earlier runs are removed.
 void recoverLeague(const std::string& folder, const std::string& league);
+
+// Closes the group of changes a batch hold of this process has pending on the
+// league (nothing when none is): called when a season run ends, to report how
+// its last games reached the disk. Throws as commit() does.
+void closeLeagueGroup(const std::string& folder, const std::string& league);
 
 }  // namespace brellion

@@ -1,3 +1,4 @@
+#include "data/Checksum.h"
 #include "data/LeagueLock.h"
 #include "data/LeagueTransaction.h"
 #include "data/file_io.h"
@@ -88,6 +89,98 @@ TEST_F(LeagueTransactionTest, OpeningDropsADamagedJournalAndLeftoverTemporaries)
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"x.lock", "x.sta", "y.sta.tmp-a1B2c3"}));
 }
 
+// Journals as a writer would leave them, with sizes and offsets chosen freely.
+struct CCraftedRegion {
+    unsigned long long offset = 0;
+    std::string bytes;
+    unsigned long long declaredSize = ~0ull;  // the true size unless given
+};
+
+struct CCraftedFile {
+    std::string extension;
+    unsigned long long newSize = ~0ull;  // the size stays
+    std::vector<CCraftedRegion> regions;
+};
+
+std::string number(unsigned long long value) {
+    std::string out;
+    for (int i = 0; i < 8; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+std::string craftedUnit(const std::vector<CCraftedFile>& files) {
+    std::string body = number(files.size());
+    for (const CCraftedFile& file : files) {
+        body += number(file.extension.size()) + file.extension + number(file.newSize) + number(file.regions.size());
+        for (const CCraftedRegion& region : file.regions)
+            body += number(region.offset) +
+                    number(region.declaredSize == ~0ull ? region.bytes.size() : region.declaredSize) + region.bytes;
+    }
+    CChecksum sum;
+    sum.add(body.data(), body.size());
+    return number(body.size()) + body + number(sum.result()) + "COMPLETE\n";
+}
+
+std::string craftedJournal(const std::vector<std::string>& units) {
+    std::string journal = "BRELLION-JOURNAL-2\n";
+    for (const std::string& unit : units) journal += unit;
+    return journal;
+}
+
+// A journal with a valid checksum is still bounded by each file's layout
+// (statistics 288000 bytes, league 4004, calibration 4096): one reaching past
+// it is damaged and dropped, the league left as it was.
+TEST_F(LeagueTransactionTest, AJournalIsAppliedOnlyWithinTheFilesLayouts) {
+    const std::string fine = craftedUnit({{".sta", ~0ull, {{10, "XY"}}}});
+    const struct {
+        const char* name;
+        std::string journal;
+        bool applied;
+    } cases[] = {
+        {"within the layout", craftedJournal({fine}), true},
+        {"the statistics at their largest", craftedJournal({craftedUnit({{".sta", 288000, {{287998, "XY"}}}})}), true},
+        {"an offset of 2^40", craftedJournal({craftedUnit({{".sta", ~0ull, {{1ull << 40, "XY"}}}})}), false},
+        {"a region past the statistics' end", craftedJournal({craftedUnit({{".sta", ~0ull, {{287999, "XY"}}}})}), false},
+        {"a region past the league file's end", craftedJournal({craftedUnit({{".lge", ~0ull, {{4003, "XY"}}}})}), false},
+        {"a size of 2^62", craftedJournal({craftedUnit({{".sta", 1ull << 62, {}}})}), false},
+        {"statistics one byte too long", craftedJournal({craftedUnit({{".sta", 288001, {}}})}), false},
+        {"a calibration setting too long", craftedJournal({craftedUnit({{".cal", 4097, {}}})}), false},
+        {"a negative size", craftedJournal({craftedUnit({{".sta", ~0ull - 1, {}}})}), false},
+        {"a region size of 2^62", craftedJournal({craftedUnit({{".sta", ~0ull, {{10, "XY", 1ull << 62}}}})}), false},
+        {"another file", craftedJournal({craftedUnit({{".exe", ~0ull, {{0, "XY"}}}})}), false},
+        {"a damaged change after a sound one",
+         craftedJournal({fine, craftedUnit({{".sta", ~0ull, {{1ull << 40, "XY"}}}})}), false},
+        {"a torn change after a sound one", craftedJournal({fine, fine.substr(0, fine.size() - 3)}), true},
+    };
+    for (const auto& [name, journal, applied] : cases) {
+        replaceFile(path(".sta"), std::string(1000, 'a'));
+        replaceFile(path(".lge"), std::string(10, 'b'));
+        removeFile(path(".cal"));
+        replaceFile(path(".jnl"), journal);
+        recoverLeague(dir.path(), "x");
+        const std::string sta = readAll(path(".sta"));
+        EXPECT_FALSE(fileExists(path(".jnl"))) << name;
+        EXPECT_EQ(readAll(path(".lge")), std::string(10, 'b')) << name;
+        EXPECT_FALSE(fileExists(path(".cal"))) << name;
+        if (applied) {
+            EXPECT_TRUE(sta.substr(10, 2) == "XY" || sta.substr(287998, 2) == "XY") << name;
+        } else {
+            EXPECT_TRUE(sta == std::string(1000, 'a')) << name;
+        }
+    }
+}
+
+// A journal marked applied is one whose removal a power cut undid: newer files stay.
+TEST_F(LeagueTransactionTest, AJournalMarkedAppliedIsNeverAppliedAgain) {
+    std::string journal = craftedJournal({craftedUnit({{".sta", ~0ull, {{0, "old"}}}})});
+    journal.replace(0, 19, "BRELLION-APPLIED-2\n");
+    replaceFile(path(".sta"), "newer");
+    replaceFile(path(".jnl"), journal);
+    recoverLeague(dir.path(), "x");
+    EXPECT_EQ(readAll(path(".sta")), "newer");
+    EXPECT_FALSE(fileExists(path(".jnl")));
+}
+
 // A child process holds the league as another program would.
 class CLockHolder {
 public:
@@ -135,7 +228,7 @@ TEST_F(LeagueTransactionTest, ASecondWriterIsRefusedUntilTheFirstDies) {
 TEST_F(LeagueTransactionTest, HoldsOfOneProcessDoNotCollide) {
     CLeagueWriteLock run(dir.path(), "x", ELockWait::Fail, true);
     CLeagueReadLock reading(dir.path(), "x");
-    EXPECT_TRUE(leagueWritesBatched(dir.path(), "x"));
+    EXPECT_EQ(leagueSync(dir.path(), "x"), ELeagueSync::Groups);
     CLeagueTransaction tx(dir.path(), "x");
     tx.replace(path(".sta"), "in the run");
     tx.commit();

@@ -1,6 +1,7 @@
 #include "data/LeagueFiles.h"
 #include "data/LeagueFile.h"
 #include "data/LeagueLock.h"
+#include "data/LeagueTransaction.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
@@ -18,9 +19,11 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // A change of the league killed or failing at any write step leaves the league
 // exactly as before or exactly as after, and the files always agree.
@@ -55,6 +58,54 @@ bool someoneWaitsFor(const std::string& path) {
             if (field.size() > inode.size() && field.ends_with(inode)) return true;
     }
     return false;
+}
+
+int gamesPlayed(const std::string& folder) {
+    const CScheduleGrid grid = readScheduleGrid(folder, "demo");
+    int played = 0;
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (int d = 0; d < kDays; ++d)
+            for (const CScheduleSlot& slot : grid.slots[m][d]) played += slot.played() ? 1 : 0;
+    return played;
+}
+
+// One step of what the journal code wrote, as BRELLION_WRITE_LOG records it.
+struct CWriteStep {
+    char op = 0;  // W(rite), T(runcate), U(nlink); C: a change committed, D: the changes so far on disk
+    std::string path;
+    long long offset = 0;
+    std::string bytes;
+};
+
+std::vector<CWriteStep> readWriteLog(const std::string& file) {
+    const std::string log = readAll(file);
+    std::vector<CWriteStep> steps;
+    std::size_t at = 0;
+    while (at < log.size()) {
+        const std::size_t end = log.find('\n', at);
+        std::istringstream header(log.substr(at, end - at));
+        at = end + 1;
+        CWriteStep step;
+        std::size_t size = 0;
+        header >> step.op >> step.path >> step.offset >> size;
+        step.bytes = log.substr(at, size);
+        at += size;
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+// The disk's files by path, as the writes so far left them.
+using CDiskImage = std::map<std::string, std::string>;
+
+void replay(CDiskImage& disk, const CWriteStep& step) {
+    if (step.op == 'U') disk.erase(step.path);
+    if (step.op != 'W' && step.op != 'T') return;
+    std::string& bytes = disk[step.path];
+    const auto offset = static_cast<std::size_t>(step.offset);
+    if (step.op == 'T') return bytes.resize(offset, '\0');
+    if (bytes.size() < offset + step.bytes.size()) bytes.resize(offset + step.bytes.size(), '\0');
+    bytes.replace(offset, step.bytes.size(), step.bytes);
 }
 
 int points(const CSimPlayer& line) { return 2 * line.fgMade + line.ftMade + 3 * line.threeMade; }
@@ -155,22 +206,125 @@ TEST_F(LeagueTransactionsTest, APlayoffGameEndKilledAtAnyWriteIsWholeOrAbsent) {
     killAtEveryStep("--seed 9 season --games 1");
 }
 
-TEST_F(LeagueTransactionsTest, AFullDiskRefusesTheChangeAndARetryFinishesIt) {
+// The first steps of a one-game run: the journal's two writes, its flush, the folder's.
+TEST_F(LeagueTransactionsTest, AFaultBeforeTheJournalIsSafeRefusesTheChange) {
     const CLeagueFiles after = afterClean("--seed 9 season --games 1");
+    const std::string journal = folder.file("demo.jnl");
+    const struct {
+        int step;
+        std::string error;
+    } cases[] = {
+        {1, "Cannot write " + journal + ": No space left on device"},
+        {2, "Cannot write " + journal + ": No space left on device"},
+        {3, "Cannot write " + journal + ": Input/output error"},
+        {4, "Cannot flush the folder " + folder.path() + ": Input/output error"},
+    };
+    for (const auto& [step, error] : cases) {
+        restore(folder.path(), before);
+        const test::CCliRun failed = runWith("BRELLION_FAIL_AT_WRITE", step, "--seed 9 season --games 1");
+        EXPECT_EQ(failed.exitCode, 2);
+        EXPECT_EQ(failed.out, "");
+        EXPECT_EQ(failed.err, "brellion-cli: " + error + "\n");
+        EXPECT_FALSE(fileExists(journal));
+        EXPECT_TRUE(snapshot(folder.path()) == before) << "step " << step;
+        ASSERT_EQ(run("--seed 9 season --games 1").exitCode, 0);
+        EXPECT_TRUE(snapshot(folder.path()) == after) << "step " << step;
+    }
+}
 
-    const test::CCliRun journalFull = runWith("BRELLION_FAIL_AT_WRITE", 1, "--seed 9 season --games 1");
-    EXPECT_EQ(journalFull.exitCode, 2);
-    EXPECT_EQ(journalFull.err,
-              "brellion-cli: Cannot write " + folder.file("demo.jnl") + ": No space left on device\n");
-    EXPECT_EQ(snapshot(folder.path()), before);
-    EXPECT_FALSE(fileExists(folder.file("demo.jnl")));
+// Each write or flush step failing in turn: what the command says is what the
+// league is once opened again. Refused, it is as before; past the journal's
+// flush the change is saved and the next open completes it.
+TEST_F(LeagueTransactionsTest, EveryFaultIsReportedAsWhatItDid) {
+    for (const std::string change : {"--seed 9 season --games 1", "reset --yes"}) {
+        const CLeagueFiles after = afterClean(change);
+        const std::string saved = "; the change is saved in " + folder.file("demo.jnl") +
+                                  " and will be completed when the league is next opened\n";
+        int refused = 0, completed = 0;
+        for (int step = 1; step < 400; ++step) {
+            restore(folder.path(), before);
+            const test::CCliRun failed = runWith("BRELLION_FAIL_AT_WRITE", step, change);
+            if (failed.exitCode == 0) break;
+            EXPECT_EQ(failed.exitCode, 2);
+            EXPECT_TRUE(failed.err.starts_with("brellion-cli: Cannot ")) << failed.err;
+            const bool isSaved = failed.err.ends_with(saved);
+            ASSERT_EQ(run("standings").exitCode, 0);
+            EXPECT_TRUE(snapshot(folder.path()) == (isSaved ? after : before))
+                << change << ", failed at step " << step << ": " << failed.err;
+            ++(isSaved ? completed : refused);
+        }
+        EXPECT_EQ(refused, 4) << change;
+        EXPECT_GE(completed, 4) << change;  // a write of each file, their flushes, the mark, the removal
+        restore(folder.path(), before);
+    }
+}
 
-    // Past the journal, the change is finished by the next command.
-    const test::CCliRun applyFailed = runWith("BRELLION_FAIL_AT_WRITE", 3, "--seed 9 season --games 1");
-    EXPECT_EQ(applyFailed.exitCode, 2);
-    EXPECT_NE(applyFailed.err.find(": No space left on device\n"), std::string::npos);
+// A power cut during a season run keeps the writes made up to some instant and
+// drops the rest. At every such instant, once the league is opened it is whole
+// (the schedule's results agree with the statistics) and has every game of the
+// groups flushed by then. In memory where the system has it: the recoveries'
+// flushes would otherwise take most of the time.
+TEST_F(LeagueTransactionsTest, APowerCutDuringASeasonRunLosesAtMostTheLastGroup) {
+    test::CTempDir memory("/dev/shm/");
+    const std::string league = memory.path();
+    restore(league, before);
+    const int playedBefore = gamesPlayed(league);
+    const std::string log = memory.file("writes.log");
+    ::setenv("BRELLION_WRITE_LOG", log.c_str(), 1);
+    const test::CCliRun season = test::runCli("--home " + test::shellQuote(league) + " --data " +
+                                              test::shellQuote(league) + " --league demo --seed 9 season --games 270");
+    ::unsetenv("BRELLION_WRITE_LOG");
+    ASSERT_EQ(season.exitCode, 0) << season.err;
+    ASSERT_EQ(gamesPlayed(league), playedBefore + 270);
+    const CLeagueFiles after = snapshot(league);
+    const std::vector<CWriteStep> steps = readWriteLog(log);
+
+    CDiskImage disk;
+    for (const auto& [extension, bytes] : before) disk[league + "demo" + extension] = bytes;
+    const std::string journal = league + "demo.jnl";
+    int committed = 0, durable = 0, groups = 0;
+    for (std::size_t cut = 0; cut <= steps.size(); ++cut) {
+        if (cut > 0) {
+            replay(disk, steps[cut - 1]);
+            committed += steps[cut - 1].op == 'C' ? 1 : 0;
+            if (steps[cut - 1].op == 'D') {
+                durable = committed;
+                ++groups;
+            }
+        }
+        for (const auto& [path, bytes] : disk) replaceFile(path, bytes);
+        if (!disk.count(journal)) ::unlink(journal.c_str());
+        recoverLeague(league, "demo");
+        const int played = gamesPlayed(league) - playedBefore;
+        ASSERT_GE(played, durable) << "power cut before write " << cut;
+        // The change being journaled may be whole on disk just before it counts.
+        ASSERT_LE(played, committed + 1) << "power cut before write " << cut;
+        expectFilesAgree(league);
+        if (::testing::Test::HasFailure()) FAIL() << "power cut before write " << cut;
+    }
+    EXPECT_EQ(committed, 270);
+    EXPECT_GE(groups, 2);
+    EXPECT_TRUE(snapshot(league) == after);
+}
+
+// A journal applied, whose removal a power cut undid, reappears after later
+// games: it is dropped, never applied over them.
+TEST_F(LeagueTransactionsTest, AStaleJournalIsNotAppliedOverNewerFiles) {
+    std::string stale;
+    for (int step = 1; step < 200 && stale.empty(); ++step) {
+        restore(folder.path(), before);
+        if (runWith("BRELLION_KILL_AT_WRITE", step, "--seed 9 season --games 1").exitCode == 0) break;
+        if (fileExists(folder.file("demo.jnl")) && readAll(folder.file("demo.jnl")).starts_with("BRELLION-APPLIED"))
+            stale = readAll(folder.file("demo.jnl"));
+    }
+    ASSERT_FALSE(stale.empty());
+    ASSERT_EQ(run("--seed 10 season --games 2").exitCode, 0);
+    const CLeagueFiles newer = snapshot(folder.path());
+    replaceFile(folder.file("demo.jnl"), stale);
     ASSERT_EQ(run("standings").exitCode, 0);
-    EXPECT_EQ(snapshot(folder.path()), after);
+    EXPECT_TRUE(snapshot(folder.path()) == newer);
+    EXPECT_FALSE(fileExists(folder.file("demo.jnl")));
+    expectFilesAgree(folder.path());
 }
 
 TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {

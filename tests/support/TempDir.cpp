@@ -6,8 +6,11 @@
 
 namespace brellion::test {
 
-CTempDir::CTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brellion-test-XXXXXX").string();
+CTempDir::CTempDir() : CTempDir(std::filesystem::temp_directory_path().string() + "/") {}
+
+CTempDir::CTempDir(const std::string& parent) {
+    const std::string base = std::filesystem::is_directory(parent) ? parent : std::filesystem::temp_directory_path().string() + "/";
+    std::string pattern = base + "brellion-test-XXXXXX";
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
     folder = pattern + "/";
 }

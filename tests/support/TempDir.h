@@ -9,6 +9,8 @@ namespace brellion::test {
 class CTempDir {
 public:
     CTempDir();
+    // Under `parent` (ending with a separator) when that folder exists.
+    explicit CTempDir(const std::string& parent);
     ~CTempDir();
     CTempDir(const CTempDir&) = delete;
     CTempDir& operator=(const CTempDir&) = delete;
