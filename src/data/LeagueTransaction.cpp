@@ -31,6 +31,7 @@ namespace brellion {
 namespace {
 
 constexpr std::string_view kMagic = "BRELLION-JOURNAL-2\n";
+constexpr std::string_view kFirstMagic = "BRELLION-JOURNAL-1\n";
 // Written over the magic once the journal's changes are in the files and flushed.
 constexpr std::string_view kAppliedMagic = "BRELLION-APPLIED-2\n";
 static_assert(kMagic.size() == kAppliedMagic.size());
@@ -329,12 +330,31 @@ std::optional<CJournalChanges> decodeChanges(std::string_view body) {
     return changes;
 }
 
+// A journal of the first format, one change sealed at its end (its checksum
+// covers the mark before the changes): left by an earlier version of the
+// program, it can only be that version's last change, so applying it again is
+// safe, and is what that version would have done.
+std::vector<CJournalChanges> decodeFirstFormat(std::string_view bytes) {
+    const std::size_t trailer = 8 + kCompleteMark.size();
+    if (bytes.size() < kFirstMagic.size() + trailer) return {};
+    if (bytes.substr(bytes.size() - kCompleteMark.size()) != kCompleteMark) return {};
+    const std::string_view sealed = bytes.substr(0, bytes.size() - trailer);
+    CChecksum sum;
+    sum.add(sealed.data(), sealed.size());
+    if (CJournalReader(bytes.substr(sealed.size(), 8)).number() != sum.result()) return {};
+    std::optional<CJournalChanges> changes = decodeChanges(sealed.substr(kFirstMagic.size()));
+    if (!changes) return {};
+    return {std::move(*changes)};
+}
+
 // The complete units of a journal in order: a torn unit ends it (its writer
 // stopped there), a damaged one drops the whole journal, and one marked
 // applied has none left to apply.
 std::vector<CJournalChanges> decodeUnits(std::string_view bytes) {
     std::vector<CJournalChanges> units;
-    if (bytes.substr(0, kMagic.size()) != kMagic || bytes.size() > kJournalLimit) return units;
+    if (bytes.size() > kJournalLimit) return units;
+    if (bytes.substr(0, kFirstMagic.size()) == kFirstMagic) return decodeFirstFormat(bytes);
+    if (bytes.substr(0, kMagic.size()) != kMagic) return units;
     CJournalReader reader(bytes.substr(kMagic.size()));
     for (;;) {
         const auto size = reader.number();

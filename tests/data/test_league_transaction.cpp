@@ -170,6 +170,26 @@ TEST_F(LeagueTransactionTest, AJournalIsAppliedOnlyWithinTheFilesLayouts) {
     }
 }
 
+// A complete journal of the first format, as an earlier version left it, is
+// applied; a damaged one is dropped.
+TEST_F(LeagueTransactionTest, AJournalOfTheFirstFormatIsStillApplied) {
+    const std::string unit = craftedUnit({{".sta", ~0ull, {{2, "XY"}}}});
+    const std::string changes = unit.substr(8, unit.size() - 8 - 8 - 9);  // the body, without length and seal
+    std::string journal = "BRELLION-JOURNAL-1\n" + changes;
+    CChecksum sum;
+    sum.add(journal.data(), journal.size());
+    journal += number(sum.result()) + "COMPLETE\n";
+    for (const bool damaged : {false, true}) {
+        replaceFile(path(".sta"), "abcdef");
+        std::string left = journal;
+        if (damaged) left[25] ^= 1;
+        replaceFile(path(".jnl"), left);
+        recoverLeague(dir.path(), "x");
+        EXPECT_EQ(readAll(path(".sta")), damaged ? "abcdef" : "abXYef") << damaged;
+        EXPECT_FALSE(fileExists(path(".jnl"))) << damaged;
+    }
+}
+
 // A journal marked applied is one whose removal a power cut undid: newer files stay.
 TEST_F(LeagueTransactionTest, AJournalMarkedAppliedIsNeverAppliedAgain) {
     std::string journal = craftedJournal({craftedUnit({{".sta", ~0ull, {{0, "old"}}}})});
