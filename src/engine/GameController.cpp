@@ -64,7 +64,19 @@ bool CGameController::rostersValid() {
 
 bool CGameController::startGame() {
     doc.computeLeagueAverages();
-    return loadTeams() && beginGame();
+    bool started = false;
+    try {
+        started = loadTeams() && beginGame();
+    } catch (...) {
+        leaveLeagueGame();
+        throw;
+    }
+    if (!started) leaveLeagueGame();
+    return started;
+}
+
+void CGameController::leaveLeagueGame() {
+    if (doc.leagueDriver) doc.leagueDriver->leaveGame();
 }
 
 bool CGameController::beginGame() {
@@ -117,6 +129,7 @@ void CGameController::selectExhibition(const CGameSetup& setup) {
 void CGameController::newGame() { newGame(seedSource ? seedSource() : CRandom::clockSeed()); }
 
 void CGameController::newGame(std::uint32_t seed) {
+    leaveLeagueGame();
     doc.game.reset(seed);
     doc.gameInProgress = 0;
     doc.tipDone = 0;

@@ -29,6 +29,10 @@ public:
     // series advanced, which may update `cell`) and both teams' box lines added
     // to the statistics file. Nothing is recorded when the result has no place.
     virtual void recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore) = 0;
+
+    // The game it chose is left unrecorded: it did not start, Exit Game left
+    // it, or a new game took its place.
+    virtual void leaveGame() {}
 };
 
 }  // namespace brellion

@@ -4,6 +4,7 @@
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
+#include "fixtures/SeasonCsv.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -21,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 // A change of the league killed or failing at any write step leaves the league
 // exactly as before or exactly as after, and the files always agree.
@@ -198,6 +200,47 @@ TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
     EXPECT_EQ(waited.exitCode, 0) << waited.err;
     EXPECT_NE(snapshot(folder.path()), before);
     expectFilesAgree(folder.path());
+}
+
+// Every command that may write takes the writer's lock before it reads: refused
+// while another program writes, or with --wait queued until it is done.
+TEST_F(LeagueTransactionsTest, EveryWritingCommandIsRefusedOrWaitsForAnotherWriter) {
+    ASSERT_EQ(run("reset --yes").exitCode, 0);
+    ASSERT_EQ(run("--json league > " + test::shellQuote(folder.file("league.json"))).exitCode, 0);
+    std::vector<test::CCsvPlayer> players = test::teamOf("BOS", 8);
+    const std::vector<test::CCsvPlayer> lakers = test::teamOf("LAL", 8);
+    players.insert(players.end(), lakers.begin(), lakers.end());
+    replaceFile(folder.file("season.csv"), test::nbaComFile(players));
+    const std::string writingCommands[] = {
+        "trade 76ers --give 'Zane Inglridge' Celtics --get 'Otis Jarvover' --control 76ers=Play "
+        "--control Celtics=Play --yes",
+        "release 76ers 'Adrian Cromack' --control 76ers=Play",
+        "sign 76ers 'Grady Tarbard' --control 76ers=Play",
+        "edit-player free-agents 2 --name Waiter",
+        "reset-rosters --yes",
+        "draft --all-players",
+        "schedule make --games 10",
+        "--seed 9 season --games 1",
+        "reset --yes",
+        "league-setup --overwrite " + test::shellQuote(folder.file("league.json")),
+        "make-demo --force",
+        "import-season --force " + test::shellQuote(folder.file("season.csv")),
+    };
+    const std::string lock = brellion::CLeagueFiles(folder.path(), "demo").lock();
+    for (const std::string& command : writingCommands) {
+        std::optional<CLeagueWriteLock> otherProgram(std::in_place, folder.path(), "demo");
+        const test::CCliRun refused = run(command);
+        EXPECT_EQ(refused.err, "brellion-cli: The league \"demo\" is in use by another program\n") << command;
+        std::future<test::CCliRun> waiting =
+            std::async(std::launch::async, [this, &command] { return run("--wait " + command); });
+        bool finishedWithoutWaiting = false;
+        while (!finishedWithoutWaiting && !someoneWaitsFor(lock))
+            finishedWithoutWaiting = waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready;
+        otherProgram.reset();
+        const test::CCliRun waited = waiting.get();
+        EXPECT_FALSE(finishedWithoutWaiting) << command;
+        EXPECT_TRUE(refused.exitCode == 2 && waited.exitCode == 0) << command << ": " << waited.err;
+    }
 }
 
 TEST_F(LeagueTransactionsTest, AKilledWriterReleasesTheLeague) {
