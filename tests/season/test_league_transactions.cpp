@@ -1,10 +1,8 @@
 #include "data/LeagueFiles.h"
-#include "data/LeagueFile.h"
 #include "data/LeagueLock.h"
-#include "data/ScheduleFile.h"
-#include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "fixtures/SeasonCsv.h"
+#include "support/LeagueChecks.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -14,12 +12,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <map>
 #include <optional>
-#include <sstream>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -43,49 +38,7 @@ void restore(const std::string& folder, const CLeagueFiles& files) {
     for (const auto& [extension, bytes] : files) replaceFile(folder + "demo" + extension, bytes);
 }
 
-// Whether a process is blocked on a lock of the file: the kernel lists each
-// waiter after the lock it waits for, marked "->", with the file's inode.
-bool someoneWaitsFor(const std::string& path) {
-    struct stat file {};
-    if (::stat(path.c_str(), &file) != 0) return false;
-    const std::string inode = std::string(":").append(std::to_string(file.st_ino));
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find(" -> ") == std::string::npos) continue;
-        std::istringstream fields(line);
-        for (std::string field; fields >> field;)
-            if (field.size() > inode.size() && field.ends_with(inode)) return true;
-    }
-    return false;
-}
-
-int points(const CSimPlayer& line) { return 2 * line.fgMade + line.ftMade + 3 * line.threeMade; }
-
-// Each team's totals and opponents' records against its played games and
-// points in the season grid.
-void expectFilesAgree(const std::string& folder) {
-    CLeagueDef def;
-    ASSERT_TRUE(readLeagueFile(folder, "demo", def));
-    const CScheduleGrid grid = readScheduleGrid(folder, "demo");
-    std::array<std::string, 32> names;
-    for (int t = 0; t < 32; ++t) names[t] = def.teams[t].name;
-    for (int team = 1; team <= def.teamCount; ++team) {
-        int games = 0, scored = 0, allowed = 0;
-        for (int m = 0; m < kSeasonMonths; ++m)
-            for (int d = 0; d < kDays; ++d)
-                for (const CScheduleSlot& slot : grid.slots[m][d]) {
-                    if (!slot.played() || (slot.visitor() != team && slot.home() != team)) continue;
-                    const bool visitor = slot.visitor() == team;
-                    ++games;
-                    scored += visitor ? slot.visitorScore() : slot.homeScore();
-                    allowed += visitor ? slot.homeScore() : slot.visitorScore();
-                }
-        const CTeamStatistics stats = readTeamStatistics(folder + "demo.sta", team - 1, EStatHalf::Season);
-        EXPECT_EQ(stats[31].games, games) << names[team - 1];
-        EXPECT_EQ(points(stats[31]), scored) << names[team - 1];
-        EXPECT_EQ(points(stats[32]), allowed) << names[team - 1];
-    }
-}
+void expectFilesAgree(const std::string& folder) { EXPECT_EQ(test::filesDisagreement(folder, "demo"), ""); }
 
 class LeagueTransactionsTest : public ::testing::Test {
 protected:
@@ -191,7 +144,7 @@ TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
     std::future<test::CCliRun> waiting;
     std::optional<CLeagueWriteLock> otherProgram(std::in_place, folder.path(), "demo");
     waiting = std::async(std::launch::async, [this] { return run("--wait --seed 9 season --games 1"); });
-    while (!someoneWaitsFor(brellion::CLeagueFiles(folder.path(), "demo").lock())) {
+    while (!test::someoneWaitsFor(brellion::CLeagueFiles(folder.path(), "demo").lock())) {
         if (waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready)
             FAIL() << "finished without waiting: " << waiting.get().err;
     }
@@ -234,7 +187,7 @@ TEST_F(LeagueTransactionsTest, EveryWritingCommandIsRefusedOrWaitsForAnotherWrit
         std::future<test::CCliRun> waiting =
             std::async(std::launch::async, [this, &command] { return run("--wait " + command); });
         bool finishedWithoutWaiting = false;
-        while (!finishedWithoutWaiting && !someoneWaitsFor(lock))
+        while (!finishedWithoutWaiting && !test::someoneWaitsFor(lock))
             finishedWithoutWaiting = waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready;
         otherProgram.reset();
         const test::CCliRun waited = waiting.get();
