@@ -56,11 +56,23 @@ struct CLeagueHold {
     void take(const CCliContext& context, const CLI::App& app) {
         const std::optional<CCliContext::EHold> hold = commandHold(context, app);
         if (hold == CCliContext::EHold::Own) return;
-        if (hold)
-            writer = std::make_unique<CLeagueWriteLock>(context.dataFolder, context.leagueName, context.lockWait(),
-                                                        hold == CCliContext::EHold::Batch);
+        if (!hold) return read(context);
+        writer = std::make_unique<CLeagueWriteLock>(context.dataFolder, context.leagueName, context.lockWait(),
+                                                    hold == CCliContext::EHold::Batch);
         recoverLeague(context.dataFolder, context.leagueName);
-        if (!writer) reader = std::make_unique<CLeagueReadLock>(context.dataFolder, context.leagueName);
+    }
+
+    // A reader that cannot settle what a dead writer left (a read-only folder)
+    // reads the league as the writer's journal leaves it, in memory.
+    void read(const CCliContext& context) {
+        bool settled = true;
+        try {
+            recoverLeague(context.dataFolder, context.leagueName);
+        } catch (const CFileError&) {
+            settled = false;
+        }
+        reader = std::make_unique<CLeagueReadLock>(context.dataFolder, context.leagueName);
+        if (!settled) showJournalToReader(context.dataFolder, context.leagueName);
     }
 };
 

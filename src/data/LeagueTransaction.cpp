@@ -437,4 +437,21 @@ void recoverLeague(const std::string& folder, const std::string& league) {
     settleJournal(folder, league);
 }
 
+void showJournalToReader(const std::string& folder, const std::string& league) {
+    const CLeagueFiles files(folder, league);
+    if (!fileExists(files.journal())) return;
+    const auto changes = decodeJournal(readAll(files.journal()));
+    if (!changes) return;
+    for (const CFileChange& change : *changes) {
+        const std::string path = files.withExtension(change.extension);
+        std::string image = fileExists(path) ? readAll(path) : std::string();
+        for (const CRegion& region : change.regions) {
+            if (image.size() < region.offset + region.bytes.size()) image.resize(region.offset + region.bytes.size());
+            image.replace(region.offset, region.bytes.size(), region.bytes);
+        }
+        if (change.newSize >= 0) image.resize(static_cast<std::size_t>(change.newSize));
+        keptFileWritten(path, &image);
+    }
+}
+
 }  // namespace brellion

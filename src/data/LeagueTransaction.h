@@ -80,4 +80,9 @@ private:
 // and temporary files of earlier runs are removed.
 void recoverLeague(const std::string& folder, const std::string& league);
 
+// For a reader that could not settle the league (a read-only folder), under its
+// hold: the league as a complete journal of a dead writer leaves it, shown in
+// this process's kept images of the files; the files stay as they are.
+void showJournalToReader(const std::string& folder, const std::string& league);
+
 }  // namespace brellion

@@ -51,10 +51,12 @@ protected:
         before = snapshot(folder.path());
     }
 
-    test::CCliRun run(const std::string& arguments) {
-        return test::runCli("--home " + test::shellQuote(folder.path()) + " --data " +
-                            test::shellQuote(folder.path()) + " --league demo " + arguments);
+    std::string withLeague(const std::string& arguments) const {
+        return "--home " + test::shellQuote(folder.path()) + " --data " + test::shellQuote(folder.path()) +
+               " --league demo " + arguments;
     }
+
+    test::CCliRun run(const std::string& arguments) { return test::runCli(withLeague(arguments)); }
 
     // The command with a test hook of the journal code set for it alone.
     test::CCliRun runWith(const char* hook, int step, const std::string& arguments) {
@@ -126,6 +128,52 @@ TEST_F(LeagueTransactionsTest, AFullDiskRefusesTheChangeAndARetryFinishesIt) {
     EXPECT_NE(applyFailed.err.find(": No space left on device\n"), std::string::npos);
     ASSERT_EQ(run("standings").exitCode, 0);
     EXPECT_EQ(snapshot(folder.path()), after);
+}
+
+// A reader in a folder it may not write, with the complete journal of a killed
+// writer there, reads the league as the journal leaves it and changes nothing.
+TEST_F(LeagueTransactionsTest, AReaderOfAReadOnlyFolderSeesTheLeagueAsALeftoverJournalLeavesIt) {
+    const char* const readers[] = {"standings", "playoffs", "leaders", "team-schedule 76ers", "players"};
+    for (const char* change : {"--seed 9 season --games 1", "start-playoffs --yes"}) {
+        ASSERT_EQ(run(change).exitCode, 0);
+        std::map<std::string, std::string> expected;
+        for (const char* reader : readers) expected[reader] = run(reader).out;
+        restore(folder.path(), before);
+
+        // Killed once its journal is complete, before the first write into a file.
+        ASSERT_NE(runWith("BRELLION_KILL_AT_WRITE", 3, change).exitCode, 0);
+        ASSERT_TRUE(fileExists(folder.file("demo.jnl")));
+        ::chmod(folder.path().c_str(), 0555);
+        for (const char* reader : readers) {
+            const test::CCliRun read = test::runCliUnprivileged(withLeague(reader));
+            EXPECT_EQ(read.err, "") << change << ", " << reader;
+            EXPECT_EQ(read.out, expected[reader]) << change << ", " << reader;
+        }
+        ::chmod(folder.path().c_str(), 0755);
+        EXPECT_EQ(snapshot(folder.path()), before);
+        EXPECT_TRUE(fileExists(folder.file("demo.jnl")));
+        ASSERT_EQ(run("standings").exitCode, 0);  // a writer may settle it
+        restore(folder.path(), before);
+    }
+}
+
+// A missing statistics or roster file reads as a blank one, and reading leaves it missing.
+TEST_F(LeagueTransactionsTest, ReadersCreateNoMissingFile) {
+    const char* const readers[] = {"leaders",          "stats simulated 76ers", "stats actual 76ers",
+                                   "export simulated", "export leaders",        "export players"};
+    const std::map<std::string, std::size_t> blankSizes = {{"demo.sta", 288000}, {"demo.dta", 144000}};
+    for (const auto& [file, size] : blankSizes) {
+        for (const char* reader : readers) {
+            replaceFile(folder.file(file), std::string(size, '\0'));
+            const test::CCliRun blank = run(reader);
+            removeFile(folder.file(file));
+            const test::CCliRun missing = run(reader);
+            EXPECT_FALSE(fileExists(folder.file(file))) << reader << " created " << file;
+            EXPECT_EQ(missing.exitCode, blank.exitCode) << reader << " without " << file << ": " << missing.err;
+            EXPECT_EQ(missing.out, blank.out) << reader << " without " << file;
+        }
+        restore(folder.path(), before);
+    }
 }
 
 TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
