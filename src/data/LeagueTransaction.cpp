@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -281,6 +282,17 @@ void reserveGrowth(const std::string& path, const CFileChange& change) {
     if (result != 0 && saved != EOPNOTSUPP && saved != ENOSYS) failOn("Cannot write", path, saved);
 }
 
+// Room on the folder's disk for the journal and the files the change creates,
+// in whole blocks (the growth of existing files is reserved first): a new
+// league on a nearly full disk is refused while nothing is written.
+void checkRoom(const std::string& folder, const std::string& journal, const std::vector<std::size_t>& newFiles) {
+    struct statvfs disk {};
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0 || disk.f_frsize == 0) return;
+    unsigned long long blocks = 0;
+    for (const std::size_t size : newFiles) blocks += (size + disk.f_frsize - 1) / disk.f_frsize;
+    if (blocks > disk.f_bavail) failOn("Cannot write", journal, ENOSPC);
+}
+
 // Files that exist but cannot be written are refused before the journal.
 void checkWritable(const std::string& path) {
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) failOn("Cannot write", path, errno);
@@ -415,12 +427,17 @@ void CLeagueTransaction::commit() {
     if (changes.empty()) return;
     CLeagueApplyLock apply(folder, league);
     const bool synced = !leagueWritesBatched(folder, league);
-    for (const CFileChange& change : changes) {
-        checkWritable(files().withExtension(change.extension));
-        reserveGrowth(files().withExtension(change.extension), change);
-    }
     const std::string journal = CLeagueFiles(folder, league).journal();
-    writeJournal(journal, encodeJournal(changes), synced);
+    const std::string encoded = encodeJournal(changes);
+    std::vector<std::size_t> newFiles{encoded.size()};
+    for (const CFileChange& change : changes) {
+        const std::string path = files().withExtension(change.extension);
+        checkWritable(path);
+        reserveGrowth(path, change);
+        if (change.newSize > 0 && !fileExists(path)) newFiles.push_back(static_cast<std::size_t>(change.newSize));
+    }
+    checkRoom(folder, journal, newFiles);
+    writeJournal(journal, encoded, synced);
     if (synced) syncFolder(folder);
     applyChanges(folder, league, changes, synced);
     if (const int injected = beforeWriteStep()) failOn("Cannot delete", journal, injected);

@@ -15,6 +15,8 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <dirent.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -260,6 +262,63 @@ TEST_F(LeagueTransactionsTest, AKilledWriterReleasesTheLeague) {
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);
     EXPECT_EQ(run("--seed 9 season --games 1").exitCode, 0);
+}
+
+// A disk of `size` of its own (a tmpfs), when this process may mount one.
+class CSmallDisk {
+public:
+    explicit CSmallDisk(const std::string& size)
+        : mounted(::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0) {}
+    ~CSmallDisk() {
+        if (mounted) ::umount(folder.path().c_str());
+    }
+    CSmallDisk(const CSmallDisk&) = delete;
+    CSmallDisk& operator=(const CSmallDisk&) = delete;
+
+    test::CTempDir folder;
+    const bool mounted;
+
+    std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        DIR* dir = ::opendir(folder.path().c_str());
+        while (const dirent* entry = dir ? ::readdir(dir) : nullptr)
+            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        if (dir) ::closedir(dir);
+        return names;
+    }
+};
+
+// A new league on a disk without room for it is refused before its journal,
+// and leaves no file of its own behind (only the lock that any command takes).
+TEST(NewLeagueOnAFullDiskTest, IsRefusedBeforeAnythingIsWritten) {
+    test::CTempDir home;
+    std::vector<test::CCsvPlayer> players = test::teamOf("BOS", 8);
+    const std::vector<test::CCsvPlayer> lakers = test::teamOf("LAL", 8);
+    players.insert(players.end(), lakers.begin(), lakers.end());
+    replaceFile(home.file("season.csv"), test::nbaComFile(players));
+    const struct {
+        const char* disk;
+        std::string command;
+    } cases[] = {
+        {"512k", "import-season " + test::shellQuote(home.file("season.csv"))},
+        {"256k", "league-setup " + test::shellQuote(std::string(BRELLION_SOURCE_DIR) + "/tests/fixtures/league_eight.json")},
+    };
+    for (const auto& c : cases) {
+        CSmallDisk disk(c.disk);
+        if (!disk.mounted) GTEST_SKIP() << "this process may not mount a small disk";
+        const std::string arguments = "--home " + test::shellQuote(home.path()) + " --data " +
+                                      test::shellQuote(disk.folder.path()) + " --league mine " + c.command;
+        const test::CCliRun refused = test::runCli(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << c.command;
+        EXPECT_EQ(refused.err, "brellion-cli: Cannot write " + disk.folder.file("mine.jnl") +
+                                   ": No space left on device\n");
+        EXPECT_EQ(disk.fileNames(), std::vector<std::string>{"mine.lock"}) << c.command;
+    }
+    CSmallDisk roomy("4m");
+    const test::CCliRun imported = test::runCli("--home " + test::shellQuote(home.path()) + " --data " +
+                                                test::shellQuote(roomy.folder.path()) + " --league mine " +
+                                                cases[0].command);
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
 }
 
 }  // namespace
