@@ -40,6 +40,14 @@ void restore(const std::string& folder, const CLeagueFiles& files) {
     for (const auto& [extension, bytes] : files) replaceFile(folder + "demo" + extension, bytes);
 }
 
+// A season file of two teams for import-season.
+void writeSeasonFile(const std::string& path) {
+    std::vector<test::CCsvPlayer> players = test::teamOf("BOS", 8);
+    const std::vector<test::CCsvPlayer> lakers = test::teamOf("LAL", 8);
+    players.insert(players.end(), lakers.begin(), lakers.end());
+    replaceFile(path, test::nbaComFile(players));
+}
+
 void expectFilesAgree(const std::string& folder) { EXPECT_EQ(test::filesDisagreement(folder, "demo"), ""); }
 
 class LeagueTransactionsTest : public ::testing::Test {
@@ -210,10 +218,7 @@ TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
 TEST_F(LeagueTransactionsTest, EveryWritingCommandIsRefusedOrWaitsForAnotherWriter) {
     ASSERT_EQ(run("reset --yes").exitCode, 0);
     ASSERT_EQ(run("--json league > " + test::shellQuote(folder.file("league.json"))).exitCode, 0);
-    std::vector<test::CCsvPlayer> players = test::teamOf("BOS", 8);
-    const std::vector<test::CCsvPlayer> lakers = test::teamOf("LAL", 8);
-    players.insert(players.end(), lakers.begin(), lakers.end());
-    replaceFile(folder.file("season.csv"), test::nbaComFile(players));
+    writeSeasonFile(folder.file("season.csv"));
     const std::string writingCommands[] = {
         "trade 76ers --give 'Zane Inglridge' Celtics --get 'Otis Jarvover' --control 76ers=Play "
         "--control Celtics=Play --yes",
@@ -292,10 +297,7 @@ public:
 // and leaves no file of its own behind (only the lock that any command takes).
 TEST(NewLeagueOnAFullDiskTest, IsRefusedBeforeAnythingIsWritten) {
     test::CTempDir home;
-    std::vector<test::CCsvPlayer> players = test::teamOf("BOS", 8);
-    const std::vector<test::CCsvPlayer> lakers = test::teamOf("LAL", 8);
-    players.insert(players.end(), lakers.begin(), lakers.end());
-    replaceFile(home.file("season.csv"), test::nbaComFile(players));
+    writeSeasonFile(home.file("season.csv"));
     const struct {
         const char* disk;
         std::string command;
