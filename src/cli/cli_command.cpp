@@ -33,22 +33,46 @@ void resolveContext(CCliContext& context) {
     if (auto problem = leagueNameProblem(context.leagueName)) throw CCliError(*problem);
 }
 
+// How the command given holds the league: the mark of the command or of its
+// own subcommand (`schedule make`); nothing marked, it reads.
+std::optional<CCliContext::EHold> commandHold(const CCliContext& context, const CLI::App& app) {
+    for (const CLI::App* level = &app; !level->get_subcommands().empty();) {
+        level = level->get_subcommands().front();
+        const auto marked = context.writingCommands.find(level);
+        if (marked != context.writingCommands.end()) return marked->second;
+    }
+    return std::nullopt;
+}
+
 // The league's lock for the command's run, taken once the league is known: a
 // writer refused (or waiting) while another program writes, a reader waiting
-// out a change being applied. What a dead writer left is settled first.
+// out a change being applied. What a dead writer left is settled first. A
+// writer never reads under the readers' lock first: waiting for another
+// writer's lock while holding it would stop that writer's changes.
 struct CLeagueHold {
     std::unique_ptr<CLeagueWriteLock> writer;
     std::unique_ptr<CLeagueReadLock> reader;
 
     void take(const CCliContext& context, const CLI::App& app) {
-        const CLI::App* command = app.get_subcommands().empty() ? nullptr : app.get_subcommands().front();
-        const auto writing = context.writingCommands.find(command);
-        if (writing != context.writingCommands.end())
-            writer = std::make_unique<CLeagueWriteLock>(context.dataFolder, context.leagueName,
-                                                        context.wait ? ELockWait::Wait : ELockWait::Fail,
-                                                        writing->second);
+        const std::optional<CCliContext::EHold> hold = commandHold(context, app);
+        if (hold == CCliContext::EHold::Own) return;
+        if (!hold) return read(context);
+        writer = std::make_unique<CLeagueWriteLock>(context.dataFolder, context.leagueName, context.lockWait(),
+                                                    hold == CCliContext::EHold::Batch);
         recoverLeague(context.dataFolder, context.leagueName);
-        if (!writer) reader = std::make_unique<CLeagueReadLock>(context.dataFolder, context.leagueName);
+    }
+
+    // A reader that cannot settle what a dead writer left (a read-only folder)
+    // reads the league as the writer's journal leaves it, in memory.
+    void read(const CCliContext& context) {
+        bool settled = true;
+        try {
+            recoverLeague(context.dataFolder, context.leagueName);
+        } catch (const CFileError&) {
+            settled = false;
+        }
+        reader = std::make_unique<CLeagueReadLock>(context.dataFolder, context.leagueName);
+        if (!settled) showJournalToReader(context.dataFolder, context.leagueName);
     }
 };
 

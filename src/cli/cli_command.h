@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LeagueFiles.h"
+#include "data/LeagueLock.h"
 #include "document/KovDoc.h"
 
 #include <CLI/CLI.hpp>
@@ -33,9 +34,11 @@ struct CCliContext {
     bool wait = false;  // for a league another program writes, instead of refusing
     std::optional<std::uint32_t> seed;
     // The commands that change the league hold its writer's lock for their whole
-    // run (batch: committed in groups); every other command reads
-    // under the readers' lock. Marked when the command registers.
-    std::map<const CLI::App*, bool> writingCommands;
+    // run (batch: committed in groups); those that make a league
+    // take it themselves once they know the league and its folder; every other
+    // command reads under the readers' lock. Marked when the command registers.
+    enum class EHold { Write, Batch, Own };
+    std::map<const CLI::App*, EHold> writingCommands;
 
     // Resolved before a command runs.
     std::string homeFolder;
@@ -51,7 +54,15 @@ struct CCliContext {
     // Refuses (CCliError) when the league file is missing.
     void requireLeagueFile() const;
 
-    void markWriting(const CLI::App* command, bool batch = false) { writingCommands[command] = batch; }
+    void markWriting(const CLI::App* command, bool batch = false) {
+        writingCommands[command] = batch ? EHold::Batch : EHold::Write;
+    }
+    void markCreating(const CLI::App* command) { writingCommands[command] = EHold::Own; }
+    ELockWait lockWait() const { return wait ? ELockWait::Wait : ELockWait::Fail; }
+    // The writer's hold of a league that a command makes, waiting with --wait.
+    CLeagueWriteLock holdForCreating(const std::string& league) const {
+        return CLeagueWriteLock(dataFolder, league, lockWait());
+    }
 
     // The document on the chosen league, for the commands the window runs too.
     CKovDoc document() const;

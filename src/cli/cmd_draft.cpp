@@ -129,6 +129,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_flag("--no-reverse", options->noReverse, "Every round in the same order");
     command->add_option("--order", options->order, "Teams in draft order, separated by commas");
     command->callback([&context, options] { draft(context, *options); });
+    context.markWriting(command);
 });
 
 }  // namespace

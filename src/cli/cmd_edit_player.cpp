@@ -147,6 +147,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
                     "editor's order with its ranges. Saving updates teammate support where minutes changed,\n"
                     "writes both halves of the roster file and re-keys the statistics file.");
     command->callback([&context, request] { runEditPlayer(context, *request); });
+    context.markWriting(command);
 });
 
 }  // namespace

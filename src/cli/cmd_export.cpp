@@ -45,7 +45,6 @@ CExportTable everyTeam(Model& model, Export exportTeam) {
 CExportTable statisticsTable(const CCliContext& context, EStatHalf half) {
     CKovDoc doc;
     openLeague(doc, context);
-    simulatedStatsCommand(doc);
     CSimulatedStatsModel model(context.dataFolder, context.leagueName, half);
     return everyTeam(model, simulatedStatsExport);
 }
@@ -63,13 +62,12 @@ CExportTable tableOf(const CCliContext& context, const CExportOptions& options) 
     CKovDoc doc;
     openLeague(doc, context);
     if (name == "leaders") {
-        CLeadersSettings settings = *leadersCommand(doc);
+        CLeadersSettings settings = leadersSettings(doc);
         settings.initialSource = kSources.at(options.source);
         CLeadersModel model(settings);
         model.selectCategory(categoryNumber(options.category));
         return leadersExport(model);
     }
-    actualStatsCommand(doc);
     CActualStatsModel model(context.dataFolder, context.leagueName);
     return everyTeam(model, actualStatsExport);
 }

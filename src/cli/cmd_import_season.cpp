@@ -89,6 +89,7 @@ void importSeasonCommand(const CCliContext& context, const CImportSeasonOptions&
         throw CCliError(error.what());
     }
     ensureFolder(context.dataFolder);
+    const CLeagueWriteLock hold = context.holdForCreating(context.leagueName);
     writeImportedLeague(context.dataFolder, context.leagueName, imported);
     if (context.json) return printJson(context, summaryJson(context, imported));
     std::ostream& out = *context.out;
@@ -115,6 +116,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_flag("--classic", options->classic,
                       "Keep the classic engine (no calibration to the season's own averages)");
     command->callback([&context, options] { importSeasonCommand(context, *options); });
+    context.markCreating(command);
 });
 
 }  // namespace

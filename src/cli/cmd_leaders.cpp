@@ -57,7 +57,7 @@ void runLeaders(CCliContext& context, const CLeadersOptions& options) {
     CKovDoc doc;
     doc.dataFolder = context.dataFolder;
     doc.leagueName = context.leagueName;
-    CLeadersSettings settings = *leadersCommand(doc);
+    CLeadersSettings settings = leadersSettings(doc);
     settings.initialSource = kSources.at(options.source);
     settings.initialMode = kModes.at(options.mode);
     CLeadersModel model(settings);

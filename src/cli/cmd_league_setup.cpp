@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 // brellion-cli league-setup FILE: the "Set Teams in League" dialog driven from a
@@ -247,6 +248,9 @@ std::string scheduleText(CLeagueSetupWrite::ESchedule schedule) {
 
 void setupLeague(const CCliContext& context, const CSetupOptions& options) {
     const CSetupInput input = readInput(context, options.file);
+    // The league written is held as well; a name that is refused has no files to hold.
+    std::optional<CLeagueWriteLock> written;
+    if (!leagueNameProblem(input.league)) written.emplace(context.dataFolder, input.league, context.lockWait());
     CSetupAnswers answers(options, input.league, context.leagueName);
     CLeagueSetupModel model(context.dataFolder, context.leagueName, answers);
     answers.messages.clear();  // "League not created" only tells that the current league is new
@@ -281,6 +285,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
                       "A new league with as many teams as the current one takes over its schedule");
     command->add_flag("--overwrite", options->overwrite, "Overwrite a league of that name that already exists");
     command->callback([&context, options] { setupLeague(context, *options); });
+    context.markWriting(command);
 });
 
 }  // namespace

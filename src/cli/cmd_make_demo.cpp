@@ -36,6 +36,7 @@ bool demoIsPristine(const std::string& folder) {
 void makeDemo(const CCliContext& context, bool force) {
     const std::string& folder = context.dataFolder;
     ensureFolder(folder);
+    const CLeagueWriteLock hold = context.holdForCreating(kDemoLeagueName);
     const bool exists = anyDemoFileExists(folder);
     const bool write = force || !exists || !demoIsPristine(folder);
     if (write && exists && !force)
@@ -59,6 +60,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         "played or edited is replaced only with --force.");
     command->add_flag("--force", *force, "Replace the demo league even when it has been played or edited");
     command->callback([&context, force] { makeDemo(context, *force); });
+    context.markCreating(command);
 });
 
 }  // namespace

@@ -33,6 +33,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         "reset-rosters", "Put the rosters and free agents back to the original data, then save");
     command->add_flag("--yes", *confirmed, "Do not ask for confirmation");
     command->callback([&context, confirmed] { runResetRosters(context, *confirmed); });
+    context.markWriting(command);
 });
 
 }  // namespace

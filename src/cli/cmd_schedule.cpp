@@ -158,6 +158,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     make->add_option("--games", options->games, "Games per team, 1 to 99")->required();
     make->add_option("--start-month", options->startMonth, "First month of the season (Oct .. Sep), default Oct");
     make->callback([&context, options] { makeSeason(context, *options); });
+    context.markWriting(make);
     command->callback([&context, make] {
         if (!make->parsed()) listSchedule(context);
     });

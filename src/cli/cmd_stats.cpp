@@ -52,7 +52,6 @@ void runStats(CCliContext& context, const CStatsOptions& options) {
     doc.dataFolder = context.dataFolder;
     doc.leagueName = context.leagueName;
     if (options.view == "actual") {
-        actualStatsCommand(doc);
         CActualStatsModel model(context.dataFolder, context.leagueName);
         model.selectTeam(teamIndex(context, model.teams(), options.team));
         printLists(context, options,
@@ -60,7 +59,6 @@ void runStats(CCliContext& context, const CStatsOptions& options) {
                     {CActualStatsModel::kOtherHeader, &model.otherLines()}});
         return;
     }
-    simulatedStatsCommand(doc);
     const EStatHalf half = options.view == "playoff" ? EStatHalf::Playoff : EStatHalf::Season;
     CSimulatedStatsModel model(context.dataFolder, context.leagueName, half);
     model.selectTeam(teamIndex(context, model.teams(), options.team));

@@ -94,6 +94,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->footer("A computer-controlled team decides by the strength of its best twelve; between two\n"
                     "user-controlled teams the trade needs only --yes. Prints the screen's message.");
     command->callback([&context, request] { runTrade(context, *request); });
+    context.markWriting(command);
 });
 
 }  // namespace

@@ -83,6 +83,7 @@ void addPoolCommand(CLI::App& root, CCliContext& context, bool signing) {
     command->add_option("PLAYER", request->player, signing ? "The free agent" : "The team's player")->required();
     addControlOption(command, request->controls);
     command->callback([&context, request, signing] { runPoolCommand(context, *request, signing); });
+    context.markWriting(command);
 }
 
 }  // namespace brellion::cli

@@ -23,6 +23,7 @@
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -427,6 +428,17 @@ void reserveGrowth(const std::string& path, const CJournalChange& change) {
     if (result != 0 && saved != EOPNOTSUPP && saved != ENOSYS) failOn("Cannot write", path, saved);
 }
 
+// Room on the folder's disk for the journal and the files the change creates,
+// in whole blocks (the growth of existing files is reserved first): a new
+// league on a nearly full disk is refused while nothing is written.
+void checkRoom(const std::string& folder, const std::string& journal, const std::vector<std::size_t>& newFiles) {
+    struct statvfs disk {};
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0 || disk.f_frsize == 0) return;
+    unsigned long long blocks = 0;
+    for (const std::size_t size : newFiles) blocks += (size + disk.f_frsize - 1) / disk.f_frsize;
+    if (blocks > disk.f_bavail) failOn("Cannot write", journal, ENOSPC);
+}
+
 // Files that exist but cannot be written are refused before the journal.
 void checkWritable(const std::string& path) {
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) failOn("Cannot write", path, errno);
@@ -484,13 +496,18 @@ void completeSavedJournal(const std::string& folder, const std::string& league, 
 void commitAtOnce(const std::string& folder, const std::string& league, const CJournalChanges& changes, bool synced) {
     const CLeagueFiles files(folder, league);
     CLeagueApplyLock apply(folder, league);
-    for (const CJournalChange& change : changes) {
-        checkWritable(files.withExtension(change.extension));
-        reserveGrowth(files.withExtension(change.extension), change);
-    }
     const std::string journal = files.journal();
+    const std::string encoded = std::string(kMagic) + encodeUnit(changes);
+    std::vector<std::size_t> newFiles{encoded.size()};
+    for (const CJournalChange& change : changes) {
+        const std::string path = files.withExtension(change.extension);
+        checkWritable(path);
+        reserveGrowth(path, change);
+        if (change.newSize > 0 && !fileExists(path)) newFiles.push_back(static_cast<std::size_t>(change.newSize));
+    }
+    checkRoom(folder, journal, newFiles);
     const int fd = createJournal(journal);
-    bool written = writeInTwo(fd, journal, std::string(kMagic) + encodeUnit(changes), 0);
+    bool written = writeInTwo(fd, journal, encoded, 0);
     if (written && synced) written = flushDescriptor(fd);
     const int saved = errno;
     ::close(fd);
@@ -785,5 +802,22 @@ std::string encodeJournal(const std::vector<CJournalChanges>& units) {
 }
 
 std::vector<CJournalChanges> decodeJournal(std::string_view bytes) { return decodeUnits(bytes); }
+
+void showJournalToReader(const std::string& folder, const std::string& league) {
+    const CLeagueFiles files(folder, league);
+    if (!fileExists(files.journal())) return;
+    for (const CJournalChanges& changes : decodeJournal(readAll(files.journal(), kJournalLimit + 1)))
+        for (const CJournalChange& change : changes) {
+            const std::string path = files.withExtension(change.extension);
+            std::string image = fileExists(path) ? readAll(path) : std::string();
+            for (const CJournalRegion& region : change.regions) {
+                if (image.size() < region.offset + region.bytes.size())
+                    image.resize(region.offset + region.bytes.size());
+                image.replace(region.offset, region.bytes.size(), region.bytes);
+            }
+            if (change.newSize >= 0) image.resize(static_cast<std::size_t>(change.newSize));
+            keptFileWritten(path, &image);
+        }
+}
 
 }  // namespace brellion

@@ -133,5 +133,9 @@ void recoverLeague(const std::string& folder, const std::string& league);
 // league (nothing when none is): called when a season run ends, to report how
 // its last games reached the disk. Throws as commit() does.
 void closeLeagueGroup(const std::string& folder, const std::string& league);
+// For a reader that could not settle the league (a read-only folder), under its
+// hold: the league as a complete journal of a dead writer leaves it, shown in
+// this process's kept images of the files; the files stay as they are.
+void showJournalToReader(const std::string& folder, const std::string& league);
 
 }  // namespace brellion

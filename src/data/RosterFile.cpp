@@ -142,7 +142,7 @@ std::optional<std::string> rosterFileProblem(const std::string& path) {
 }
 
 std::optional<std::size_t> findTeamBlock(const std::string& path, const std::string& teamName) {
-    std::string image = readAll(path);
+    std::string image = readAllOrBlank(path, kRosterFileSize);
     std::optional<std::size_t> found;
     for (int team = 0; team < kMaxTeams; ++team) {
         std::size_t block = team * kTeamBlockSize;
@@ -152,7 +152,7 @@ std::optional<std::size_t> findTeamBlock(const std::string& path, const std::str
 }
 
 CTeamRoster readTeam(const std::string& path, std::size_t offset, bool tolerant) {
-    std::string image = readAll(path);
+    std::string image = readAllOrBlank(path, kRosterFileSize);
     CTeamRoster roster;
     for (int slot = 1; slot <= kTeamSlots; ++slot)
         roster[slot] = readPlayerRecord(image, offset + (slot - 1) * kPlayerRecordSize, slot, tolerant);
@@ -171,7 +171,7 @@ CTeamRoster readTeamByName(const std::string& path, const std::string& teamName,
 
 std::array<CPlayer, kFreeAgentSlots + 1> readFreeAgents(const std::string& path, ERosterHalf half,
                                                         bool tolerant) {
-    std::string image = readAll(path);
+    std::string image = readAllOrBlank(path, kRosterFileSize);
     std::array<CPlayer, kFreeAgentSlots + 1> agents;
     for (int n = 1; n <= kFreeAgentSlots; ++n)
         agents[n] = readPlayerRecord(image, freeAgentsOffset(half) + (n - 1) * kPlayerRecordSize, n, tolerant);
@@ -199,7 +199,7 @@ CRosterData decodeRosterData(std::string_view image, ERosterHalf half, bool tole
 }
 
 CRosterData readAllTeams(const std::string& path, ERosterHalf half, bool tolerant) {
-    return decodeRosterData(readAll(path), half, tolerant);
+    return decodeRosterData(readAllOrBlank(path, kRosterFileSize), half, tolerant);
 }
 
 CPlayer decodeTotals(std::string_view image) {
@@ -214,7 +214,7 @@ CPlayer decodeTotals(std::string_view image) {
     return totals;
 }
 
-CPlayer readTotals(const std::string& path) { return decodeTotals(readAll(path)); }
+CPlayer readTotals(const std::string& path) { return decodeTotals(readAllOrBlank(path, kRosterFileSize)); }
 
 void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data) {
     CLeagueTransaction tx = CLeagueTransaction::ofFile(path);

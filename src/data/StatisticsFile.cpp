@@ -119,13 +119,13 @@ int statisticsBlockIndex(const CLeagueTeamNames& leagueTeamNames, const std::str
 CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf half) {
     CTeamStatistics records;
     if (team < 0 || team >= kMaxTeams) return records;
-    const std::string image = readAll(path);
+    const std::string image = readAllOrBlank(path, kStatisticsFileSize);
     for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, statRecordOffset(half, team, r));
     return records;
 }
 
 std::vector<CSimPlayer> readAllStatistics(const std::string& path, EStatHalf half) {
-    return decodeAllStatistics(readAll(path), half);
+    return decodeAllStatistics(readAllOrBlank(path, kStatisticsFileSize), half);
 }
 
 std::vector<CSimPlayer> decodeAllStatistics(std::string_view image, EStatHalf half) {
@@ -138,7 +138,7 @@ std::vector<CSimPlayer> decodeAllStatistics(std::string_view image, EStatHalf ha
 }
 
 std::array<CSimPlayer, 97> readFreeAgentStatistics(const std::string& path) {
-    const std::string image = readAll(path);
+    const std::string image = readAllOrBlank(path, kStatisticsFileSize);
     std::array<CSimPlayer, 97> records;
     for (int n = 1; n <= 96; ++n) records[n] = readStatRecord(image, freeAgentOffset(n));
     return records;
@@ -147,8 +147,7 @@ std::array<CSimPlayer, 97> readFreeAgentStatistics(const std::string& path) {
 CGameStatistics loadGameStatistics(const std::string& path, const CLeagueTeamNames& leagueTeamNames,
                                    const std::string& visitorName, const std::string& homeName, EStatHalf half,
                                    const std::array<std::string, 31>& slotNames) {
-    ensureFile(path, kStatisticsFileSize);
-    const std::string image = readAll(path);
+    const std::string image = readAllOrBlank(path, kStatisticsFileSize);
     CGameStatistics stats;
     const std::string* names[] = {&visitorName, &homeName};
     for (int side = 0; side < 2; ++side) {

@@ -115,12 +115,15 @@ std::string withSeparator(std::string folder) {
     return folder;
 }
 
+// A kept file's image is the file as this process knows it under the league's lock.
 bool fileExists(const std::string& path) {
+    if (keptFileImage(path)) return true;
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0;
 }
 
 long long fileSize(const std::string& path) {
+    if (const std::string* kept = keptFileImage(path)) return static_cast<long long>(kept->size());
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return -1;
     return static_cast<long long>(info.st_size);
@@ -145,6 +148,10 @@ std::string readAll(const std::string& path, std::size_t limit) {
         }
     }
     return bytes;
+}
+
+std::string readAllOrBlank(const std::string& path, std::size_t blankSize) {
+    return fileExists(path) ? readAll(path) : std::string(blankSize, '\0');
 }
 
 std::string readForPatch(const std::string& path, std::size_t minimumSize) {

@@ -30,6 +30,10 @@ bool ensureFile(const std::string& path, std::size_t size);
 // The whole file, or its first `limit` bytes; throws CFileError when it cannot be opened.
 std::string readAll(const std::string& path, std::size_t limit = static_cast<std::size_t>(-1));
 
+// The file's bytes, or `blankSize` zero bytes when it does not exist: a missing
+// file reads as the blank one a writer creates, and reading creates nothing.
+std::string readAllOrBlank(const std::string& path, std::size_t blankSize);
+
 // The image to patch for an in-place write: the file's bytes (none when it is
 // missing), grown with zero bytes to at least `minimumSize`.
 std::string readForPatch(const std::string& path, std::size_t minimumSize);

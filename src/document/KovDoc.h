@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LeagueLock.h"
 #include "data/Settings.h"
 #include "engine/GameContext.h"
 
@@ -26,6 +27,12 @@ public:
 
     // The Leaders and Edit/Trade commands' update of four averages (when the roster file exists).
     void updateRatingAverages();
+
+    // The current league's writer's hold for a command that may save, taken
+    // before its dialog reads the files: what it saves is what it showed, and
+    // no other program writes in between. Refused (CLeagueInUse) while another
+    // program writes the league.
+    CLeagueWriteLock holdLeague() const { return CLeagueWriteLock(dataFolder, leagueName); }
 
     // Enable and ignore rules of the commands.
     bool openNewEnabled() const { return !gameInProgress; }

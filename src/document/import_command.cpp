@@ -32,6 +32,7 @@ bool importSeasonCommand(CKovDoc& doc, const std::string& seasonPath, const std:
         return false;
     }
     if (!prompt.askOkCancel(summaryText(leagueName, imported))) return false;
+    const CLeagueWriteLock hold(doc.dataFolder, leagueName);
     if (fileExists(CLeagueFiles(doc.dataFolder, leagueName).league()) &&
         !prompt.askYesNo("The league " + leagueName + " already exists. Are you sure you want to overwrite?  "))
         return false;

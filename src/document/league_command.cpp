@@ -11,6 +11,7 @@ namespace brellion {
 namespace {
 
 void offerDraft(CKovDoc& doc, const CLeagueSetupModel& setup, CLeagueDialogs& dialogs, CPrompt& prompt) {
+    const CLeagueWriteLock hold = doc.holdLeague();
     const std::string& previous = setup.currentLeague();
     const bool allPlayers = setup.newTeamCount() == setup.previousTeamCount() ||
                             prompt.askYesNo(insertStrings(kAllPlayersQuestion, {previous}));
@@ -32,6 +33,7 @@ void offerDraft(CKovDoc& doc, const CLeagueSetupModel& setup, CLeagueDialogs& di
 
 void editDraftLeague(CKovDoc& doc, CLeagueDialogs& dialogs, CPrompt& prompt) {
     if (doc.leagueCommandsIgnored()) return;
+    const CLeagueWriteLock hold = doc.holdLeague();
     doc.ensureScheduleFile();
     CLeagueSetupModel setup(doc.dataFolder, doc.leagueName, prompt);
     dialogs.setupLeague(setup);

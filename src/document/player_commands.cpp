@@ -19,6 +19,7 @@ CEditPlayersModel openPlayerEditor(CKovDoc& doc) {
 
 void editPlayersCommand(CKovDoc& doc, const std::function<void(CEditPlayersModel&)>& show) {
     if (playerEditorProblem(doc)) return;
+    const CLeagueWriteLock hold = doc.holdLeague();
     CEditPlayersModel editor = openPlayerEditor(doc);
     show(editor);
     doc.announceChange();

@@ -9,9 +9,14 @@ namespace {
 
 std::optional<CLeadersSettings> leadersCommand(CKovDoc& doc) {
     if (doc.leagueCommandsIgnored()) return std::nullopt;
-    doc.updateRatingAverages();
+    CLeadersSettings settings = leadersSettings(doc);
     doc.ensureStatisticsFile();
     doc.ensureRosterFile();
+    return settings;
+}
+
+CLeadersSettings leadersSettings(CKovDoc& doc) {
+    doc.updateRatingAverages();
     CLeadersSettings settings;
     settings.dataFolder = doc.dataFolder;
     settings.leagueName = doc.leagueName;

@@ -16,6 +16,9 @@ namespace brellion {
 // then ensures the statistics and roster files. The first source is the playoffs
 // during a playoff game type, the simulated season otherwise.
 std::optional<CLeadersSettings> leadersCommand(CKovDoc& doc);
+// What the Leaders dialog opens with, the files left as they are (a missing
+// one reads as empty): for those who only read.
+CLeadersSettings leadersSettings(CKovDoc& doc);
 
 // What a statistics view opens with.
 struct CStatsViewSettings {

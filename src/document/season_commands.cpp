@@ -6,6 +6,8 @@
 namespace brellion {
 
 void scheduleCommand(CKovDoc& doc, const std::function<void(CLeagueScheduleModel&)>& show) {
+    if (doc.leagueCommandsIgnored()) return;
+    const CLeagueWriteLock hold = doc.holdLeague();
     std::optional<CLeagueScheduleModel> dialog = openScheduleDialog(doc);
     if (!dialog) return;
     show(*dialog);

@@ -66,7 +66,19 @@ bool CGameController::rostersValid() {
 
 bool CGameController::startGame() {
     doc.computeLeagueAverages();
-    return loadTeams() && beginGame();
+    bool started = false;
+    try {
+        started = loadTeams() && beginGame();
+    } catch (...) {
+        leaveLeagueGame();
+        throw;
+    }
+    if (!started) leaveLeagueGame();
+    return started;
+}
+
+void CGameController::leaveLeagueGame() {
+    if (doc.leagueDriver) doc.leagueDriver->leaveGame();
 }
 
 bool CGameController::beginGame() {
@@ -119,6 +131,7 @@ void CGameController::selectExhibition(const CGameSetup& setup) {
 void CGameController::newGame() { newGame(seedSource ? seedSource() : CRandom::clockSeed()); }
 
 void CGameController::newGame(std::uint32_t seed) {
+    leaveLeagueGame();
     doc.game.reset(seed);
     doc.gameInProgress = false;
     doc.tipDone = false;

@@ -80,6 +80,7 @@ private:
     bool beginGame();
     void selectExhibition(const CGameSetup& setup);
     bool loadTeams();
+    void leaveLeagueGame();
     bool rostersValid();
     void endOfStepChecks();
     void endGame();

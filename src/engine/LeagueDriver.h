@@ -34,6 +34,10 @@ public:
     // the reason is returned then, naming the file at fault.
     virtual std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
                                                   int homeScore) = 0;
+
+    // The game it chose is left unrecorded: it did not start, Exit Game left
+    // it, or a new game took its place.
+    virtual void leaveGame() {}
 };
 
 }  // namespace brellion

@@ -69,7 +69,17 @@ std::optional<CPlayoffNextGame> nextPlayoffGame(const std::string& folder, const
     return lookForPlayoffGame(folder, leagueName).next;
 }
 
+// Refused (CLeagueInUse) while another program writes the league.
 bool CLeaguePlayDriver::findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) {
+    gameHold.reset();
+    if (isLeaguePlay(doc.playType) && !doc.gameInProgress)
+        gameHold = std::make_unique<CLeagueWriteLock>(doc.dataFolder, doc.leagueName);
+    const bool found = chooseLeagueGame(doc, ui, cell);
+    if (!found) gameHold.reset();
+    return found;
+}
+
+bool CLeaguePlayDriver::chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) {
     recoverLeague(doc.dataFolder, doc.leagueName);
     if (!leagueFilesExist(doc)) return false;
     const std::string image = readAll(CLeagueFiles(doc.dataFolder, doc.leagueName).schedule(), kScheduleFileEnd);
@@ -151,6 +161,7 @@ void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, i
 
 std::optional<std::string> CLeaguePlayDriver::recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
                                                          int homeScore) {
+    const std::unique_ptr<CLeagueWriteLock> hold = std::move(gameHold);
     return recordFinishedGame(doc, cell, visitorScore, homeScore);
 }
 

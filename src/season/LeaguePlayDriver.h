@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/LeagueFile.h"
+#include "data/LeagueLock.h"
 #include "engine/LeagueDriver.h"
 #include "season/playoffs.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,7 +15,9 @@ namespace brellion {
 // League play in schedule order: the next regular-season game (of the whole
 // league or of one team), the turn to the playoffs once the season has no game
 // left, the playoff games series by series, and an exhibition once the
-// playoffs are over. Each game start reads the league's files afresh.
+// playoffs are over. Each game start reads the league's files afresh, under the
+// league's writer's hold that lasts until the game is recorded or left: no
+// other program plays the game or changes what it will record meanwhile.
 class CLeaguePlayDriver : public CLeagueDriver {
 public:
     // The command line has nobody to play a team: every team is then run by
@@ -26,8 +30,12 @@ public:
     bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) override;
     std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
                                           int homeScore) override;
+    void leaveGame() override { gameHold.reset(); }
 
 private:
+    std::unique_ptr<CLeagueWriteLock> gameHold;
+
+    bool chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell);
     bool setUpSeasonGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const;
     bool setUpPlayoffGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const;
     void takeTeams(CGameContext& doc, const CLeagueDef& league, int matchup) const;

@@ -130,7 +130,7 @@ void startPlayoffsForRun(const std::string& folder, const std::string& league) {
 // The window's game loop with nobody at it: the league driver picks every game
 // and the game's end records it; auto-play chains the games.
 CSeasonRunner::CSeasonRunner(const std::string& folder, const std::string& league, std::uint32_t seed)
-    : folder(folder), league(league), game(folder, league), seed(seed) {
+    : folder(folder), league(league), hold(folder, league), game(folder, league), seed(seed) {
     doc.leagueDriver = &driver;
     driver.everyTeamSimulated = true;
     doc.playType = EPlayType::League;

@@ -76,7 +76,9 @@ struct CSeasonProgress {
 
 class CSeasonRunner {
 public:
-    // Game n of the run (0 first) is seeded with gameSeed(seed, n).
+    // Game n of the run (0 first) is seeded with gameSeed(seed, n). Holds the
+    // league's writer's lock while it lives; refused (CLeagueInUse) while
+    // another program writes the league.
     CSeasonRunner(const std::string& folder, const std::string& league, std::uint32_t seed);
     CSeasonRunner(const CSeasonRunner&) = delete;
     CSeasonRunner& operator=(const CSeasonRunner&) = delete;
@@ -104,6 +106,7 @@ private:
 
     std::string folder;
     std::string league;
+    CLeagueWriteLock hold;  // for the runner's life: from its first read of the league to its last game
     CHeadlessGame game;
     CGameContext& doc = game.context;
     CLeaguePlayDriver driver;

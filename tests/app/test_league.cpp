@@ -1,10 +1,22 @@
 #include "AppTestSupport.h"
 
 #include "app/Commands.h"
+#include "app/KovView.h"
 #include "app/MainFrame.h"
+#include "data/LeagueFiles.h"
+#include "data/LeagueLock.h"
 #include "data/ScheduleFile.h"
 #include "data/file_io.h"
+#include "engine/GameController.h"
 #include "season/StandingsModel.h"
+#include "support/LeagueChecks.h"
+#include "support/RunCli.h"
+
+#include <chrono>
+#include <csignal>
+#include <future>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDialog>
@@ -12,7 +24,8 @@
 #include <QTest>
 
 // League play in the window: the demo league's games follow one another at
-// speed 100 (final scores only) until the user stops them.
+// speed 100 (final scores only) until the user stops them. A league game holds
+// the league against other programs from its start to its recording.
 namespace brellion::test {
 
 namespace {
@@ -62,6 +75,64 @@ private Q_SLOTS:
         int decided = 0;  // wins and losses of the group's teams
         for (const QString& line : standings) decided += line.mid(16, 4).toInt() + line.mid(20, 4).toInt();
         QVERIFY(decided > 0);
+    }
+
+    // While the window plays a league game, the command line's season is
+    // refused, or waits with --wait and then plays on from the window's result.
+    void aLeagueGameInTheWindowKeepsTheCommandLineOut() {
+        app->doc.playType = EPlayType::League;
+        app->doc.showStatsAfterGame = 0;
+        app->doc.autoPlayLeague = 0;  // one game, then the screen waits
+        CKovView* view = app->frame->view();
+        for (int step = 0; step < 10; ++step) view->playStep();
+        QCOMPARE(app->doc.gameInProgress, 1);
+        const std::string season = "--home " + shellQuote(app->home.path()) + " --seed 3 season --games 20";
+        const CCliRun refused = runCli(season);
+        QCOMPARE(refused.exitCode, 2);
+        QCOMPARE(refused.err, std::string("brellion-cli: The league \"demo\" is in use by another program\n"));
+        QCOMPARE(gamesPlayed(*app), 0);
+
+        std::future<CCliRun> waiting = std::async(std::launch::async, [&] { return runCli("--wait " + season); });
+        while (!someoneWaitsFor(CLeagueFiles(app->doc.dataFolder, "demo").lock()))
+            QVERIFY(waiting.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
+        QVERIFY(app->playToTheEnd() < 2000);
+        const CGridPosition cell = view->controller().lastResult().scheduleCell;
+        const CScheduleSlot windowsGame = readScheduleGrid(app->doc.dataFolder, "demo").at(cell.month, cell.day, cell.slot);
+        const CCliRun waited = waiting.get();
+        QCOMPARE(waited.exitCode, 0);
+        QCOMPARE(gamesPlayed(*app), 21);
+        const CScheduleSlot after = readScheduleGrid(app->doc.dataFolder, "demo").at(cell.month, cell.day, cell.slot);
+        QCOMPARE(after.result, windowsGame.result);
+        QCOMPARE(filesDisagreement(app->doc.dataFolder, "demo"), std::string());
+    }
+
+    // While another program writes the league, a league game does not start:
+    // the window says why, and plays once the league is free.
+    void aLeagueGameWaitsForAnotherProgramToFinish() {
+        app->doc.playType = EPlayType::League;
+        app->doc.showStatsAfterGame = 0;
+        app->doc.autoPlayLeague = 0;  // one game, then the screen waits
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t otherProgram = ::fork();
+        if (otherProgram == 0) {
+            const CLeagueWriteLock lock(app->doc.dataFolder, "demo");
+            if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+            ::pause();
+            ::_exit(0);
+        }
+        char byte = 0;
+        QCOMPARE(::read(ready[0], &byte, 1), ssize_t{1});
+        QString message;
+        auto refusal = answerNextModal([&](QWidget* box) { message = messageText(box); });
+        app->frame->view()->playStep();
+        ::kill(otherProgram, SIGKILL);
+        ::waitpid(otherProgram, nullptr, 0);
+        QVERIFY(*refusal);
+        QCOMPARE(message, QString("The league \"demo\" is in use by another program"));
+        QCOMPARE(app->doc.gameInProgress, 0);
+        app->frame->view()->playStep();
+        QCOMPARE(app->doc.gameInProgress, 1);
     }
 
 private:

@@ -55,9 +55,10 @@ protected:
     std::string image() { return readAll(path); }
 };
 
-TEST_F(StatisticsFileTest, LoadCreatesTheFileAndNamesTheTeamRecords) {
+// A game's start reads a missing file as a blank one; the game's recording creates it.
+TEST_F(StatisticsFileTest, LoadReadsAMissingFileAsBlankAndNamesTheTeamRecords) {
     CGameStatistics stats = load();
-    EXPECT_EQ(fileSize(path), 288000);
+    EXPECT_FALSE(fileExists(path));
     EXPECT_EQ(stats.simList[1].statName, "");
     EXPECT_EQ(stats.simList[61].statName, "Bulls");
     EXPECT_EQ(stats.simList[63].statName, "Nets");
@@ -163,6 +164,7 @@ TEST_F(StatisticsFileTest, FullBlockRecordsNothingForANewPlayer) {
 }
 
 TEST_F(StatisticsFileTest, UnknownTeamWritesNothing) {
+    replaceFile(path, std::string(kStatisticsFileSize, '\0'));
     CGameStatistics stats = load();
     const std::string before = image();
     box[1].secondsPlayed = 600;

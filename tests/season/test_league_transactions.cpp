@@ -1,10 +1,11 @@
 #include "data/LeagueFiles.h"
-#include "data/LeagueFile.h"
 #include "data/LeagueLock.h"
 #include "data/LeagueTransaction.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
+#include "fixtures/SeasonCsv.h"
+#include "support/LeagueChecks.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
 
@@ -14,13 +15,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <sys/stat.h>
+#include <dirent.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -44,20 +46,12 @@ void restore(const std::string& folder, const CLeagueFiles& files) {
     for (const auto& [extension, bytes] : files) replaceFile(folder + "demo" + extension, bytes);
 }
 
-// Whether a process is blocked on a lock of the file: the kernel lists each
-// waiter after the lock it waits for, marked "->", with the file's inode.
-bool someoneWaitsFor(const std::string& path) {
-    struct stat file {};
-    if (::stat(path.c_str(), &file) != 0) return false;
-    const std::string inode = std::string(":").append(std::to_string(file.st_ino));
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);) {
-        if (line.find(" -> ") == std::string::npos) continue;
-        std::istringstream fields(line);
-        for (std::string field; fields >> field;)
-            if (field.size() > inode.size() && field.ends_with(inode)) return true;
-    }
-    return false;
+// A season file of two teams for import-season.
+void writeSeasonFile(const std::string& path) {
+    std::vector<test::CCsvPlayer> players = test::teamOf("BOS", 8);
+    const std::vector<test::CCsvPlayer> lakers = test::teamOf("LAL", 8);
+    players.insert(players.end(), lakers.begin(), lakers.end());
+    replaceFile(path, test::nbaComFile(players));
 }
 
 int gamesPlayed(const std::string& folder) {
@@ -108,33 +102,7 @@ void replay(CDiskImage& disk, const CWriteStep& step) {
     bytes.replace(offset, step.bytes.size(), step.bytes);
 }
 
-int points(const CSimPlayer& line) { return 2 * line.fgMade + line.ftMade + 3 * line.threeMade; }
-
-// Each team's totals and opponents' records against its played games and
-// points in the season grid.
-void expectFilesAgree(const std::string& folder) {
-    CLeagueDef def;
-    ASSERT_TRUE(readLeagueFile(folder, "demo", def));
-    const CScheduleGrid grid = readScheduleGrid(folder, "demo");
-    std::array<std::string, 32> names;
-    for (int t = 0; t < 32; ++t) names[t] = def.teams[t].name;
-    for (int team = 1; team <= def.teamCount; ++team) {
-        int games = 0, scored = 0, allowed = 0;
-        for (int m = 0; m < kSeasonMonths; ++m)
-            for (int d = 0; d < kDays; ++d)
-                for (const CScheduleSlot& slot : grid.slots[m][d]) {
-                    if (!slot.played() || (slot.visitor() != team && slot.home() != team)) continue;
-                    const bool visitor = slot.visitor() == team;
-                    ++games;
-                    scored += visitor ? slot.visitorScore() : slot.homeScore();
-                    allowed += visitor ? slot.homeScore() : slot.visitorScore();
-                }
-        const CTeamStatistics stats = readTeamStatistics(folder + "demo.sta", team - 1, EStatHalf::Season);
-        EXPECT_EQ(stats[31].games, games) << names[team - 1];
-        EXPECT_EQ(points(stats[31]), scored) << names[team - 1];
-        EXPECT_EQ(points(stats[32]), allowed) << names[team - 1];
-    }
-}
+void expectFilesAgree(const std::string& folder) { EXPECT_EQ(test::filesDisagreement(folder, "demo"), ""); }
 
 class LeagueTransactionsTest : public ::testing::Test {
 protected:
@@ -147,10 +115,12 @@ protected:
         before = snapshot(folder.path());
     }
 
-    test::CCliRun run(const std::string& arguments) {
-        return test::runCli("--home " + test::shellQuote(folder.path()) + " --data " +
-                            test::shellQuote(folder.path()) + " --league demo " + arguments);
+    std::string withLeague(const std::string& arguments) const {
+        return "--home " + test::shellQuote(folder.path()) + " --data " + test::shellQuote(folder.path()) +
+               " --league demo " + arguments;
     }
+
+    test::CCliRun run(const std::string& arguments) { return test::runCli(withLeague(arguments)); }
 
     // The command with a test hook of the journal code set for it alone.
     test::CCliRun runWith(const char* hook, int step, const std::string& arguments) {
@@ -327,6 +297,52 @@ TEST_F(LeagueTransactionsTest, AStaleJournalIsNotAppliedOverNewerFiles) {
     expectFilesAgree(folder.path());
 }
 
+// A reader in a folder it may not write, with the complete journal of a killed
+// writer there, reads the league as the journal leaves it and changes nothing.
+TEST_F(LeagueTransactionsTest, AReaderOfAReadOnlyFolderSeesTheLeagueAsALeftoverJournalLeavesIt) {
+    const char* const readers[] = {"standings", "playoffs", "leaders", "team-schedule 76ers", "players"};
+    for (const char* change : {"--seed 9 season --games 1", "start-playoffs --yes"}) {
+        ASSERT_EQ(run(change).exitCode, 0);
+        std::map<std::string, std::string> expected;
+        for (const char* reader : readers) expected[reader] = run(reader).out;
+        restore(folder.path(), before);
+
+        // Killed once its journal is complete, before the first write into a file.
+        ASSERT_NE(runWith("BRELLION_KILL_AT_WRITE", 3, change).exitCode, 0);
+        ASSERT_TRUE(fileExists(folder.file("demo.jnl")));
+        ::chmod(folder.path().c_str(), 0555);
+        for (const char* reader : readers) {
+            const test::CCliRun read = test::runCliUnprivileged(withLeague(reader));
+            EXPECT_EQ(read.err, "") << change << ", " << reader;
+            EXPECT_EQ(read.out, expected[reader]) << change << ", " << reader;
+        }
+        ::chmod(folder.path().c_str(), 0755);
+        EXPECT_EQ(snapshot(folder.path()), before);
+        EXPECT_TRUE(fileExists(folder.file("demo.jnl")));
+        ASSERT_EQ(run("standings").exitCode, 0);  // a writer may settle it
+        restore(folder.path(), before);
+    }
+}
+
+// A missing statistics or roster file reads as a blank one, and reading leaves it missing.
+TEST_F(LeagueTransactionsTest, ReadersCreateNoMissingFile) {
+    const char* const readers[] = {"leaders",          "stats simulated 76ers", "stats actual 76ers",
+                                   "export simulated", "export leaders",        "export players"};
+    const std::map<std::string, std::size_t> blankSizes = {{"demo.sta", 288000}, {"demo.dta", 144000}};
+    for (const auto& [file, size] : blankSizes) {
+        for (const char* reader : readers) {
+            replaceFile(folder.file(file), std::string(size, '\0'));
+            const test::CCliRun blank = run(reader);
+            removeFile(folder.file(file));
+            const test::CCliRun missing = run(reader);
+            EXPECT_FALSE(fileExists(folder.file(file))) << reader << " created " << file;
+            EXPECT_EQ(missing.exitCode, blank.exitCode) << reader << " without " << file << ": " << missing.err;
+            EXPECT_EQ(missing.out, blank.out) << reader << " without " << file;
+        }
+        restore(folder.path(), before);
+    }
+}
+
 TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
     {
         CLeagueWriteLock otherProgram(folder.path(), "demo");
@@ -343,7 +359,7 @@ TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
     std::future<test::CCliRun> waiting;
     std::optional<CLeagueWriteLock> otherProgram(std::in_place, folder.path(), "demo");
     waiting = std::async(std::launch::async, [this] { return run("--wait --seed 9 season --games 1"); });
-    while (!someoneWaitsFor(brellion::CLeagueFiles(folder.path(), "demo").lock())) {
+    while (!test::someoneWaitsFor(brellion::CLeagueFiles(folder.path(), "demo").lock())) {
         if (waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready)
             FAIL() << "finished without waiting: " << waiting.get().err;
     }
@@ -352,6 +368,44 @@ TEST_F(LeagueTransactionsTest, ASecondWriterIsRefusedOrWaitsAndReadersGoOn) {
     EXPECT_EQ(waited.exitCode, 0) << waited.err;
     EXPECT_NE(snapshot(folder.path()), before);
     expectFilesAgree(folder.path());
+}
+
+// Every command that may write takes the writer's lock before it reads: refused
+// while another program writes, or with --wait queued until it is done.
+TEST_F(LeagueTransactionsTest, EveryWritingCommandIsRefusedOrWaitsForAnotherWriter) {
+    ASSERT_EQ(run("reset --yes").exitCode, 0);
+    ASSERT_EQ(run("--json league > " + test::shellQuote(folder.file("league.json"))).exitCode, 0);
+    writeSeasonFile(folder.file("season.csv"));
+    const std::string writingCommands[] = {
+        "trade 76ers --give 'Zane Inglridge' Celtics --get 'Otis Jarvover' --control 76ers=Play "
+        "--control Celtics=Play --yes",
+        "release 76ers 'Adrian Cromack' --control 76ers=Play",
+        "sign 76ers 'Grady Tarbard' --control 76ers=Play",
+        "edit-player free-agents 2 --name Waiter",
+        "reset-rosters --yes",
+        "draft --all-players",
+        "schedule make --games 10",
+        "--seed 9 season --games 1",
+        "reset --yes",
+        "league-setup --overwrite " + test::shellQuote(folder.file("league.json")),
+        "make-demo --force",
+        "import-season --force " + test::shellQuote(folder.file("season.csv")),
+    };
+    const std::string lock = brellion::CLeagueFiles(folder.path(), "demo").lock();
+    for (const std::string& command : writingCommands) {
+        std::optional<CLeagueWriteLock> otherProgram(std::in_place, folder.path(), "demo");
+        const test::CCliRun refused = run(command);
+        EXPECT_EQ(refused.err, "brellion-cli: The league \"demo\" is in use by another program\n") << command;
+        std::future<test::CCliRun> waiting =
+            std::async(std::launch::async, [this, &command] { return run("--wait " + command); });
+        bool finishedWithoutWaiting = false;
+        while (!finishedWithoutWaiting && !test::someoneWaitsFor(lock))
+            finishedWithoutWaiting = waiting.wait_for(std::chrono::milliseconds(10)) == std::future_status::ready;
+        otherProgram.reset();
+        const test::CCliRun waited = waiting.get();
+        EXPECT_FALSE(finishedWithoutWaiting) << command;
+        EXPECT_TRUE(refused.exitCode == 2 && waited.exitCode == 0) << command << ": " << waited.err;
+    }
 }
 
 TEST_F(LeagueTransactionsTest, AKilledWriterReleasesTheLeague) {
@@ -370,6 +424,60 @@ TEST_F(LeagueTransactionsTest, AKilledWriterReleasesTheLeague) {
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);
     EXPECT_EQ(run("--seed 9 season --games 1").exitCode, 0);
+}
+
+// A disk of `size` of its own (a tmpfs), when this process may mount one.
+class CSmallDisk {
+public:
+    explicit CSmallDisk(const std::string& size)
+        : mounted(::mount("tmpfs", folder.path().c_str(), "tmpfs", 0, ("size=" + size).c_str()) == 0) {}
+    ~CSmallDisk() {
+        if (mounted) ::umount(folder.path().c_str());
+    }
+    CSmallDisk(const CSmallDisk&) = delete;
+    CSmallDisk& operator=(const CSmallDisk&) = delete;
+
+    test::CTempDir folder;
+    const bool mounted;
+
+    std::vector<std::string> fileNames() const {
+        std::vector<std::string> names;
+        DIR* dir = ::opendir(folder.path().c_str());
+        while (const dirent* entry = dir ? ::readdir(dir) : nullptr)
+            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        if (dir) ::closedir(dir);
+        return names;
+    }
+};
+
+// A new league on a disk without room for it is refused before its journal,
+// and leaves no file of its own behind (only the lock that any command takes).
+TEST(NewLeagueOnAFullDiskTest, IsRefusedBeforeAnythingIsWritten) {
+    test::CTempDir home;
+    writeSeasonFile(home.file("season.csv"));
+    const struct {
+        const char* disk;
+        std::string command;
+    } cases[] = {
+        {"512k", "import-season " + test::shellQuote(home.file("season.csv"))},
+        {"256k", "league-setup " + test::shellQuote(std::string(BRELLION_SOURCE_DIR) + "/tests/fixtures/league_eight.json")},
+    };
+    for (const auto& c : cases) {
+        CSmallDisk disk(c.disk);
+        if (!disk.mounted) GTEST_SKIP() << "this process may not mount a small disk";
+        const std::string arguments = "--home " + test::shellQuote(home.path()) + " --data " +
+                                      test::shellQuote(disk.folder.path()) + " --league mine " + c.command;
+        const test::CCliRun refused = test::runCli(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << c.command;
+        EXPECT_EQ(refused.err, "brellion-cli: Cannot write " + disk.folder.file("mine.jnl") +
+                                   ": No space left on device\n");
+        EXPECT_EQ(disk.fileNames(), std::vector<std::string>{"mine.lock"}) << c.command;
+    }
+    CSmallDisk roomy("4m");
+    const test::CCliRun imported = test::runCli("--home " + test::shellQuote(home.path()) + " --data " +
+                                                test::shellQuote(roomy.folder.path()) + " --league mine " +
+                                                cases[0].command);
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
 }
 
 }  // namespace

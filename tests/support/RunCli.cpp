@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #ifndef BRELLION_CLI_PATH
 #define BRELLION_CLI_PATH "brellion-cli"
@@ -19,10 +20,13 @@ std::string shellQuote(const std::string& argument) {
     return quoted + "'";
 }
 
-CCliRun runCli(const std::string& arguments) {
+namespace {
+
+// stderr goes to a file the shell opens before `launcher` starts the program.
+CCliRun runCommandLine(const std::string& launcher, const std::string& arguments) {
     CTempDir scratch;
     const std::string errPath = scratch.file("stderr");
-    const std::string command = std::string(BRELLION_CLI_PATH) + " " + arguments + " 2>" + shellQuote(errPath);
+    const std::string command = launcher + BRELLION_CLI_PATH + " " + arguments + " 2>" + shellQuote(errPath);
     CCliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -36,6 +40,14 @@ CCliRun runCli(const std::string& arguments) {
     text << err.rdbuf();
     run.err = text.str();
     return run;
+}
+
+}  // namespace
+
+CCliRun runCli(const std::string& arguments) { return runCommandLine("", arguments); }
+
+CCliRun runCliUnprivileged(const std::string& arguments) {
+    return runCommandLine(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "", arguments);
 }
 
 }  // namespace brellion::test
