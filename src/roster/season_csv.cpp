@@ -175,7 +175,7 @@ public:
     std::optional<CSeasonRow> read(const CRecord& record, const CLayout& layout) {
         const auto columns = static_cast<std::size_t>(
             *std::max_element(layout.stats.begin(), layout.stats.end()));
-        if (record.fields.size() <= std::max({columns, layout.name, layout.team}))
+        if (record.fields.size() <= std::max({columns, layout.name, layout.team, layout.position.value_or(0)}))
             throw CImportError(at(record.line) + ": " + std::to_string(record.fields.size()) +
                                " fields, too few for the header's columns");
         CSeasonRow row;

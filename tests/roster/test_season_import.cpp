@@ -349,6 +349,11 @@ TEST(SeasonImport, BadFilesAreRefusedWithFileLineAndColumn) {
     const std::vector<CCsvPlayer> lal = test::teamOf("LAL", 5);
     two.insert(two.end(), lal.begin(), lal.end());
     const std::string good = test::nbaComFile(two);
+    std::string positionLast = test::kReferenceHeader;
+    positionLast.replace(positionLast.find(",Pos"), 4, "");
+    positionLast += ",Pos";
+    std::string ones27;
+    for (int i = 0; i < 27; ++i) ones27 += ",1";
 
     std::string missingColumn = good;
     missingColumn.replace(missingColumn.find("FG3A"), 4, "FG3X");
@@ -381,6 +386,9 @@ TEST(SeasonImport, BadFilesAreRefusedWithFileLineAndColumn) {
          "f.csv: column \"TEAM_ABBREVIATION\": 1 team; a league needs at least 2"},
         {good + "1,\"Open Quote,BOS\n", "f.csv: line 13: damaged CSV (a quote that is not closed or stray text after one)"},
         {std::string(test::kNbaComHeader) + "\n1,A,BOS,25\n", "f.csv: line 2: 4 fields, too few for the header's columns"},
+        // The position, the last column here, is counted too.
+        {positionLast + "\n1,A" + ones27 + "\n",
+         "f.csv: line 2: 29 fields, too few for the header's columns"},
     };
     for (const CCase& c : cases) EXPECT_THROW_MSG(importSeason(c.text, "f.csv", {}), CImportError, c.message);
 }
