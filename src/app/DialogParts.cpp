@@ -1,7 +1,5 @@
 #include "app/DialogParts.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,13 +87,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonRelease) return false;
         auto* header = static_cast<QLabel*>(watched);
-        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x() - header->contentsMargins().left();
-        const int width = std::max(1, header->fontMetrics().horizontalAdvance(' '));
-        clicked(x / width);
+        const qreal x = static_cast<QMouseEvent*>(event)->position().x() - header->contentsMargins().left();
+        clicked(positionAt(header, x));
         return true;
     }
 
 private:
+    // The glyphs advance by a fraction of a pixel: a whole-pixel width per
+    // character drifts a column off within a few dozen characters.
+    static int positionAt(const QLabel* header, qreal x) {
+        const QFontMetricsF metrics(header->font());
+        const QString text = header->text();
+        int position = 0;
+        while (position < text.size() && metrics.horizontalAdvance(text.left(position + 1)) <= x) ++position;
+        return position;
+    }
+
     std::function<void(int)> clicked;
 };
 
