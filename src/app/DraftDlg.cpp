@@ -103,8 +103,8 @@ void CDraftDlg::act(F event) {
 }
 
 void CDraftDlg::connectEvents() {
-    connect(order, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { act([&] { model.selectOrder(order->row(item)); }); });
+    // The lists follow their current row, so that a choice made with the arrow keys counts as a click does.
+    connect(order, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { model.selectOrder(row); }); });
     connect(order, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { act([&] { model.doubleClickOrder(order->row(item)); }); });
     connect(control, &QListWidget::itemClicked, this, [this] { act([&] { model.clickControl(); }); });
