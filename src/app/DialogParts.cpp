@@ -122,6 +122,27 @@ QLabel* makeSortingHeader(QWidget* parent, const char* objectName, const char* t
     return header;
 }
 
+QLabel* makeDetailsLabel(QWidget* parent, int id) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(idName(id));
+    label->setFont(reportFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setMargin(2);
+    return label;
+}
+
+// A lone space joins a number to its title (or the words of a name); the runs
+// of spaces between figures are where the line may wrap.
+void setDetailsText(QLabel* details, const std::string& line) {
+    QString text = QString::fromStdString(line);
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == ' ' && text[i - 1] != ' ' && text[i + 1] != ' ') text[i] = QChar::Nbsp;
+    details->setText(text);
+}
+
 void fitListWidth(QListWidget* list, int columns) {
     const int text = QFontMetrics(list->font()).horizontalAdvance(QString(columns, 'M'));
     list->setMinimumWidth(text + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth() + 8);

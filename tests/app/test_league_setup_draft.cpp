@@ -140,7 +140,8 @@ private Q_SLOTS:
         QCOMPARE(listLines(&draftDialog, 108).last(), "Heat select " + best);
         QCOMPARE(listLines(&draftDialog, 107).size(), 1);
         QVERIFY(listLines(&draftDialog, 107).front().endsWith(best.leftJustified(16)));
-        QVERIFY(!control<QLineEdit>(&draftDialog, 1280)->text().isEmpty());
+        QCOMPARE(detailsText(&draftDialog), QString::fromStdString(draft.detailsLine()));
+        QVERIFY(detailsShowInFull(&draftDialog));
         const std::string roster = readAll(folder + "mine.dta");
         QTest::mouseClick(control<QPushButton>(&draftDialog, 1), Qt::LeftButton);
         QCOMPARE(prompt.texts.last(), QString("At least ten rounds must be completed before saving the league."));

@@ -72,7 +72,8 @@ private Q_SLOTS:
                 Q_EMIT controlLine->itemClicked(controlLine->item(0));
                 QCOMPARE(controlLine->item(0)->text(), QString("Play"));
                 auto* players = control<QListWidget>(screen, 1258);
-                QVERIFY(!control<QLineEdit>(screen, 1280)->text().isEmpty());
+                QVERIFY(detailsText(screen).endsWith(" pf  "));
+                QVERIFY(detailsShowInFull(screen));
                 releasedLine = players->item(0)->text();
                 const int agents = control<QListWidget>(screen, 1257)->count();
                 control<QPushButton>(screen, 1259)->click();
