@@ -107,7 +107,7 @@ void CDocumentCommands::openLeaguePath(const QString& path) {
         ui.message(*problem);
         return;
     }
-    CAppSettings().addRecentFile(path);
+    CAppSettings(doc.homeFolder).addRecentFile(path);
 }
 
 void CDocumentCommands::importSeason() {
@@ -121,7 +121,7 @@ void CDocumentCommands::importSeason() {
                                                &chosen);
     if (!chosen) return;
     if (importSeasonCommand(doc, path.toStdString(), name.toStdString(), ui))
-        CAppSettings().addRecentFile(QString::fromStdString(doc.files().league()));
+        CAppSettings(doc.homeFolder).addRecentFile(QString::fromStdString(doc.files().league()));
 }
 
 // The dialog's speed is kept whether it was confirmed or not (Cancel returns the old one).

@@ -15,6 +15,7 @@ void CKovDoc::onNewDocument(const std::string& homeFolder) {
     ensureFolder(homeFolder);
     const std::string path = homeFolder + kSettingsFileName;
     const bool created = ensureFile(path, 256);
+    this->homeFolder = homeFolder;
     settingsPath = path;
     const CSettings settings = readSettingsFile(path, created);
     playSpeed = settings.playSpeed;

@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AboutDlg.h"
+#include "app/AppSettings.h"
 #include "app/Commands.h"
 #include "app/ContextHelpMode.h"
 #include "app/DocumentCommands.h"
@@ -19,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -175,6 +177,31 @@ private Q_SLOTS:
         QVERIFY(*seen);
         QCOMPARE(shown, QString("The league name \"..\" may not contain \"..\"."));
         QCOMPARE(doc->leagueName, std::string("demo"));
+    }
+
+    // Each home folder keeps the window's bars and recent files in its own file;
+    // the platform's settings store is not read.
+    void theWindowsStateStaysInItsHomeFolder() {
+        QSettings platformStore;
+        platformStore.setValue("Settings/Toolbar", false);
+        platformStore.setValue("Recent File List/File1", "/elsewhere/old.lge");
+        frame->commandAction(kCmdViewToolbar)->trigger();
+        frame->findChild<CDocumentCommands*>()->openLeaguePath(QString::fromStdString(home->path()) + "Spring.lge");
+        frame->close();
+        QVERIFY(fileExists(home->file(kWindowSettingsFileName)));
+
+        CTempDir otherHome;
+        CKovDoc otherDoc;
+        QVERIFY(!startDocument(otherDoc, otherHome.path()));
+        {
+            CMainFrame other(otherDoc);
+            QVERIFY(other.commandAction(kCmdViewToolbar)->isChecked());
+        }
+        QCOMPARE(CAppSettings(otherHome.path()).recentFiles(), QStringList());
+        QCOMPARE(CAppSettings(home->path()).recentFiles(), QStringList(QString::fromStdString(home->file("Spring.lge"))));
+        CMainFrame again(*doc);
+        QVERIFY(!again.commandAction(kCmdViewToolbar)->isChecked());
+        platformStore.clear();
     }
 
     void aboutBoxShowsVersionAndWebButton() {
