@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/DraftDlg.h"
 #include "app/KovView.h"
+#include "app/LeagueFileDialog.h"
 #include "app/LeagueScheduleDlg.h"
 #include "app/LeagueSetupDlg.h"
 #include "app/MainFrame.h"
@@ -92,12 +93,8 @@ void CDocumentCommands::openLeague() {
 }
 
 QString CDocumentCommands::chooseLeagueFile() {
-    QFileDialog dialog(&frame, "Open", QString::fromStdString(doc.dataFolder), "League Files (*.lge)");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);  // a new name creates a new league
-    dialog.setDefaultSuffix("lge");
-    dialog.selectFile("demo");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(&frame);
+    setUpLeagueFileDialog(dialog, doc.dataFolder, doc.leagueName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }

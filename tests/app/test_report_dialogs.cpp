@@ -22,6 +22,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -426,17 +428,28 @@ private Q_SLOTS:
         QString seenTitle;
         bool sourceChecked = false;
         bool exportOffered = false;
+        QStringList exportChoice;
         auto seen = answerNextModal([&](QWidget* dialog) {
             seenTitle = dialog->windowTitle();
             sourceChecked = checkedSource == 0 || checked(dialog, checkedSource);
-            const auto* button = dialog->findChild<QAbstractButton*>("export");
+            auto* button = dialog->findChild<QAbstractButton*>("export");
             exportOffered = button && button->text() == "Export...";
+            if (!button) return;
+            auto chooser = answerNextModal([&](QWidget* window) {
+                if (auto* files = qobject_cast<QFileDialog*>(window))
+                    exportChoice << files->directory().absolutePath() << files->selectedFiles();
+            });
+            button->click();
         });
         openCommand(command);
         QVERIFY(*seen);
         QCOMPARE(seenTitle, title);
         QVERIFY(sourceChecked);
         QVERIFY(exportOffered);
+        // The chooser opens in the league's folder, the one the dialog names.
+        const QString folder = QDir(QString::fromStdString(doc->dataFolder)).absolutePath();
+        QCOMPARE(exportChoice.value(0), folder);
+        QVERIFY2(exportChoice.value(1).startsWith(folder + "/"), qPrintable(exportChoice.value(1)));
     }
 
     void commandsOpenNothingDuringAutoPlay() {

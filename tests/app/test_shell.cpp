@@ -10,12 +10,14 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "document/KovDoc.h"
+#include "data/Settings.h"
 #include "data/file_io.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -161,6 +163,25 @@ private Q_SLOTS:
         doc->gameInProgress = true;
         frame->updateCommandUi();
         QVERIFY(!open->isEnabled());
+    }
+
+    // Open/New starts in the data folder on the current league, whichever it is.
+    void openNewOffersTheCurrentLeague() {
+        const std::string folder = home->path() + "leagues/";
+        ensureFolder(folder);
+        QVERIFY(!doc->openLeaguePath(folder + "Spring.lge"));
+        QString directory, chosen;
+        auto seen = answerNextModal([&](QWidget* window) {
+            auto* files = qobject_cast<QFileDialog*>(window);
+            QVERIFY(files);
+            directory = files->directory().absolutePath() + "/";
+            chosen = files->selectedFiles().value(0);
+        });
+        frame->commandAction(kCmdOpenLeague)->trigger();
+        QVERIFY(*seen);
+        QCOMPARE(directory, QString::fromStdString(folder));
+        QCOMPARE(chosen, QString::fromStdString(folder + "Spring.lge"));
+        QCOMPARE(doc->leagueName, std::string("Spring"));
     }
 
     void openNewTakesTheLeagueFromThePath() {
