@@ -152,9 +152,8 @@ private Q_SLOTS:
 
     // A row chosen with the arrow keys is the one the buttons and the Control list act on.
     void theSetupDialogActsOnTheRowChosenWithTheKeys() {
-        const std::string folder = app->doc.dataFolder;
         CYesPrompt prompt;
-        CLeagueSetupModel setup(folder, "demo", prompt);
+        CLeagueSetupModel setup(app->doc.dataFolder, "demo", prompt);
         CLeagueSetupDlg dialog(nullptr, setup, prompt);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
