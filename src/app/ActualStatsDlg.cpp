@@ -59,8 +59,9 @@ void CActualStatsDlg::layOut(QPushButton* ok) {
                     2, 1);
     grid->addWidget(other, 3, 1);
     grid->addWidget(ok, 4, 1, Qt::AlignRight);
-    grid->addWidget(makeExportButton(this, "actual", [this] { return actualStatsExport(this->model); }), 4, 1,
-                    Qt::AlignLeft);
+    grid->addWidget(
+        makeExportButton(this, model.dataFolder(), "actual", [this] { return actualStatsExport(this->model); }), 4, 1,
+        Qt::AlignLeft);
 }
 
 void CActualStatsDlg::refresh() {

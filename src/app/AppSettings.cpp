@@ -14,6 +14,9 @@ const char* const kRecentFileKey = "Recent File List/File%1";
 
 }  // namespace
 
+CAppSettings::CAppSettings(const std::string& homeFolder)
+    : store(QString::fromStdString(homeFolder + kWindowSettingsFileName), QSettings::IniFormat) {}
+
 void applyApplicationIdentity() {
     QCoreApplication::setOrganizationName(kOrganisationName);
     QCoreApplication::setApplicationName(kApplicationName);

@@ -4,19 +4,26 @@
 #include <QString>
 #include <QStringList>
 
-// The per-user settings kept by the platform under the organisation "Korvane Software ++"
-// (the league, folder and speed live in season.txt instead).
+#include <string>
+
+// The window's own settings (its bars, the recent league files, the web site's
+// address), kept in an INI file in the home folder beside season.txt, which holds
+// the league, folder and speed: each home folder has its own.
 namespace brellion {
 
 constexpr const char* kOrganisationName = "Korvane Software ++";
 constexpr const char* kApplicationName = "BRELLION";
 constexpr int kRecentFileCount = 4;
+constexpr const char* kWindowSettingsFileName = "window.ini";
 
-// Names the application so that QSettings finds the right store.
+// Names the application, whose name the window system adds to window titles.
 void applyApplicationIdentity();
 
 class CAppSettings {
 public:
+    // `homeFolder` ends in a separator, as the document's does.
+    explicit CAppSettings(const std::string& homeFolder);
+
     QString webSiteAddress() const;
     bool toolbarVisible() const;
     bool statusBarVisible() const;

@@ -1,7 +1,5 @@
 #include "app/DialogParts.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,13 +87,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonRelease) return false;
         auto* header = static_cast<QLabel*>(watched);
-        const int x = static_cast<QMouseEvent*>(event)->position().toPoint().x() - header->contentsMargins().left();
-        const int width = std::max(1, header->fontMetrics().horizontalAdvance(' '));
-        clicked(x / width);
+        const qreal x = static_cast<QMouseEvent*>(event)->position().x() - header->contentsMargins().left();
+        clicked(positionAt(header, x));
         return true;
     }
 
 private:
+    // The glyphs advance by a fraction of a pixel: a whole-pixel width per
+    // character drifts a column off within a few dozen characters.
+    static int positionAt(const QLabel* header, qreal x) {
+        const QFontMetricsF metrics(header->font());
+        const QString text = header->text();
+        int position = 0;
+        while (position < text.size() && metrics.horizontalAdvance(text.left(position + 1)) <= x) ++position;
+        return position;
+    }
+
     std::function<void(int)> clicked;
 };
 
@@ -113,6 +120,27 @@ QLabel* makeSortingHeader(QWidget* parent, const char* objectName, const char* t
     header->setObjectName(objectName);
     onHeaderClick(header, std::move(clicked));
     return header;
+}
+
+QLabel* makeDetailsLabel(QWidget* parent, int id) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(idName(id));
+    label->setFont(reportFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setMargin(2);
+    return label;
+}
+
+// A lone space joins a number to its title (or the words of a name); the runs
+// of spaces between figures are where the line may wrap.
+void setDetailsText(QLabel* details, const std::string& line) {
+    QString text = QString::fromStdString(line);
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == ' ' && text[i - 1] != ' ' && text[i + 1] != ' ') text[i] = QChar::Nbsp;
+    details->setText(text);
 }
 
 void fitListWidth(QListWidget* list, int columns) {

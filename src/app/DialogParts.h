@@ -36,6 +36,12 @@ void onHeaderClick(QLabel* header, std::function<void(int position)> clicked);
 // A list header (named `objectName`) whose column titles are clicked to sort.
 QLabel* makeSortingHeader(QWidget* parent, const char* objectName, const char* text, const QListWidget* list,
                           std::function<void(int position)> clicked);
+// The read-only line of a player's figures under a dialog's lists, in the
+// report font. It wraps where the figures are apart, never between a figure and
+// its title, so that all of them show at the dialog's width.
+QLabel* makeDetailsLabel(QWidget* parent, int id);
+void setDetailsText(QLabel* details, const std::string& line);
+
 // Makes a list wide enough for `columns` characters of its font.
 void fitListWidth(QListWidget* list, int columns);
 

@@ -6,6 +6,7 @@
 #include "app/Commands.h"
 #include "app/DraftDlg.h"
 #include "app/KovView.h"
+#include "app/LeagueFileDialog.h"
 #include "app/LeagueScheduleDlg.h"
 #include "app/LeagueSetupDlg.h"
 #include "app/MainFrame.h"
@@ -92,12 +93,8 @@ void CDocumentCommands::openLeague() {
 }
 
 QString CDocumentCommands::chooseLeagueFile() {
-    QFileDialog dialog(&frame, "Open", QString::fromStdString(doc.dataFolder), "League Files (*.lge)");
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::AnyFile);  // a new name creates a new league
-    dialog.setDefaultSuffix("lge");
-    dialog.selectFile("demo");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(&frame);
+    setUpLeagueFileDialog(dialog, doc.dataFolder, doc.leagueName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }
@@ -107,7 +104,7 @@ void CDocumentCommands::openLeaguePath(const QString& path) {
         ui.message(*problem);
         return;
     }
-    CAppSettings().addRecentFile(path);
+    CAppSettings(doc.homeFolder).addRecentFile(path);
 }
 
 void CDocumentCommands::importSeason() {
@@ -121,7 +118,7 @@ void CDocumentCommands::importSeason() {
                                                &chosen);
     if (!chosen) return;
     if (importSeasonCommand(doc, path.toStdString(), name.toStdString(), ui))
-        CAppSettings().addRecentFile(QString::fromStdString(doc.files().league()));
+        CAppSettings(doc.homeFolder).addRecentFile(QString::fromStdString(doc.files().league()));
 }
 
 // The dialog's speed is kept whether it was confirmed or not (Cancel returns the old one).

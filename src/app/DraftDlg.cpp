@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -24,7 +23,7 @@ CDraftDlg::CDraftDlg(QWidget* parent, CDraftModel& model, CPrompt& prompt)
       control(makeList(this, 1132)),
       picks(makeList(this, 107)),
       log(makeList(this, 108)),
-      details(makeReadOnlyEdit(this, 1280, "")),
+      details(makeDetailsLabel(this, 1280)),
       reverse(new QCheckBox(CDraftModel::kReverseCaption, this)),
       draft(makeButton(this, 1267, "Draft")) {
     setWindowTitle(CDraftModel::kTitle);
@@ -42,7 +41,6 @@ void CDraftDlg::layOut() {
     fitListSize(control, 8, 1);
     control->setFixedHeight(control->minimumHeight());
     for (QListWidget* list : {picks, log}) list->setFont(reportFont());
-    details->setFont(reportFont());
     fitListSize(picks, 20, 14);
     fitListSize(log, 28, 14);
     // Lists keep the width of their longest lines instead of the toolkit's default.
@@ -103,8 +101,8 @@ void CDraftDlg::act(F event) {
 }
 
 void CDraftDlg::connectEvents() {
-    connect(order, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { act([&] { model.selectOrder(order->row(item)); }); });
+    // The lists follow their current row, so that a choice made with the arrow keys counts as a click does.
+    connect(order, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { model.selectOrder(row); }); });
     connect(order, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { act([&] { model.doubleClickOrder(order->row(item)); }); });
     connect(control, &QListWidget::itemClicked, this, [this] { act([&] { model.clickControl(); }); });
@@ -126,8 +124,7 @@ void CDraftDlg::refresh() {
     fillList(picks, model.pickLines());
     fillList(log, model.logLines(), static_cast<int>(model.logLines().size()) - 1);
     if (log->currentItem()) log->scrollToItem(log->currentItem());
-    details->setText(QString::fromStdString(model.detailsLine()));
-    details->setCursorPosition(0);
+    setDetailsText(details, model.detailsLine());
     draft->setEnabled(model.draftEnabled());
 }
 

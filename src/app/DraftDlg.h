@@ -6,7 +6,7 @@
 #include <array>
 
 class QCheckBox;
-class QLineEdit;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -54,7 +54,7 @@ private:
     QListWidget* control;
     QListWidget* picks;
     QListWidget* log;
-    QLineEdit* details;
+    QLabel* details;
     QCheckBox* reverse;
     QPushButton* draft;
 };

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace brellion {
@@ -189,8 +190,10 @@ void CEditPlayersDlg::connectEvents() {
         connect(depthLists[list], &QComboBox::activated, this,
                 [this, list](int index) { model.selectDepth(list, index); });
     connect(active, &QCheckBox::clicked, this, [this](bool checked) { model.setActive(checked); });
-    connect(teams, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { model.selectTeam(row, prompt); }); });
-    connect(slots, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { model.selectSlot(row, prompt); }); });
+    connect(teams, &QListWidget::currentRowChanged, this,
+            [this](int row) { act([&] { keepChoiceIfRefused(model.selectTeam(row, prompt)); }); });
+    connect(slots, &QListWidget::currentRowChanged, this,
+            [this](int row) { act([&] { keepChoiceIfRefused(model.selectSlot(row, prompt)); }); });
     connect(calculate, &QPushButton::clicked, this, [this] { act([&] { model.pressCalculate(prompt); }); });
     connect(clear, &QPushButton::clicked, this, [this] { act([&] { model.pressClear(); }); });
     connect(resetRosters, &QPushButton::clicked, this, [this] { act([&] { model.pressResetRosters(prompt); }); });
@@ -203,9 +206,19 @@ void CEditPlayersDlg::openTrading() {
     model.takeBackTrading(trade);
 }
 
-void CEditPlayersDlg::refresh() {
+// A mouse press selects its row after the current-row signal has been handled,
+// so a refused row is put right once the press is over.
+void CEditPlayersDlg::keepChoiceIfRefused(bool taken) {
+    if (!taken) QTimer::singleShot(0, this, &CEditPlayersDlg::showChoice);
+}
+
+void CEditPlayersDlg::showChoice() {
     fillList(teams, model.teams(), model.selectedTeam());
     fillList(slots, model.slots(), model.selectedSlot());
+}
+
+void CEditPlayersDlg::refresh() {
+    showChoice();
     name->setText(QString::fromStdString(model.nameText()));
     {
         const QSignalBlocker blocker(position);

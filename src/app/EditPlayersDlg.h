@@ -33,6 +33,9 @@ private:
     QWidget* identityGroup();
     void connectEvents();
     void openTrading();
+    void keepChoiceIfRefused(bool taken);
+    // The team and slot lists on the model's team and slot.
+    void showChoice();
     void refresh();
     void focusRefusedField();
     template <class F>

@@ -3,7 +3,6 @@
 #include "app/QtPrompt.h"
 #include "data/file_io.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -14,16 +13,17 @@ namespace {
 constexpr const char* kCsvFilter = "CSV files (*.csv)";
 constexpr const char* kJsonFilter = "JSON files (*.json)";
 
-void exportTable(QWidget* parent, const QString& baseName, const CExportTable& table) {
-    QString filter = kCsvFilter;
-    QString path = QFileDialog::getSaveFileName(parent, "Export", QDir::home().filePath(baseName + ".csv"),
-                                                QString(kCsvFilter) + ";;" + kJsonFilter, &filter);
-    if (path.isEmpty()) return;
-    const bool json = filter == kJsonFilter;
+void exportTable(QWidget* parent, const std::string& folder, const QString& baseName, const CExportTable& table) {
+    QFileDialog dialog(parent);
+    setUpExportDialog(dialog, folder, baseName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    QString path = dialog.selectedFiles().front();
+    const bool json = dialog.selectedNameFilter() == kJsonFilter;
     const QString suffix = json ? ".json" : ".csv";
     if (!path.endsWith(suffix, Qt::CaseInsensitive) && !path.contains('.')) path += suffix;
     try {
-        replaceFile(path.toStdString(), exportText(table, json ? EExportFormat::Json : exportFormatOfPath(path.toStdString())));
+        replaceFile(path.toStdString(),
+                    exportText(table, json ? EExportFormat::Json : exportFormatOfPath(path.toStdString())));
     } catch (const CFileError& error) {
         CQtPrompt(parent).message(error.what());
     }
@@ -31,12 +31,22 @@ void exportTable(QWidget* parent, const QString& baseName, const CExportTable& t
 
 }  // namespace
 
-QPushButton* makeExportButton(QWidget* parent, const QString& baseName, std::function<CExportTable()> table) {
+void setUpExportDialog(QFileDialog& dialog, const std::string& folder, const QString& baseName) {
+    dialog.setWindowTitle("Export");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({kCsvFilter, kJsonFilter});
+    dialog.setDirectory(QString::fromStdString(folder));
+    dialog.selectFile(baseName + ".csv");
+}
+
+QPushButton* makeExportButton(QWidget* parent, const std::string& folder, const QString& baseName,
+                              std::function<CExportTable()> table) {
     auto* button = new QPushButton("Export...", parent);
     button->setObjectName("export");
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, parent,
-                     [parent, baseName, table = std::move(table)] { exportTable(parent, baseName, table()); });
+    QObject::connect(button, &QPushButton::clicked, parent, [parent, folder, baseName, table = std::move(table)] {
+        exportTable(parent, folder, baseName, table());
+    });
     return button;
 }
 

@@ -119,8 +119,9 @@ void CLeadersDlg::layOut(QPushButton* ok) {
     grid->addLayout(left, 0, 0, 2, 1);
     grid->addWidget(leaders, 0, 1);
     grid->addWidget(ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);
-    grid->addWidget(makeExportButton(this, "leaders", [this] { return leadersExport(this->model); }), 1, 1,
-                    Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(
+        makeExportButton(this, model.dataFolder(), "leaders", [this] { return leadersExport(this->model); }), 1, 1,
+        Qt::AlignLeft | Qt::AlignBottom);
 }
 
 void CLeadersDlg::connectControls(QPushButton* ok) {

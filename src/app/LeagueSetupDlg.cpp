@@ -163,14 +163,17 @@ void CLeagueSetupDlg::act(F event) {
 void CLeagueSetupDlg::connectEvents() {
     connect(leagueName, &QLineEdit::textEdited, this, [this](const QString& text) { model.setLeagueName(text.toStdString()); });
     connect(teamText, &QLineEdit::textEdited, this, [this](const QString& text) { model.setTeamText(text.toStdString()); });
-    connect(teamNames, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        teamText->setText(item->text());
-        model.setTeamText(item->text().toStdString());
-    });
+    // The lists follow their current row, so that a choice made with the arrow keys counts as a click does; a
+    // click on the offered name already current takes it again over a typed text.
+    const auto offerName = [this](const QString& text) {
+        teamText->setText(text);
+        model.setTeamText(text.toStdString());
+    };
+    connect(teamNames, &QListWidget::currentTextChanged, this, offerName);
+    connect(teamNames, &QListWidget::itemClicked, this, [offerName](QListWidgetItem* item) { offerName(item->text()); });
     connect(add, &QPushButton::clicked, this, [this] { act([&] { model.pressAdd(prompt); }); });
     connect(remove, &QPushButton::clicked, this, [this] { act([&] { model.pressDelete(); }); });
-    connect(currentTeams, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { act([&] { model.selectTeam(currentTeams->row(item)); }); });
+    connect(currentTeams, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { model.selectTeam(row); }); });
     connect(control, &QListWidget::itemClicked, this, [this] { act([&] { model.clickControl(); }); });
     for (int c = 0; c < 2; ++c)
         connect(conferences[c], &QComboBox::currentTextChanged, this,
@@ -184,11 +187,10 @@ void CLeagueSetupDlg::connectEvents() {
         });
     }
     formats->installEventFilter(this);
-    connect(formats, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { act([&] { model.selectFormat(formats->row(item)); }); });
+    connect(formats, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { model.selectFormat(row); }); });
     for (int r = 0; r < kPlayoffRounds; ++r)
-        connect(rounds[r], &QListWidget::itemClicked, this,
-                [this, r](QListWidgetItem* item) { act([&] { model.selectRound(r, rounds[r]->row(item)); }); });
+        connect(rounds[r], &QListWidget::currentRowChanged, this,
+                [this, r](int row) { act([&] { model.selectRound(r, row); }); });
     connect(injuries, &QCheckBox::toggled, this, [this](bool on) { model.setInjuries(on); });
     connect(copyData, &QCheckBox::toggled, this, [this](bool on) { model.setCopyPlayerData(on); });
 }

@@ -51,7 +51,7 @@ CMainFrame::CMainFrame(CKovDoc& document, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       doc(document),
-      settings(std::make_unique<CAppSettings>()),
+      settings(std::make_unique<CAppSettings>(document.homeFolder)),
       helpMode(new CContextHelpMode(this)),
       gameView(new CKovView(document, this)) {
     setWindowTitle("BRELLION BASKETBALL");

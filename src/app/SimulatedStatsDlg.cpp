@@ -68,7 +68,8 @@ void CSimulatedStatsDlg::layOut(QPushButton* ok) {
     bottom->addWidget(makeRadio(this, halves, kSeasonButton, "season"));
     bottom->addWidget(makeRadio(this, halves, kPlayoffButton, "playoff"));
     bottom->addStretch();
-    bottom->addWidget(makeExportButton(this, "simulated", [this] { return simulatedStatsExport(this->model); }));
+    bottom->addWidget(
+        makeExportButton(this, model.dataFolder(), "simulated", [this] { return simulatedStatsExport(this->model); }));
     bottom->addWidget(ok);
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);

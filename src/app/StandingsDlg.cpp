@@ -50,8 +50,9 @@ void CStandingsDlg::layOut(QPushButton* ok) {
     grid->addWidget(race, 5, 0, 1, 2);
     grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 6, 0);
     grid->addWidget(ok, 6, 1, Qt::AlignRight);
-    grid->addWidget(makeExportButton(this, "standings", [this] { return standingsExport(this->model); }), 6, 1,
-                    Qt::AlignLeft);
+    grid->addWidget(
+        makeExportButton(this, model.dataFolderText(), "standings", [this] { return standingsExport(this->model); }), 6,
+        1, Qt::AlignLeft);
 }
 
 void CStandingsDlg::connectLists(QPushButton* ok) {

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -31,17 +30,15 @@ CTradeDlg::CTradeDlg(QWidget* parent, CTradeModel& model, CPrompt& prompt)
       freeAgents(makeList(this, 1257)),
       release(makeButton(this, 1259, "Release")),
       sign(makeButton(this, 1260, "Sign")),
-      details(makeReadOnlyEdit(this, 1280, "")) {
+      details(makeDetailsLabel(this, 1280)) {
     setWindowTitle(CTradeModel::kTitle);
     for (QListWidget* list : {rosterA, rosterB, offersA, offersB, poolPlayers, freeAgents}) list->setFont(reportFont());
-    details->setFont(reportFont());
     for (QListWidget* list : {teamA, teamB, poolTeams}) fitListSize(list, 14, 8);
     for (QListWidget* list : {rosterA, rosterB}) fitListSize(list, 20, 14);
     for (QListWidget* list : {offersA, offersB}) fitListSize(list, 20, 4);
     for (QListWidget* list : {poolPlayers, freeAgents}) fitListSize(list, 24, 14);
     fitListWidth(control, 9);
     control->setFixedHeight(control->fontMetrics().lineSpacing() + 2 * control->frameWidth() + 4);
-    details->setMinimumWidth(details->fontMetrics().horizontalAdvance(QString(60, 'M')));
 
     auto* halves = new QHBoxLayout;
     halves->addLayout(tradeHalf());
@@ -133,8 +130,7 @@ void CTradeDlg::refresh() {
     fillList(control, {model.controlLine()});
     fillList(poolPlayers, model.poolPlayerLines(), model.poolPlayerRow());
     fillList(freeAgents, model.freeAgentLines(), model.freeAgentRow());
-    details->setText(QString::fromStdString(model.detailsLine()));
-    details->setCursorPosition(0);
+    setDetailsText(details, model.detailsLine());
     attemptTrade->setEnabled(model.tradeEnabled());
     release->setEnabled(model.releaseEnabled());
     sign->setEnabled(model.signEnabled());

@@ -2,7 +2,7 @@
 
 #include "app/HelpDialog.h"
 
-class QLineEdit;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -41,7 +41,7 @@ private:
     QListWidget* freeAgents;
     QPushButton* release;
     QPushButton* sign;
-    QLineEdit* details;
+    QLabel* details;
 };
 
 }  // namespace brellion

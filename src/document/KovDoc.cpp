@@ -15,6 +15,7 @@ void CKovDoc::onNewDocument(const std::string& homeFolder) {
     ensureFolder(homeFolder);
     const std::string path = homeFolder + kSettingsFileName;
     const bool created = ensureFile(path, 256);
+    this->homeFolder = homeFolder;
     settingsPath = path;
     const CSettings settings = readSettingsFile(path, created);
     playSpeed = settings.playSpeed;
@@ -80,10 +81,8 @@ bool CKovDoc::chooseSingleTeam(CGameUi& ui) {
 std::optional<std::string> CKovDoc::openLeaguePath(const std::string& chosenPath) {
     const auto separator = chosenPath.find_last_of('/');
     const std::string folder = separator == std::string::npos ? std::string() : chosenPath.substr(0, separator + 1);
-    std::string name = chosenPath.substr(folder.size());
-    const std::string_view extension = kLeagueExtension;
-    if (name.ends_with(extension)) name.resize(name.size() - extension.size());
-    if (auto problem = leagueNameProblem(name)) return problem;
+    std::string name;
+    if (auto problem = leagueOfFileName(chosenPath.substr(folder.size()), name)) return problem;
     leagueName = name;
     dataFolder = folder;
     announceChange();

@@ -15,6 +15,7 @@ namespace brellion {
 
 class CKovDoc : public CGameContext {
 public:
+    std::string homeFolder;  // where season.txt and the window's settings are kept
     std::string settingsPath;
     int playSpeed = 95;
 

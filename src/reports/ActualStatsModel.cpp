@@ -51,7 +51,7 @@ bool actualStatLines(const CPlayer& player, CStatLinePair& lines) {
 }
 
 CActualStatsModel::CActualStatsModel(const std::string& dataFolder, const std::string& leagueName)
-    : rosterPath(CLeagueFiles(dataFolder, leagueName).roster()) {
+    : folder(dataFolder), rosterPath(CLeagueFiles(dataFolder, leagueName).roster()) {
     CLeagueDef def;
     if (readLeagueFile(dataFolder, leagueName, def))
         for (const CLeagueTeamEntry& team : def.teams)

@@ -23,6 +23,7 @@ public:
     // The league's non-empty team names in league order (list 107).
     const std::vector<std::string>& teams() const { return teamList; }
     int selectedTeam() const { return selected; }  // -1 when the league has no team
+    const std::string& dataFolder() const { return folder; }  // where an export is offered
 
     const std::vector<std::string>& shootingLines() const { return shooting; }  // list 108
     const std::vector<std::string>& otherLines() const { return other; }        // list 1215
@@ -41,6 +42,7 @@ private:
     void rebuild();
     void sortPlayers(const std::vector<std::string>& source, const char* header, int position);
 
+    std::string folder;
     std::string rosterPath;
     std::vector<std::string> teamList;
     int selected = -1;

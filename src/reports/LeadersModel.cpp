@@ -179,6 +179,7 @@ CLeadersModel::CLeadersModel(const CLeadersSettings& settings)
 CLeadersModel::CLeadersModel(const CLeadersSettings& settings, const CLeadersFiles& files)
     : averages(settings.averages),
       leagueText(settings.leagueName.substr(0, kLeagueNameWidth)),
+      folder(settings.dataFolder),
       mode(settings.initialMode),
       statsSource(settings.initialSource),
       actualEntries(kActualEntries),

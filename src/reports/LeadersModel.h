@@ -69,6 +69,7 @@ public:
     CLeadersModel(const CLeadersSettings& settings, const CLeadersFiles& files);
 
     const std::string& leagueNameText() const { return leagueText; }
+    const std::string& dataFolder() const { return folder; }  // where an export is offered
     int selectedCategory() const { return category; }
     ELeadersMode listMode() const { return mode; }
     ELeadersSource source() const { return statsSource; }
@@ -98,6 +99,7 @@ private:
 
     CLeagueAverages averages;
     std::string leagueText;
+    std::string folder;
     int category = -1;
     ELeadersMode mode = ELeadersMode::Players;
     ELeadersSource statsSource = ELeadersSource::Simulated;

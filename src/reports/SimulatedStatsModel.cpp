@@ -73,7 +73,8 @@ bool simulatedStatLines(const CSimPlayer& record, int r, CStatLinePair& lines) {
 
 CSimulatedStatsModel::CSimulatedStatsModel(const std::string& dataFolder, const std::string& leagueName,
                                            EStatHalf half)
-    : statisticsPath(CLeagueFiles(dataFolder, leagueName).statistics()),
+    : folder(dataFolder),
+      statisticsPath(CLeagueFiles(dataFolder, leagueName).statistics()),
       leagueTeamNames(readLeagueTeamNames(dataFolder, leagueName)),
       shownHalf(half) {
     for (const std::string& name : leagueTeamNames)

@@ -51,6 +51,7 @@ public:
     const std::vector<std::string>& teams() const { return teamList; }
     int selectedTeam() const { return selected; }  // -1 when the league has no team
     EStatHalf half() const { return shownHalf; }
+    const std::string& dataFolder() const { return folder; }  // where an export is offered
 
     const std::vector<std::string>& shootingLines() const { return shooting; }  // list 1171
     const std::vector<std::string>& otherLines() const { return other; }        // list 1215
@@ -72,6 +73,7 @@ private:
     void rebuild();
     void sortPlayers(const std::vector<std::string>& source, const char* header, int position);
 
+    std::string folder;
     std::string statisticsPath;
     CLeagueTeamNames leagueTeamNames;
     std::vector<std::string> teamList;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
@@ -61,6 +62,18 @@ int CAppSession::playToTheEnd(int maxSteps) {
 QString messageText(QWidget* box) {
     auto* message = qobject_cast<QMessageBox*>(box);
     return message ? message->text() : QString();
+}
+
+QString detailsText(QWidget* dialog) {
+    const auto* details = dialog->findChild<QLabel*>("ctl1280");
+    return details ? QString(details->text()).replace(QChar::Nbsp, ' ') : QString();
+}
+
+bool detailsShowInFull(QWidget* dialog) {
+    const auto* details = dialog->findChild<QLabel*>("ctl1280");
+    if (!details || !details->isVisible() || !details->wordWrap()) return false;
+    const QRect inWindow(details->mapTo(dialog, QPoint(0, 0)), details->size());
+    return details->heightForWidth(details->width()) <= details->height() && dialog->rect().contains(inWindow);
 }
 
 void answerYes(QWidget* box) {

@@ -75,6 +75,11 @@ QString messageText(QWidget* box);
 // Presses a message box's Yes (or OK) button.
 void answerYes(QWidget* box);
 
+// The player's details under a dialog's lists (label 1280), the way they read.
+QString detailsText(QWidget* dialog);
+// Whether the details label shows every line its text wraps into, inside its window.
+bool detailsShowInFull(QWidget* dialog);
+
 // The texts of a window's child widgets of type T (buttons, labels, check boxes...).
 template <class T>
 QStringList childTexts(QWidget* window) {

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <initializer_list>
 #include <optional>
 
 // E&dit/Draft in the window: the Set Teams in League dialog opens from its
@@ -44,6 +45,18 @@ void clickLine(QWidget* dialog, int id, const QString& text, bool twice = false)
     const QPoint at = list->visualItemRect(items.front()).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     if (twice) QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Gives a list the keyboard focus and moves its current row with the arrow keys.
+void pressKeys(QWidget* dialog, int id, std::initializer_list<Qt::Key> keys) {
+    QListWidget* list = control<QListWidget>(dialog, id);
+    list->setFocus();
+    for (Qt::Key key : keys) QTest::keyClick(list, key);
+}
+
+QString currentLine(QWidget* dialog, int id) {
+    const QListWidgetItem* item = control<QListWidget>(dialog, id)->currentItem();
+    return item ? item->text() : QString();
 }
 
 // Yes to every question; messages kept.
@@ -127,13 +140,64 @@ private Q_SLOTS:
         QCOMPARE(listLines(&draftDialog, 108).last(), "Heat select " + best);
         QCOMPARE(listLines(&draftDialog, 107).size(), 1);
         QVERIFY(listLines(&draftDialog, 107).front().endsWith(best.leftJustified(16)));
-        QVERIFY(!control<QLineEdit>(&draftDialog, 1280)->text().isEmpty());
+        QCOMPARE(detailsText(&draftDialog), QString::fromStdString(draft.detailsLine()));
+        QVERIFY(detailsShowInFull(&draftDialog));
         const std::string roster = readAll(folder + "mine.dta");
         QTest::mouseClick(control<QPushButton>(&draftDialog, 1), Qt::LeftButton);
         QCOMPARE(prompt.texts.last(), QString("At least ten rounds must be completed before saving the league."));
         QTest::mouseClick(control<QPushButton>(&draftDialog, 2), Qt::LeftButton);
         QCOMPARE(draftDialog.result(), int(QDialog::Rejected));
         QVERIFY(readAll(folder + "mine.dta") == roster);
+    }
+
+    // A row chosen with the arrow keys is the one the buttons and the Control list act on.
+    void theSetupDialogActsOnTheRowChosenWithTheKeys() {
+        CYesPrompt prompt;
+        CLeagueSetupModel setup(app->doc.dataFolder, "demo", prompt);
+        CLeagueSetupDlg dialog(nullptr, setup, prompt);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList teams = listLines(&dialog, 107);
+        clickLine(&dialog, 107, teams[0]);
+        pressKeys(&dialog, 107, {Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(setup.selectedTeam(), 2);
+        const QStringList thirdControl = listLines(&dialog, 1132);
+        clickLine(&dialog, 1132, thirdControl.front());
+        QVERIFY(listLines(&dialog, 1132) != thirdControl);
+        pressKeys(&dialog, 107, {Qt::Key_Up});
+        QCOMPARE(setup.selectedTeam(), 1);
+        QTest::mouseClick(control<QPushButton>(&dialog, 1107), Qt::LeftButton);
+        QStringList expected = teams;
+        expected.removeAt(1);
+        QCOMPARE(listLines(&dialog, 107), expected);
+
+        clickLine(&dialog, 1150, listLines(&dialog, 1150).front());
+        pressKeys(&dialog, 1150, {Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(setup.selectedFormat(), 2);
+        QCOMPARE(currentLine(&dialog, 1150), QString("4 teams per division"));
+        clickLine(&dialog, 1152, listLines(&dialog, 1152).front());
+        pressKeys(&dialog, 1152, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down});
+        QCOMPARE(setup.selectedRound(0), 2);
+        QCOMPARE(currentLine(&dialog, 1152), listLines(&dialog, 1152)[2]);
+    }
+
+    void theDraftDialogActsOnTheOrderRowChosenWithTheKeys() {
+        CYesPrompt prompt;
+        CRandom random(9);
+        CDraftModel draft(app->doc.dataFolder, "demo", "demo", true, random);
+        CDraftDlg dialog(nullptr, draft, prompt);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clickLine(&dialog, 1265, listLines(&dialog, 1265).front());
+        pressKeys(&dialog, 1265, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
+        QCOMPARE(draft.selectedOrderRow(), 1);
+        const QStringList secondControl = listLines(&dialog, 1132);
+        clickLine(&dialog, 1132, secondControl.front());
+        QVERIFY(listLines(&dialog, 1132) != secondControl);
+        pressKeys(&dialog, 1265, {Qt::Key_Up});
+        QCOMPARE(listLines(&dialog, 1132), secondControl);
+        pressKeys(&dialog, 1265, {Qt::Key_Down});
+        QVERIFY(listLines(&dialog, 1132) != secondControl);
     }
 
 private:

@@ -22,6 +22,12 @@ T* control(QWidget* dialog, int id) {
     return dialog->findChild<T*>(QString("ctl%1").arg(id));
 }
 
+QStringList selectedLines(QListWidget* list) {
+    QStringList lines;
+    for (const QListWidgetItem* item : list->selectedItems()) lines << item->text();
+    return lines;
+}
+
 }  // namespace
 
 class CPlayersTest : public QObject {
@@ -66,7 +72,8 @@ private Q_SLOTS:
                 Q_EMIT controlLine->itemClicked(controlLine->item(0));
                 QCOMPARE(controlLine->item(0)->text(), QString("Play"));
                 auto* players = control<QListWidget>(screen, 1258);
-                QVERIFY(!control<QLineEdit>(screen, 1280)->text().isEmpty());
+                QVERIFY(detailsText(screen).endsWith(" pf  "));
+                QVERIFY(detailsShowInFull(screen));
                 releasedLine = players->item(0)->text();
                 const int agents = control<QListWidget>(screen, 1257)->count();
                 control<QPushButton>(screen, 1259)->click();
@@ -92,6 +99,29 @@ private Q_SLOTS:
         for (int n = 1; n <= kFreeAgentSlots; ++n) inPool = inPool || after.freeAgents[n].name == before.teams[1][1].name;
         QVERIFY(inPool);
         QVERIFY(releasedLine.contains(QString::fromStdString(before.teams[1][1].name)));
+    }
+
+    // A change of team or slot refused by a field out of range leaves the lists on the player the fields show.
+    void aRefusedClickLeavesTheListsOnTheShownPlayer() {
+        auto editor = answerNextModal([&](QWidget* dialog) {
+            auto* games = control<QLineEdit>(dialog, 1003);
+            for (int id : {108, 107}) {
+                games->selectAll();
+                QTest::keyClicks(games, "0");
+                auto* list = control<QListWidget>(dialog, id);
+                const QStringList shown = selectedLines(list);
+                const int row = list->currentRow();
+                auto box = answerNextModal([](QWidget* message) { answerYes(message); });
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(3)).center());
+                QVERIFY(*box);
+                QTRY_COMPARE(selectedLines(list), shown);
+                QCOMPARE(list->currentRow(), row);
+            }
+            auto leave = answerNextModal(answerYes);
+            control<QPushButton>(dialog, 2)->click();
+        });
+        app->frame->commandAction(kCmdEditPlayers)->trigger();
+        QVERIFY(*editor);
     }
 
     void editTradeIsDisabledDuringAGame() {

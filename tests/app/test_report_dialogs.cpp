@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/ActualStatsDlg.h"
+#include "app/DialogParts.h"
 #include "app/FidelityDlg.h"
 #include "app/LeadersDlg.h"
 #include "app/SimulatedStatsDlg.h"
@@ -12,6 +13,7 @@
 #include "reports/FidelityModel.h"
 #include "reports/LeadersModel.h"
 #include "reports/SimulatedStatsModel.h"
+#include "reports/column_sort.h"
 #include "document/report_commands.h"
 #include "support/TempDir.h"
 
@@ -20,6 +22,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -32,6 +36,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace brellion::test {
@@ -106,14 +112,35 @@ int titleMiddle(const char* header, const char* title) {
     return static_cast<int>(std::string(header).find(title) + std::string(title).size() / 2);
 }
 
-// Clicks a list header's column title, as a user points at it.
+// Clicks a header label at the pixel middle of the title that starts at character `start`, as a user points at it.
+void clickTitleAt(QLabel* label, int start, int length) {
+    const QFontMetricsF metrics(label->font());
+    const QString text = label->text();
+    const qreal x = label->contentsMargins().left() + metrics.horizontalAdvance(text.left(start)) +
+                    metrics.horizontalAdvance(text.mid(start, length)) / 2;
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(qRound(x), label->height() / 2));
+}
+
+// Clicks a list header's column title.
 void clickTitle(QWidget* dialog, const char* headerName, const char* header, const char* title) {
     auto* label = dialog->findChild<QLabel*>(headerName);
     QVERIFY(label);
-    const int x = label->contentsMargins().left() +
-                  titleMiddle(header, title) * label->fontMetrics().horizontalAdvance(' ') +
-                  label->fontMetrics().horizontalAdvance(' ') / 2;
-    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
+    clickTitleAt(label, static_cast<int>(std::string(header).find(title)), static_cast<int>(std::strlen(title)));
+}
+
+struct CTitle {
+    int start;
+    int length;
+};
+
+std::vector<CTitle> titlesOf(const std::string& header) {
+    std::vector<CTitle> titles;
+    for (std::size_t start = header.find_first_not_of(' '); start != std::string::npos;) {
+        const std::size_t end = std::min(header.find(' ', start), header.size());
+        titles.push_back({static_cast<int>(start), static_cast<int>(end - start)});
+        start = header.find_first_not_of(' ', end);
+    }
+    return titles;
 }
 
 void addToTotals(CBoxLine& totals, const CBoxLine& line) {
@@ -297,6 +324,27 @@ private Q_SLOTS:
         }
     }
 
+    // The header's font advances by a fraction of a pixel per character: every
+    // title, up to the last one, must still sort by its own column.
+    void clickOnEveryTitleChoosesItsColumn() {
+        QWidget dialog;
+        dialog.setFont(reportFont());
+        auto* list = new QListWidget(&dialog);
+        for (const char* header : {CSimulatedStatsModel::kShootingHeader, CSimulatedStatsModel::kOtherHeader,
+                                   CActualStatsModel::kShootingHeader, CActualStatsModel::kOtherHeader}) {
+            int clicked = -2;
+            QLabel* label = makeSortingHeader(&dialog, "header", header, list, [&](int position) { clicked = position; });
+            label->adjustSize();
+            for (const CTitle& title : titlesOf(header)) {
+                clickTitleAt(label, title.start, title.length);
+                const std::string name = std::string(header).substr(title.start, title.length);
+                QVERIFY2(headerColumnAt(header, clicked) == headerColumnAt(header, title.start),
+                         (name + " in " + header).c_str());
+            }
+            delete label;
+        }
+    }
+
     void actualStatsShowsEachTeamsRoster() {
         CActualStatsModel model(doc->dataFolder, doc->leagueName);
         CActualStatsModel expected(doc->dataFolder, doc->leagueName);
@@ -380,17 +428,28 @@ private Q_SLOTS:
         QString seenTitle;
         bool sourceChecked = false;
         bool exportOffered = false;
+        QStringList exportChoice;
         auto seen = answerNextModal([&](QWidget* dialog) {
             seenTitle = dialog->windowTitle();
             sourceChecked = checkedSource == 0 || checked(dialog, checkedSource);
-            const auto* button = dialog->findChild<QAbstractButton*>("export");
+            auto* button = dialog->findChild<QAbstractButton*>("export");
             exportOffered = button && button->text() == "Export...";
+            if (!button) return;
+            auto chooser = answerNextModal([&](QWidget* window) {
+                if (auto* files = qobject_cast<QFileDialog*>(window))
+                    exportChoice << files->directory().absolutePath() << files->selectedFiles();
+            });
+            button->click();
         });
         openCommand(command);
         QVERIFY(*seen);
         QCOMPARE(seenTitle, title);
         QVERIFY(sourceChecked);
         QVERIFY(exportOffered);
+        // The chooser opens in the league's folder, the one the dialog names.
+        const QString folder = QDir(QString::fromStdString(doc->dataFolder)).absolutePath();
+        QCOMPARE(exportChoice.value(0), folder);
+        QVERIFY2(exportChoice.value(1).startsWith(folder + "/"), qPrintable(exportChoice.value(1)));
     }
 
     void commandsOpenNothingDuringAutoPlay() {

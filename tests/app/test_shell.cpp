@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AboutDlg.h"
+#include "app/AppSettings.h"
 #include "app/Commands.h"
 #include "app/ContextHelpMode.h"
 #include "app/DocumentCommands.h"
@@ -9,16 +10,19 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "document/KovDoc.h"
+#include "data/Settings.h"
 #include "data/file_io.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -161,6 +165,25 @@ private Q_SLOTS:
         QVERIFY(!open->isEnabled());
     }
 
+    // Open/New starts in the data folder on the current league, whichever it is.
+    void openNewOffersTheCurrentLeague() {
+        const std::string folder = home->path() + "leagues/";
+        ensureFolder(folder);
+        QVERIFY(!doc->openLeaguePath(folder + "Spring.lge"));
+        QString directory, chosen;
+        auto seen = answerNextModal([&](QWidget* window) {
+            auto* files = qobject_cast<QFileDialog*>(window);
+            QVERIFY(files);
+            directory = files->directory().absolutePath() + "/";
+            chosen = files->selectedFiles().value(0);
+        });
+        frame->commandAction(kCmdOpenLeague)->trigger();
+        QVERIFY(*seen);
+        QCOMPARE(directory, QString::fromStdString(folder));
+        QCOMPARE(chosen, QString::fromStdString(folder + "Spring.lge"));
+        QCOMPARE(doc->leagueName, std::string("Spring"));
+    }
+
     void openNewTakesTheLeagueFromThePath() {
         auto* commands = frame->findChild<CDocumentCommands*>();
         commands->openLeaguePath("/leagues/Spring.lge");
@@ -175,6 +198,31 @@ private Q_SLOTS:
         QVERIFY(*seen);
         QCOMPARE(shown, QString("The league name \"..\" may not contain \"..\"."));
         QCOMPARE(doc->leagueName, std::string("demo"));
+    }
+
+    // Each home folder keeps the window's bars and recent files in its own file;
+    // the platform's settings store is not read.
+    void theWindowsStateStaysInItsHomeFolder() {
+        QSettings platformStore;
+        platformStore.setValue("Settings/Toolbar", false);
+        platformStore.setValue("Recent File List/File1", "/elsewhere/old.lge");
+        frame->commandAction(kCmdViewToolbar)->trigger();
+        frame->findChild<CDocumentCommands*>()->openLeaguePath(QString::fromStdString(home->path()) + "Spring.lge");
+        frame->close();
+        QVERIFY(fileExists(home->file(kWindowSettingsFileName)));
+
+        CTempDir otherHome;
+        CKovDoc otherDoc;
+        QVERIFY(!startDocument(otherDoc, otherHome.path()));
+        {
+            CMainFrame other(otherDoc);
+            QVERIFY(other.commandAction(kCmdViewToolbar)->isChecked());
+        }
+        QCOMPARE(CAppSettings(otherHome.path()).recentFiles(), QStringList());
+        QCOMPARE(CAppSettings(home->path()).recentFiles(), QStringList(QString::fromStdString(home->file("Spring.lge"))));
+        CMainFrame again(*doc);
+        QVERIFY(!again.commandAction(kCmdViewToolbar)->isChecked());
+        platformStore.clear();
     }
 
     void aboutBoxShowsVersionAndWebButton() {

@@ -89,6 +89,38 @@ TEST(LeagueNames, UnsafeNamesAreRefusedBeforeAnyFileIsTouched) {
     EXPECT_EQ(doc.dataFolder, "/keep/");
 }
 
+TEST(LeagueNames, AChosenFileNamesItsLeagueWithoutTheLeagueExtension) {
+    const std::pair<std::string, std::string> named[] = {
+        {"Spring.lge", "Spring"},   {"Spring.LGE", "Spring"}, {"Spring.Lge", "Spring"},
+        {"Spring", "Spring"},       {"Spring.Cup.lge", "Spring.Cup"}, {"Spring.", "Spring."},
+        {"NBA 1999-2000.lge", "NBA 1999-2000"},
+    };
+    for (const auto& [fileName, league] : named) {
+        std::string chosen = "kept";
+        EXPECT_EQ(leagueOfFileName(fileName, chosen), std::nullopt) << fileName;
+        EXPECT_EQ(chosen, league) << fileName;
+    }
+    const std::pair<std::string, std::string> refused[] = {
+        {"Spring.txt", "\"Spring.txt\" is not a league file: its name ends in \".lge\"."},
+        {"Spring.lge.sch", "\"Spring.lge.sch\" is not a league file: its name ends in \".lge\"."},
+        {"Spring.Cup", "\"Spring.Cup\" is not a league file: its name ends in \".lge\"."},
+        {".LGE", "The league name is empty."},
+        {"...LGE", "The league name \"..\" may not contain \"..\"."},
+    };
+    for (const auto& [fileName, message] : refused) {
+        std::string chosen = "kept";
+        EXPECT_EQ(leagueOfFileName(fileName, chosen), message) << fileName;
+        EXPECT_EQ(chosen, "kept") << fileName;
+    }
+
+    CKovDoc doc;
+    ASSERT_FALSE(doc.openLeaguePath("/data/Spring.LGE"));
+    EXPECT_EQ(doc.leagueName, "Spring");
+    EXPECT_TRUE(doc.openLeaguePath("/other/Spring.txt"));
+    EXPECT_EQ(doc.leagueName, "Spring");
+    EXPECT_EQ(doc.dataFolder, "/data/");
+}
+
 TEST(Document, CommandRulesFollowAutoPlayAndGameInProgress) {
     CKovDoc doc;
     EXPECT_TRUE(doc.openNewEnabled() && doc.typeEnabled() && doc.selectTeamsEnabled() && doc.editTradeEnabled());
