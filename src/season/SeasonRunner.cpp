@@ -209,7 +209,10 @@ void CSeasonRunner::playGame(ENext kind) {
     CGameController& controller = game.controller;
     game.ui.messages.clear();
     const auto gameIndex = static_cast<std::uint32_t>(gamesPlayed());
-    const bool started = controller.setUpGame(CGameSetup::nextLeagueGame(), gameSeed(seed, gameIndex));
+    // Nobody reads a run's play-by-play: its games are told without text, with the same results.
+    CGameSetup setup = CGameSetup::nextLeagueGame();
+    setup.commentary = false;
+    const bool started = controller.setUpGame(setup, gameSeed(seed, gameIndex));
     if (!started || !controller.screen.leagueGame)
         refuseStart(kind, gameDateText(doc.playType, controller.screen.scheduleCell));
     const CGameResult result = controller.playToEnd();
