@@ -22,7 +22,6 @@
 #include <QValueAxis>
 
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace brellion {
@@ -81,7 +80,7 @@ void CPlayoffOddsDlg::run(int count) {
     progress.setMinimumDuration(0);
     COddsOptions options;
     options.runs = count;
-    options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.threads = usableCpuCount();
     options.seed = CRandom::clockSeed();
     options.progress = [&progress](int done, int) {
         progress.setValue(done);

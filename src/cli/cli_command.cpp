@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 namespace brellion::cli {
 
 namespace {
@@ -100,6 +102,7 @@ int runCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     CCliContext context;
     context.out = &out;
     context.err = &err;
+    context.errIsTerminal = &err == &std::cerr && isatty(STDERR_FILENO);
     CLI::App app{"Brellion Basketball on the command line", "brellion-cli"};
     app.require_subcommand(1);
     // Global options may also follow the command: `import-season FILE --league NAME`.

@@ -48,6 +48,7 @@ struct CCliContext {
 
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
+    bool errIsTerminal = false;  // progress bars are drawn only then
 
     CLeagueFiles files() const { return {dataFolder, leagueName}; }
 

@@ -11,7 +11,6 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 // brellion-cli odds: the rest of the season and the playoffs played many times
 // in memory; each team's expected wins and its chances, group by group.
@@ -21,7 +20,7 @@ namespace {
 
 struct COddsCliOptions {
     int runs = 1000;
-    int threads = 0;  // 0: one per core
+    int threads = 0;  // 0: one per usable CPU
 };
 
 // "[#########...........] 412/1000 runs", redrawn in place on stderr.
@@ -95,18 +94,20 @@ void runOdds(CCliContext& context, const COddsCliOptions& cli) {
     context.requireLeagueFile();
     COddsOptions options;
     options.runs = cli.runs;
-    options.threads = cli.threads > 0 ? cli.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    options.threads = cli.threads > 0 ? cli.threads : usableCpuCount();
     options.seed = context.seed ? *context.seed : CRandom::clockSeed();
+    // A bar redrawn in place is for a person watching; in a file it is noise.
     COddsProgress progress(*context.err);
-    options.progress = [&progress](int done, int total) { return progress(done, total); };
+    if (context.errIsTerminal) options.progress = [&progress](int done, int total) { return progress(done, total); };
+    const char* barEnd = context.errIsTerminal ? "\n" : "";
     CPlayoffOdds odds;
     try {
         odds = computePlayoffOdds(context.dataFolder, context.leagueName, options);
     } catch (const std::runtime_error& e) {
-        *context.err << "\n";
+        *context.err << barEnd;
         throw CCliError(e.what());
     }
-    *context.err << "\n";
+    *context.err << barEnd;
     printOdds(context, odds);
 }
 
@@ -115,7 +116,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     CLI::App* command = root.add_subcommand(
         "odds", "Play the rest of the season and the playoffs many times in memory and print each team's chances");
     command->add_option("--runs", options->runs, "Simulations to play (default 1000)")->check(CLI::PositiveNumber);
-    command->add_option("--threads", options->threads, "Threads to play them on (default: one per core)")
+    command->add_option("--threads", options->threads, "Threads to play them on (default: one per CPU the program may use)")
         ->check(CLI::PositiveNumber);
     command->add_flag("--json", context.json, "Print JSON for scripts");
     command->callback([&context, options] { runOdds(context, *options); });

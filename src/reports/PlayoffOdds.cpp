@@ -26,6 +26,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sched.h>
+
 namespace brellion {
 
 namespace {
@@ -363,6 +365,13 @@ std::string oddsTeamLine(const CTeamOdds& team, int rounds) {
     }
     std::snprintf(part, sizeof part, " %9.1f", team.championship);
     return line + part;
+}
+
+int usableCpuCount() {
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) == 0) return std::max(1, CPU_COUNT(&mask));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::uint32_t oddsRunSeed(std::uint32_t base, int run) { return gameSeed(base ^ 0x9e3779b9u, static_cast<std::uint32_t>(run)); }

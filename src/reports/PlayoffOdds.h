@@ -49,6 +49,10 @@ struct COddsOptions {
     std::function<bool(int done, int total)> progress;
 };
 
+// The CPUs this process may run on (its affinity mask, which a batch system or
+// `taskset` narrows), at least one: the default number of threads for the runs.
+int usableCpuCount();
+
 // The table's lines, in a fixed-pitch font: the column titles, then one line
 // per team with its record, expected wins, their 10th to 90th percentile and
 // the chances of the division title, a playoff place, each round and the title.

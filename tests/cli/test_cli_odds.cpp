@@ -27,7 +27,7 @@ TEST_F(CliOddsTest, TheJsonIsTheSameOnOneThreadOrThree) {
     EXPECT_EQ(odds["rounds"], 2);
     EXPECT_EQ(odds["groups"][0]["group"], "Atlantic Division");
     EXPECT_EQ(odds["groups"][0]["teams"][0].size(), 10u);
-    EXPECT_NE(one.err.find("6/6 runs"), std::string::npos);
+    EXPECT_EQ(one.err, "") << "the progress bar is for a terminal, not a redirected stderr";
 }
 
 TEST_F(CliOddsTest, TheTextListsEveryTeamUnderItsDivision) {
