@@ -5,12 +5,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <optional>
+
 namespace brellion {
 
 namespace {
 
 CFileError damaged(const std::string& path) {
     return CFileError(path + ": damaged calibration settings (expected {\"calibration\": true or false})");
+}
+
+std::optional<nlohmann::json> parsedSettings(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {  // a syntax error, or a number beyond any type
+        return std::nullopt;
+    }
+}
+
+unsigned marksOfText(const std::string& text) {
+    unsigned marks = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        for (const EEstimatedStat stat : kEstimatedStats)
+            if (text.compare(start, end - start, estimatedStatCode(stat)) == 0) marks |= stat;
+        start = end + 1;
+    }
+    return marks;
 }
 
 }  // namespace
@@ -22,19 +45,59 @@ bool readCalibrationOption(const std::string& dataFolder, const std::string& lea
 }
 
 bool decodeCalibrationOption(std::string_view text, const std::string& path) {
-    nlohmann::json settings;
-    try {
-        settings = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception&) {  // a syntax error, or a number beyond any type
+    const std::optional<nlohmann::json> settings = parsedSettings(text);
+    if (!settings || !settings->is_object() || !settings->contains("calibration") ||
+        !(*settings)["calibration"].is_boolean())
         throw damaged(path);
-    }
-    if (!settings.is_object() || !settings.contains("calibration") || !settings["calibration"].is_boolean())
-        throw damaged(path);
-    return settings["calibration"].get<bool>();
+    return (*settings)["calibration"].get<bool>();
 }
 
 void writeCalibrationOption(CLeagueTransaction& tx, bool on) {
-    const nlohmann::json settings = {{"calibration", on}};
+    const std::string path = tx.files().calibration();
+    writeLeagueCalibration(tx, on, fileExists(path) ? decodeEstimatedStats(readAll(path)) : CEstimatedStats{});
+}
+
+const char* estimatedStatCode(EEstimatedStat stat) {
+    switch (stat) {
+        case kEstimatedOffRebounds: return "ORB";
+        case kEstimatedSteals: return "STL";
+        case kEstimatedBlocks: return "BLK";
+        case kEstimatedTurnovers: return "TOV";
+    }
+    return "";
+}
+
+std::string estimatedStatsText(unsigned marks) {
+    std::string text;
+    for (const EEstimatedStat stat : kEstimatedStats) {
+        if (!(marks & stat)) continue;
+        if (!text.empty()) text += ' ';
+        text += estimatedStatCode(stat);
+    }
+    return text;
+}
+
+CEstimatedStats readEstimatedStats(const std::string& dataFolder, const std::string& leagueName) {
+    const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
+    return fileExists(path) ? decodeEstimatedStats(readAll(path)) : CEstimatedStats{};
+}
+
+CEstimatedStats decodeEstimatedStats(std::string_view text) {
+    const std::optional<nlohmann::json> settings = parsedSettings(text);
+    CEstimatedStats estimated;
+    if (!settings || !settings->is_object() || !settings->contains("estimated")) return estimated;
+    const nlohmann::json& players = (*settings)["estimated"];
+    if (!players.is_object()) return estimated;
+    for (const auto& [name, codes] : players.items())
+        if (codes.is_string())
+            if (const unsigned marks = marksOfText(codes.get<std::string>())) estimated[name] = marks;
+    return estimated;
+}
+
+void writeLeagueCalibration(CLeagueTransaction& tx, bool on, const CEstimatedStats& estimated) {
+    nlohmann::json settings = {{"calibration", on}};
+    for (const auto& [name, marks] : estimated)
+        if (marks) settings["estimated"][name] = estimatedStatsText(marks);
     tx.replace(tx.files().calibration(), settings.dump(2) + "\n");
 }
 

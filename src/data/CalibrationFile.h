@@ -1,11 +1,15 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
 // Whether a league plays with the engine calibrated to its own averages: our
 // own small settings file beside the league's files, `<league>.cal`, holding
 // {"calibration": true} (JSON, room for more settings). No file means off.
+// The same file names the real statistics the league's source did not record
+// and its import estimated, player by player:
+// {"calibration": true, "estimated": {"Kareem Abdul-Jabbar": "TOV", ...}}.
 namespace brellion {
 
 class CLeagueTransaction;
@@ -15,7 +19,31 @@ bool readCalibrationOption(const std::string& dataFolder, const std::string& lea
 // The same from the file's bytes; `path` names the file in the error.
 bool decodeCalibrationOption(std::string_view text, const std::string& path);
 
-// Part of the transaction: the file with the option (replaced whole).
+// Part of the transaction: the file with the option; the estimated statistics stay.
 void writeCalibrationOption(CLeagueTransaction& tx, bool on);
+
+// A real statistic that a season's file may lack (a bit each).
+enum EEstimatedStat : unsigned {
+    kEstimatedOffRebounds = 1u << 0,
+    kEstimatedSteals = 1u << 1,
+    kEstimatedBlocks = 1u << 2,
+    kEstimatedTurnovers = 1u << 3,
+};
+constexpr EEstimatedStat kEstimatedStats[] = {kEstimatedOffRebounds, kEstimatedSteals, kEstimatedBlocks,
+                                              kEstimatedTurnovers};
+// "ORB", "STL", "BLK", "TOV".
+const char* estimatedStatCode(EEstimatedStat stat);
+
+// The estimated statistics of each player, by his name; players without any are left out.
+using CEstimatedStats = std::map<std::string, unsigned>;
+
+// A missing file, or one without marks, has none; marks it cannot read are left out.
+CEstimatedStats readEstimatedStats(const std::string& dataFolder, const std::string& leagueName);
+CEstimatedStats decodeEstimatedStats(std::string_view text);
+// "TOV", "ORB STL BLK TOV": the marks as the file and the views name them.
+std::string estimatedStatsText(unsigned marks);
+
+// Part of the transaction: the whole file, the option and the marks.
+void writeLeagueCalibration(CLeagueTransaction& tx, bool on, const CEstimatedStats& estimated);
 
 }  // namespace brellion
