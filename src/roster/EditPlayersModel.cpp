@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace brellion {
 
@@ -91,7 +92,10 @@ const std::vector<std::string>& CEditPlayersModel::depthItems() {
 }
 
 CEditPlayersModel::CEditPlayersModel(std::string dataFolder, std::string leagueName, const CLeagueAverages& averages)
-    : folder(std::move(dataFolder)), league(std::move(leagueName)), averages(averages) {
+    : folder(std::move(dataFolder)),
+      league(std::move(leagueName)),
+      averages(averages),
+      estimated(readEstimatedStats(folder, league)) {
     const CRosterData fileRosters = readAllTeams(CLeagueFiles(folder, league).roster(), ERosterHalf::A, true);
     set.rosters.teamNames = leagueTeamNames(folder, league);
     for (int t = 1; t <= kMaxTeams; ++t) {
@@ -126,6 +130,28 @@ std::vector<std::string> CEditPlayersModel::slots() const {
 }
 
 int CEditPlayersModel::teamRowOf(const std::string& teamName) const { return indexOf(teamLines, teamName); }
+
+unsigned CEditPlayersModel::shownEstimates() const {
+    const auto found = estimated.find(currentRecord().name);
+    return found == estimated.end() ? 0 : found->second;
+}
+
+bool CEditPlayersModel::fieldEstimated(int id) const {
+    const int index = fieldIndex(id);
+    if (index < 0) return false;
+    int CPlayer::*const field = editFields()[index].field;
+    const unsigned mark = field == &CPlayer::offRebounds ? kEstimatedOffRebounds
+                          : field == &CPlayer::steals    ? kEstimatedSteals
+                          : field == &CPlayer::blocks    ? kEstimatedBlocks
+                          : field == &CPlayer::turnovers ? kEstimatedTurnovers
+                                                         : 0u;
+    return (shownEstimates() & mark) != 0;
+}
+
+std::string CEditPlayersModel::estimatedNote() const {
+    const unsigned marks = shownEstimates();
+    return marks ? "Estimated, not recorded in the season's file: " + estimatedStatsText(marks) : "";
+}
 
 std::string CEditPlayersModel::fieldText(int id) const {
     const int index = fieldIndex(id);
@@ -177,9 +203,13 @@ bool CEditPlayersModel::acceptFields(CPrompt& prompt) {
     return false;
 }
 
-CPlayer& CEditPlayersModel::currentRecord() {
+const CPlayer& CEditPlayersModel::currentRecord() const {
     if (freeAgentsShown()) return set.rosters.freeAgents[slotNumber];
     return set.rosters.teams[teamNumbers[teamRow]][slotNumber];
+}
+
+CPlayer& CEditPlayersModel::currentRecord() {
+    return const_cast<CPlayer&>(std::as_const(*this).currentRecord());
 }
 
 void CEditPlayersModel::showCurrentPlayer() {

@@ -1,6 +1,8 @@
 #include "roster/EditPlayersModel.h"
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
+#include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
@@ -109,6 +111,32 @@ TEST_F(EditPlayers, OpensOnTheLeaguesTeamsAndPackedFreeAgents) {
     ASSERT_TRUE(editor.selectTeam(2, prompt));
     EXPECT_EQ(editor.selectedSlot(), 0);
     EXPECT_EQ(editor.nameText(), file.teams[3][1].name);
+}
+
+// The marks follow the player's name, wherever he is shown.
+TEST_F(EditPlayers, TheFieldsOfEstimatedStatisticsAreMarked) {
+    const CRosterData file = half(ERosterHalf::A);
+    {
+        CLeagueTransaction tx(folder.path(), "fix");
+        writeLeagueCalibration(tx, false, {{file.teams[1][2].name, kEstimatedSteals | kEstimatedTurnovers}});
+        tx.commit();
+    }
+    CEditPlayersModel editor = open();
+    const auto idOf = [](const char* key) {
+        for (const CEditField& field : editFields())
+            if (std::string(field.key) == key) return field.id;
+        return 0;
+    };
+    EXPECT_FALSE(editor.fieldEstimated(idOf("to")));
+    EXPECT_EQ(editor.estimatedNote(), "");
+    CScriptedPrompt prompt;
+    ASSERT_TRUE(editor.selectSlot(1, prompt));
+    EXPECT_TRUE(editor.fieldEstimated(idOf("stl")));
+    EXPECT_TRUE(editor.fieldEstimated(idOf("to")));
+    EXPECT_FALSE(editor.fieldEstimated(idOf("blk")));
+    EXPECT_FALSE(editor.fieldEstimated(idOf("ast")));
+    EXPECT_FALSE(editor.fieldEstimated(0));
+    EXPECT_EQ(editor.estimatedNote(), "Estimated, not recorded in the season's file: STL TOV");
 }
 
 TEST_F(EditPlayers, CalculateRatesTheShownPlayerFromHisStatistics) {
