@@ -40,7 +40,9 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
     };
 }
 
-CEngineTuning leagueTuning(const CCliContext& context) { return leagueEngineTuning(context.files().roster()); }
+CEngineTuning leagueTuning(const CCliContext& context) {
+    return leagueDerivedTuning(context.dataFolder, context.leagueName);
+}
 
 void printShow(const CCliContext& context, bool on) {
     const std::vector<CConstantLine> lines = constantLines(leagueTuning(context));

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace brellion {
@@ -36,6 +37,13 @@ unsigned marksOfText(const std::string& text) {
     return marks;
 }
 
+double decodePaceRange(std::string_view text) {
+    const std::optional<nlohmann::json> settings = parsedSettings(text);
+    if (!settings || !settings->is_object() || !settings->contains("paceRange")) return 0.0;
+    const nlohmann::json& range = (*settings)["paceRange"];
+    return range.is_number() && range.get<double>() > 0 ? range.get<double>() : 0.0;
+}
+
 }  // namespace
 
 bool readCalibrationOption(const std::string& dataFolder, const std::string& leagueName) {
@@ -54,7 +62,8 @@ bool decodeCalibrationOption(std::string_view text, const std::string& path) {
 
 void writeCalibrationOption(CLeagueTransaction& tx, bool on) {
     const std::string path = tx.files().calibration();
-    writeLeagueCalibration(tx, on, fileExists(path) ? decodeEstimatedStats(readAll(path)) : CEstimatedStats{});
+    const std::string text = fileExists(path) ? readAll(path) : "";
+    writeLeagueCalibration(tx, {on, decodeEstimatedStats(text), decodePaceRange(text)});
 }
 
 const char* estimatedStatCode(EEstimatedStat stat) {
@@ -94,11 +103,17 @@ CEstimatedStats decodeEstimatedStats(std::string_view text) {
     return estimated;
 }
 
-void writeLeagueCalibration(CLeagueTransaction& tx, bool on, const CEstimatedStats& estimated) {
-    nlohmann::json settings = {{"calibration", on}};
-    for (const auto& [name, marks] : estimated)
-        if (marks) settings["estimated"][name] = estimatedStatsText(marks);
-    tx.replace(tx.files().calibration(), settings.dump(2) + "\n");
+double readRealPaceRange(const std::string& dataFolder, const std::string& leagueName) {
+    const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
+    return fileExists(path) ? decodePaceRange(readAll(path)) : 0.0;
+}
+
+void writeLeagueCalibration(CLeagueTransaction& tx, const CCalibrationSettings& settings) {
+    nlohmann::json json = {{"calibration", settings.on}};
+    for (const auto& [name, marks] : settings.estimated)
+        if (marks) json["estimated"][name] = estimatedStatsText(marks);
+    if (settings.paceRange > 0) json["paceRange"] = std::round(settings.paceRange * 1e4) / 1e4;
+    tx.replace(tx.files().calibration(), json.dump(2) + "\n");
 }
 
 }  // namespace brellion

@@ -8,8 +8,10 @@
 // own small settings file beside the league's files, `<league>.cal`, holding
 // {"calibration": true} (JSON, room for more settings). No file means off.
 // The same file names the real statistics the league's source did not record
-// and its import estimated, player by player:
-// {"calibration": true, "estimated": {"Kareem Abdul-Jabbar": "TOV", ...}}.
+// and its import estimated, player by player, and the range of the real teams'
+// paces over their mean, which the rosters (a traded player's season on his
+// last team) cannot tell:
+// {"calibration": true, "estimated": {"Kareem Abdul-Jabbar": "TOV", ...}, "paceRange": 0.081}.
 namespace brellion {
 
 class CLeagueTransaction;
@@ -19,7 +21,7 @@ bool readCalibrationOption(const std::string& dataFolder, const std::string& lea
 // The same from the file's bytes; `path` names the file in the error.
 bool decodeCalibrationOption(std::string_view text, const std::string& path);
 
-// Part of the transaction: the file with the option; the estimated statistics stay.
+// Part of the transaction: the file with the option; the rest of it stays.
 void writeCalibrationOption(CLeagueTransaction& tx, bool on);
 
 // A real statistic that a season's file may lack (a bit each).
@@ -43,7 +45,17 @@ CEstimatedStats decodeEstimatedStats(std::string_view text);
 // "TOV", "ORB STL BLK TOV": the marks as the file and the views name them.
 std::string estimatedStatsText(unsigned marks);
 
-// Part of the transaction: the whole file, the option and the marks.
-void writeLeagueCalibration(CLeagueTransaction& tx, bool on, const CEstimatedStats& estimated);
+// The real teams' paces' range over their mean; 0 when the file does not say.
+double readRealPaceRange(const std::string& dataFolder, const std::string& leagueName);
+
+// Everything the file holds.
+struct CCalibrationSettings {
+    bool on = false;
+    CEstimatedStats estimated;
+    double paceRange = 0.0;  // 0: not known
+};
+
+// Part of the transaction: the whole file.
+void writeLeagueCalibration(CLeagueTransaction& tx, const CCalibrationSettings& settings);
 
 }  // namespace brellion

@@ -6,6 +6,7 @@
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "data/ratings.h"
+#include "engine/LeagueCalibration.h"
 #include "roster/DemoNames.h"
 #include "roster/LeagueGenerator.h"
 #include "roster/player_names.h"
@@ -445,6 +446,20 @@ void estimateUnknownStats(CSeasonFile& file, int season) {
             problem.kind += " (no three-point line in " + seasonText(season) + ")";
 }
 
+// The range of the teams' real paces over their mean, by the file's rows of
+// each team (with their estimates).
+double realPaceRange(const CSeasonFile& file, int season) {
+    std::map<std::string, std::vector<CPlayer>> teams;
+    for (const CSeasonRow& row : file.teamRows) {
+        CPlayer stats = row.stats;
+        estimateUnknownStats(stats, row.unknown, season);
+        teams[row.team].push_back(stats);
+    }
+    std::vector<double> paces;
+    for (const auto& [team, rows] : teams) paces.push_back(teamPossessions48(sumOfPlayers(rows)));
+    return relativeRange(paces);
+}
+
 // The estimated statistics of the players who stay in the league, by their names there.
 CEstimatedStats estimatedStatsOf(const CNames& names) {
     CEstimatedStats estimated;
@@ -477,13 +492,13 @@ CScheduleGrid importSchedule(const CLeagueDef& league, int games) {
 // The four files of the new league as one change: all of them, or none.
 void writeLeagueFiles(const std::string& folder, const std::string& leagueName, const std::string& roster,
                       const std::string& league, const std::string& schedule, const std::string& statistics,
-                      bool calibrated, const CEstimatedStats& estimated) {
+                      const CCalibrationSettings& calibration) {
     CLeagueTransaction tx(folder, leagueName);
     tx.replace(tx.files().statistics(), statistics);
     tx.replace(tx.files().schedule(), schedule);
     tx.replace(tx.files().roster(), roster);
     tx.replace(tx.files().league(), league);
-    writeLeagueCalibration(tx, calibrated, estimated);
+    writeLeagueCalibration(tx, calibration);
     tx.commit();
 }
 
@@ -495,6 +510,7 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
     const CSeasonFound season = seasonOfFile(file, plans, fileName);
     estimateUnknownStats(file, season.season);
     CSeasonImport imported;
+    imported.realPaceRange = realPaceRange(file, season.season);
     imported.season = seasonText(season.season);
     imported.seasonSource = season.source;
     alignRealTeams(plans, season.season, imported.unknownTeams);
@@ -584,7 +600,8 @@ void writeImportedLeague(const std::string& folder, const std::string& leagueNam
     std::string schedule(kBlankScheduleSize, '\0');
     encodeScheduleGrid(schedule, imported.schedule);
     writeLeagueFiles(folder, leagueName, roster, encodeLeague(imported.league), schedule,
-                     std::string(kStatisticsFileSize, '\0'), imported.calibrated, imported.estimated);
+                     std::string(kStatisticsFileSize, '\0'),
+                     {imported.calibrated, imported.estimated, imported.realPaceRange});
 }
 
 }  // namespace brellion

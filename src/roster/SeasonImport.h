@@ -46,6 +46,7 @@ struct CSeasonImport {
     std::vector<std::string> renamed;       // names stored otherwise than the file writes them
     bool calibrated = true;             // the league's calibration option as written
     CEstimatedStats estimated;          // of the players kept, the statistics the file did not record
+    double realPaceRange = 0.0;         // the range of the teams' real paces over their mean
 };
 
 // Throws CImportError (nothing written anywhere) for a file that cannot make a

@@ -272,6 +272,18 @@ bool isSeasonTotalRow(const std::string& team) {
     return team == "TOT" || (team.size() == 3 && team[0] >= '2' && team[0] <= '9' && team.substr(1) == "TM");
 }
 
+// A traded player's row for one of his teams counts for that team only; its
+// problems are his season total's, reported there, and a row that cannot be
+// read leaves the team without it.
+void addTeamRow(CSeasonFile& file, const CRecord& record, const CLayout& layout) {
+    CSeasonFile scratch;
+    try {
+        if (std::optional<CSeasonRow> row = CRowReader("", scratch).read(record, layout))
+            file.teamRows.push_back(std::move(*row));
+    } catch (const CImportError&) {
+    }
+}
+
 }  // namespace
 
 std::string CImportProblem::text() const {
@@ -324,12 +336,14 @@ CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName) {
         const std::string team = record.fields.size() > layout.team ? trimmed(record.fields[layout.team]) : "";
         if (seasonTotal >= 0 && !isSeasonTotalRow(team) && name == file.players[seasonTotal].name) {
             file.players[seasonTotal].team = team;
+            addTeamRow(file, record, layout);
             continue;
         }
         seasonTotal = -1;
         std::optional<CSeasonRow> row = reader.read(record, layout);
         if (!row) continue;
         if (isSeasonTotalRow(row->team)) seasonTotal = static_cast<int>(file.players.size());
+        else file.teamRows.push_back(*row);
         file.players.push_back(std::move(*row));
     }
     for (const CSeasonRow& row : file.players)

@@ -60,6 +60,9 @@ struct CSeasonFile {
     std::string season;      // the first data row's SEASON ("2023-24"); empty when the file has none
     int rowsRead = 0;
     std::vector<CSeasonRow> players;
+    // Every row that counts for one team (a traded player's rows for each of his
+    // teams, not his season total): what the teams themselves did.
+    std::vector<CSeasonRow> teamRows;
     // Rows left out or read only in part.
     std::vector<CImportProblem> problems;
 };

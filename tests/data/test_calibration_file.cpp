@@ -39,7 +39,7 @@ TEST(CalibrationFile, ADamagedFileIsAnErrorNamingIt) {
     }
 }
 
-// The import writes the marks with the option; switching the option keeps them.
+// The import writes the marks and the pace range with the option; switching the option keeps them.
 TEST(CalibrationFile, EstimatedStatisticsAreReadBackAndKeptByTheOption) {
     test::CTempDir dir;
     EXPECT_TRUE(readEstimatedStats(dir.path(), "lg").empty());
@@ -47,14 +47,16 @@ TEST(CalibrationFile, EstimatedStatisticsAreReadBackAndKeptByTheOption) {
                                    {"Nate Thurmond", kEstimatedOffRebounds | kEstimatedSteals | kEstimatedBlocks}};
     {
         CLeagueTransaction tx(dir.path(), "lg");
-        writeLeagueCalibration(tx, true, marks);
+        writeLeagueCalibration(tx, {true, marks, 0.0813});
         tx.commit();
     }
     EXPECT_EQ(readEstimatedStats(dir.path(), "lg"), marks);
+    EXPECT_DOUBLE_EQ(readRealPaceRange(dir.path(), "lg"), 0.0813);
     EXPECT_NE(readAll(dir.file("lg.cal")).find("\"Nate Thurmond\": \"ORB STL BLK\""), std::string::npos);
     writeOption(dir.path(), false);
     EXPECT_FALSE(readCalibrationOption(dir.path(), "lg"));
     EXPECT_EQ(readEstimatedStats(dir.path(), "lg"), marks);
+    EXPECT_DOUBLE_EQ(readRealPaceRange(dir.path(), "lg"), 0.0813);
 }
 
 // Marks that cannot be read are left out; the option itself still reads.

@@ -230,8 +230,8 @@ TEST_F(FidelityTest, AnEstimatedRealFigureIsShownAsUnknownAndHasNoError) {
     playTenGames();
     {
         CLeagueTransaction tx(league.folder(), CReportLeague::kName);
-        writeLeagueCalibration(tx, false,
-                               {{"Al Hawk", kEstimatedTurnovers}, {"Cy Owl", kEstimatedSteals | kEstimatedBlocks}});
+        writeLeagueCalibration(
+            tx, {false, {{"Al Hawk", kEstimatedTurnovers}, {"Cy Owl", kEstimatedSteals | kEstimatedBlocks}}});
         tx.commit();
     }
     const CFidelityModel m = model();

@@ -231,7 +231,7 @@ TEST_F(StatsViewTest, ActualStatsShowsTheRosterBlockOfTheTeam) {
 TEST_F(StatsViewTest, ActualStatsShowsTheLeaguesEstimatedStatisticsAsUnknown) {
     {
         CLeagueTransaction tx(league.folder(), CReportLeague::kName);
-        writeLeagueCalibration(tx, true, {{"Cy Owl", kEstimatedTurnovers}});
+        writeLeagueCalibration(tx, {true, {{"Cy Owl", kEstimatedTurnovers}}});
         tx.commit();
     }
     CActualStatsModel model(league.folder(), CReportLeague::kName);

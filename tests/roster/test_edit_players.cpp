@@ -118,7 +118,7 @@ TEST_F(EditPlayers, TheFieldsOfEstimatedStatisticsAreMarked) {
     const CRosterData file = half(ERosterHalf::A);
     {
         CLeagueTransaction tx(folder.path(), "fix");
-        writeLeagueCalibration(tx, false, {{file.teams[1][2].name, kEstimatedSteals | kEstimatedTurnovers}});
+        writeLeagueCalibration(tx, {false, {{file.teams[1][2].name, kEstimatedSteals | kEstimatedTurnovers}}});
         tx.commit();
     }
     CEditPlayersModel editor = open();
