@@ -6,6 +6,7 @@
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "engine/HeadlessGame.h"
+#include "engine/LeagueCalibration.h"
 #include "engine/Rotation.h"
 #include "fixtures/SeasonCsv.h"
 #include "roster/player_names.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace brellion {
@@ -202,6 +205,18 @@ TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
     EXPECT_EQ(moved->games, 60);
     EXPECT_EQ(moved->position, "PF");  // the first of "PF-C", on the bench behind the starters
     EXPECT_TRUE(imported.problems.empty());
+
+    // The teams' own rows: his row for each team, not his season total.
+    const CSeasonFile file = parseSeasonCsv(text, "bbref.csv");
+    ASSERT_EQ(file.teamRows.size(), 14u);
+    EXPECT_EQ(file.teamRows[12].team + " " + std::to_string(file.teamRows[12].stats.minutes), "MIA 600");
+    EXPECT_EQ(file.teamRows[13].team + " " + std::to_string(file.teamRows[13].stats.minutes), "NYK 800");
+    std::map<std::string, std::vector<CPlayer>> teams;
+    for (const CSeasonRow& row : file.teamRows) teams[row.team].push_back(row.stats);
+    const double heat = teamPossessions48(sumOfPlayers(teams["MIA"]));
+    const double knicks = teamPossessions48(sumOfPlayers(teams["NYK"]));
+    EXPECT_NEAR(imported.realPaceRange, std::abs(heat - knicks) / ((heat + knicks) / 2), 1e-12);
+    EXPECT_GT(imported.realPaceRange, 0.0);
 }
 
 // The row with one field blanked or replaced (fields counted from 0).
@@ -349,6 +364,7 @@ TEST(SeasonImport, AnAbsentColumnIsEstimatedForEveryPlayerAndThreesBeforeTheLine
 
     writeImportedLeague(folder.path(), "old", imported);
     EXPECT_EQ(readEstimatedStats(folder.path(), "old"), imported.estimated);
+    EXPECT_NEAR(readRealPaceRange(folder.path(), "old"), imported.realPaceRange, 1e-4);
     EXPECT_TRUE(readCalibrationOption(folder.path(), "old"));
 }
 
