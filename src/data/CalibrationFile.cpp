@@ -76,6 +76,11 @@ const char* estimatedStatCode(EEstimatedStat stat) {
     return "";
 }
 
+unsigned estimatedStatsOf(const CEstimatedStats& estimated, const std::string& name) {
+    const auto found = estimated.find(name);
+    return found == estimated.end() ? 0 : found->second;
+}
+
 std::string estimatedStatsText(unsigned marks) {
     std::string text;
     for (const EEstimatedStat stat : kEstimatedStats) {

@@ -38,6 +38,8 @@ const char* estimatedStatCode(EEstimatedStat stat);
 
 // The estimated statistics of each player, by his name; players without any are left out.
 using CEstimatedStats = std::map<std::string, unsigned>;
+// One player's marks (0 for none).
+unsigned estimatedStatsOf(const CEstimatedStats& estimated, const std::string& name);
 
 // A missing file, or one without marks, has none; marks it cannot read are left out.
 CEstimatedStats readEstimatedStats(const std::string& dataFolder, const std::string& leagueName);

@@ -89,8 +89,7 @@ void CActualStatsModel::rebuild() {
     CStatValues values;
     shownEstimates = 0;
     for (int s = 1; s <= kTeamSlots; ++s) {
-        const auto marks = estimated.find(roster[s].name);
-        const unsigned playerMarks = marks == estimated.end() ? 0 : marks->second;
+        const unsigned playerMarks = estimatedStatsOf(estimated, roster[s].name);
         if (!actualStatLines(roster[s], lines, playerMarks)) continue;
         shownEstimates |= playerMarks;
         actualStatValues(roster[s], values);

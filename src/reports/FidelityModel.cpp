@@ -240,12 +240,10 @@ void CFidelityModel::addPlayers(const std::string& teamName, const CTeamRoster& 
         row.name = player.name;
         row.realMinutes = player.minutes;
         row.real = playerFigures(player, 2);
-        const auto marks = estimated.find(player.name);
-        if (marks != estimated.end()) {
-            estimatedStats |= marks->second;
-            for (int stat = 0; stat < kFidelityStatCount; ++stat)
-                row.estimated[stat] = (marks->second & kStatTitles[stat].estimatedBy) != 0;
-        }
+        const unsigned marks = estimatedStatsOf(estimated, player.name);
+        estimatedStats |= marks;
+        for (int stat = 0; stat < kFidelityStatCount; ++stat)
+            row.estimated[stat] = (marks & kStatTitles[stat].estimatedBy) != 0;
         const auto named = [&player](const CSimPlayer& r) { return recordOf(r, player.name); };
         auto record = std::find_if(own, own + kStatPlayerRecords, named);
         if (record == own + kStatPlayerRecords) record = std::find_if(records.begin(), records.end(), named);

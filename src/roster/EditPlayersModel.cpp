@@ -131,10 +131,7 @@ std::vector<std::string> CEditPlayersModel::slots() const {
 
 int CEditPlayersModel::teamRowOf(const std::string& teamName) const { return indexOf(teamLines, teamName); }
 
-unsigned CEditPlayersModel::shownEstimates() const {
-    const auto found = estimated.find(currentRecord().name);
-    return found == estimated.end() ? 0 : found->second;
-}
+unsigned CEditPlayersModel::shownEstimates() const { return estimatedStatsOf(estimated, currentRecord().name); }
 
 bool CEditPlayersModel::fieldEstimated(int id) const {
     const int index = fieldIndex(id);
