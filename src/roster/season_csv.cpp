@@ -277,8 +277,10 @@ bool isSeasonTotalRow(const std::string& team) {
 // read leaves the team without it.
 void addTeamRow(CSeasonFile& file, const CRecord& record, const CLayout& layout) {
     CSeasonFile scratch;
+    const std::string unnamed;
+    CRowReader reader(unnamed, scratch);
     try {
-        if (std::optional<CSeasonRow> row = CRowReader("", scratch).read(record, layout))
+        if (std::optional<CSeasonRow> row = reader.read(record, layout))
             file.teamRows.push_back(std::move(*row));
     } catch (const CImportError&) {
     }
