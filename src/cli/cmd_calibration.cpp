@@ -37,6 +37,7 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
         {"foulDrawScale", classic.foulDrawScale, league.foulDrawScale},
         {"twoAttempts48", classic.twoAttempts48, league.twoAttempts48},
         {"threeAttempts48", classic.threeAttempts48, league.threeAttempts48},
+        {"twoBlockShare", classic.twoBlockShare, league.twoBlockShare},
         {"threeBlockShare", classic.threeBlockShare, league.threeBlockShare},
         {"stealDrawRange", classic.stealDrawRange, league.stealDrawRange},
         {"threeDrawScale", classic.threeDrawScale, league.threeDrawScale},

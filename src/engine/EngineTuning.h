@@ -32,7 +32,9 @@ struct CEngineTuning {
     // floor: blocks follow the attempts, whatever lineups make the misses.
     double twoAttempts48 = 0.0;
     double threeAttempts48 = 0.0;
-    // The share of a defender's blocks that come on threes (none in a league without them).
+    // The shares of a defender's blocks that come on twos and on threes (all on
+    // twos in a league without threes).
+    double twoBlockShare = 0.96;
     double threeBlockShare = 0.04;
     // Share of rebounds that go out of bounds (to the team).
     double outOfBoundsShare = 0.06;

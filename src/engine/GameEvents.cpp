@@ -124,7 +124,7 @@ bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
     CPlayByPlay block = commentary();
     const ESide team = sideOfSlot(shooter);
     const ESide defense = opponent(team);
-    const double share = isThree ? doc.tuning.threeBlockShare : 1 - doc.tuning.threeBlockShare;
+    const double share = isThree ? doc.tuning.threeBlockShare : doc.tuning.twoBlockShare;
     if (share <= 0) return false;
     double weights[kPositions];
     double blocking = 0.0;

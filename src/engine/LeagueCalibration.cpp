@@ -372,7 +372,10 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     if (usable(twoAttempts48)) {
         tuning.twoAttempts48 = twoAttempts48;
         tuning.threeAttempts48 = own.lgThreeFga48;
-        if (!usable(own.lgThreeFga48)) tuning.threeBlockShare = 0.0;
+        if (!usable(own.lgThreeFga48)) {
+            tuning.twoBlockShare = 1.0;
+            tuning.threeBlockShare = 0.0;
+        }
     }
     const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
     const double drawn = defensiveFouls - shotFouls48(lg, sums);

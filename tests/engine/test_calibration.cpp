@@ -343,6 +343,7 @@ TEST(LeagueCalibration, ALeagueWithoutThreesBlocksOnlyTwos) {
     totals.threeAttempted = 0;
     std::vector<CPlayer> players = {shooter(kPostPlayer), shooter(kWorsePostPlayer)};
     const CEngineTuning tuning = deriveEngineTuning(totals, players);
+    EXPECT_EQ(tuning.twoBlockShare, 1.0);
     EXPECT_EQ(tuning.threeBlockShare, 0.0);
     EXPECT_EQ(tuning.threeAttempts48, 0.0);
     EXPECT_NEAR(tuning.twoAttempts48, 48.0 * 600 / (2000 / 5.0), 1e-9);  // per team, of five players
