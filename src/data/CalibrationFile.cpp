@@ -60,10 +60,28 @@ bool decodeCalibrationOption(std::string_view text, const std::string& path) {
     return (*settings)["calibration"].get<bool>();
 }
 
-void writeCalibrationOption(CLeagueTransaction& tx, bool on) {
+namespace {
+
+// What the league's file holds now; no file holds the defaults.
+CCalibrationSettings settingsOf(CLeagueTransaction& tx) {
     const std::string path = tx.files().calibration();
-    const std::string text = fileExists(path) ? readAll(path) : "";
-    writeLeagueCalibration(tx, {on, decodeEstimatedStats(text), decodePaceRange(text)});
+    if (!fileExists(path)) return {};
+    const std::string text = readAll(path);
+    return {decodeCalibrationOption(text, path), decodeEstimatedStats(text), decodePaceRange(text)};
+}
+
+}  // namespace
+
+void writeCalibrationOption(CLeagueTransaction& tx, bool on) {
+    CCalibrationSettings settings = settingsOf(tx);
+    settings.on = on;
+    writeLeagueCalibration(tx, settings);
+}
+
+void writeEstimatedStats(CLeagueTransaction& tx, const CEstimatedStats& estimated) {
+    CCalibrationSettings settings = settingsOf(tx);
+    settings.estimated = estimated;
+    writeLeagueCalibration(tx, settings);
 }
 
 const char* estimatedStatCode(EEstimatedStat stat) {

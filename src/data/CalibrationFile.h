@@ -59,5 +59,7 @@ struct CCalibrationSettings {
 
 // Part of the transaction: the whole file.
 void writeLeagueCalibration(CLeagueTransaction& tx, const CCalibrationSettings& settings);
+// Part of the transaction: the file with these marks; the rest of it stays.
+void writeEstimatedStats(CLeagueTransaction& tx, const CEstimatedStats& estimated);
 
 }  // namespace brellion

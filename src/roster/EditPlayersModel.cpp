@@ -9,6 +9,23 @@
 
 namespace brellion {
 
+namespace {
+
+// The fields that may hold an estimate, and their marks.
+struct CEstimatedField {
+    int CPlayer::*field;
+    EEstimatedStat stat;
+};
+
+constexpr CEstimatedField kEstimatedFields[] = {
+    {&CPlayer::offRebounds, kEstimatedOffRebounds},
+    {&CPlayer::steals, kEstimatedSteals},
+    {&CPlayer::blocks, kEstimatedBlocks},
+    {&CPlayer::turnovers, kEstimatedTurnovers},
+};
+
+}  // namespace
+
 const std::vector<CEditField>& editFields() {
     static const std::vector<CEditField> fields = {
         {1003, "G", "games", &CPlayer::games, 1, 99, 1},
@@ -136,13 +153,22 @@ unsigned CEditPlayersModel::shownEstimates() const { return estimatedStatsOf(est
 bool CEditPlayersModel::fieldEstimated(int id) const {
     const int index = fieldIndex(id);
     if (index < 0) return false;
-    int CPlayer::*const field = editFields()[index].field;
-    const unsigned mark = field == &CPlayer::offRebounds ? kEstimatedOffRebounds
-                          : field == &CPlayer::steals    ? kEstimatedSteals
-                          : field == &CPlayer::blocks    ? kEstimatedBlocks
-                          : field == &CPlayer::turnovers ? kEstimatedTurnovers
-                                                         : 0u;
-    return (shownEstimates() & mark) != 0;
+    for (const CEstimatedField& estimate : kEstimatedFields)
+        if (estimate.field == editFields()[index].field) return (shownEstimates() & estimate.stat) != 0;
+    return false;
+}
+
+// A figure typed over an estimate is the user's: its mark goes. A renamed
+// player keeps his other marks under his new name.
+void CEditPlayersModel::keepEstimatedMarks(const CPlayer& before, const CPlayer& after) {
+    unsigned marks = estimatedStatsOf(estimated, before.name);
+    if (!marks) return;
+    for (const CEstimatedField& estimate : kEstimatedFields)
+        if (before.*estimate.field != after.*estimate.field) marks &= ~static_cast<unsigned>(estimate.stat);
+    if (marks == estimatedStatsOf(estimated, after.name) && before.name == after.name) return;
+    estimated.erase(before.name);
+    if (marks) estimated[after.name] = marks;
+    estimatesChanged = true;
 }
 
 std::string CEditPlayersModel::estimatedNote() const {
@@ -243,8 +269,10 @@ void CEditPlayersModel::putFieldsInto(CPlayer& player) const {
 
 void CEditPlayersModel::storeFields() {
     CPlayer& player = currentRecord();
+    const CPlayer before = player;
     putFieldsInto(player);
     computeRawRatings(player, 2);
+    keepEstimatedMarks(before, player);
 }
 
 bool CEditPlayersModel::selectTeam(int row, CPrompt& prompt) {
@@ -321,7 +349,7 @@ bool CEditPlayersModel::pressOk(CPrompt& prompt) {
     if (!acceptFields(prompt)) return false;
     storeFields();
     if (!prompt.askYesNo(kSaveQuestion)) return false;
-    saveRosters(folder, league, set, minutesAtOpen, averages, resetFlag);
+    saveRosters(folder, league, set, minutesAtOpen, averages, resetFlag, estimatesChanged ? &estimated : nullptr);
     return true;
 }
 

@@ -71,6 +71,7 @@ public:
     std::string fieldText(int id) const;
     // The shown player's field holds an estimate of a statistic his season's
     // file did not record (by his name as stored), and the note saying which.
+    // A figure typed over an estimate is no longer marked once OK saves it.
     bool fieldEstimated(int id) const;
     std::string estimatedNote() const;
     int positionIndex() const { return position; }
@@ -112,6 +113,7 @@ private:
     std::string league;
     CLeagueAverages averages;
     CEstimatedStats estimated;
+    bool estimatesChanged = false;  // saved with the rosters
     CRosterWorkingSet set;
     CLeagueMinutes minutesAtOpen{};
     bool resetFlag = false;
@@ -132,6 +134,7 @@ private:
     CPlayer& currentRecord();
     const CPlayer& currentRecord() const;
     unsigned shownEstimates() const;
+    void keepEstimatedMarks(const CPlayer& before, const CPlayer& after);
     void showCurrentPlayer();
     void storeFields();
     // Checks the fields; at the first failure puts its value back, reports the

@@ -137,6 +137,26 @@ TEST_F(EditPlayers, TheFieldsOfEstimatedStatisticsAreMarked) {
     EXPECT_FALSE(editor.fieldEstimated(idOf("ast")));
     EXPECT_FALSE(editor.fieldEstimated(0));
     EXPECT_EQ(editor.estimatedNote(), "Estimated, not recorded in the season's file: STL TOV");
+
+    // A figure typed over an estimate is the user's; a new name takes the other mark along.
+    const std::string turnovers = std::to_string(file.teams[1][2].turnovers + 7);
+    editor.setFieldText(idOf("to"), turnovers);
+    editor.setFieldText(kNameFieldId, "Renamed Guard");
+    ASSERT_TRUE(editor.selectSlot(0, prompt));
+    ASSERT_TRUE(editor.selectSlot(1, prompt));
+    EXPECT_TRUE(editor.fieldEstimated(idOf("stl")));
+    EXPECT_FALSE(editor.fieldEstimated(idOf("to")));
+    ASSERT_TRUE(editor.pressOk(prompt));
+    EXPECT_EQ(readEstimatedStats(folder.path(), "fix"), (CEstimatedStats{{"Renamed Guard", kEstimatedSteals}}));
+    EXPECT_EQ(half(ERosterHalf::A).teams[1][2].turnovers, std::stoi(turnovers));
+}
+
+// An editor that changes no estimated figure leaves the league's settings alone.
+TEST_F(EditPlayers, SavingWithoutChangedEstimatesWritesNoSettings) {
+    CEditPlayersModel editor = open();
+    CScriptedPrompt prompt;
+    ASSERT_TRUE(editor.pressOk(prompt));
+    EXPECT_FALSE(fileExists(folder.file("fix.cal")));
 }
 
 TEST_F(EditPlayers, CalculateRatesTheShownPlayerFromHisStatistics) {
