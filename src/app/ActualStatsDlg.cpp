@@ -58,9 +58,11 @@ void CActualStatsDlg::layOut(QPushButton* ok) {
                                       }),
                     2, 1);
     grid->addWidget(other, 3, 1);
-    grid->addWidget(ok, 4, 1, Qt::AlignRight);
+    estimatedNote = new QLabel(this);
+    grid->addWidget(estimatedNote, 4, 1);
+    grid->addWidget(ok, 5, 1, Qt::AlignRight);
     grid->addWidget(
-        makeExportButton(this, model.dataFolder(), "actual", [this] { return actualStatsExport(this->model); }), 4, 1,
+        makeExportButton(this, model.dataFolder(), "actual", [this] { return actualStatsExport(this->model); }), 5, 1,
         Qt::AlignLeft);
 }
 
@@ -68,6 +70,7 @@ void CActualStatsDlg::refresh() {
     fillList(teams, model.teams(), model.selectedTeam());
     fillList(shooting, model.shootingLines());
     fillList(other, model.otherLines());
+    estimatedNote->setText(QString::fromStdString(model.estimatedNote()));
 }
 
 void openActualStatsDialog(QWidget* parent, CKovDoc& doc) {

@@ -2,6 +2,7 @@
 
 #include "app/HelpDialog.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -27,6 +28,7 @@ private:
     QListWidget* teams;
     QListWidget* shooting;
     QListWidget* other;
+    QLabel* estimatedNote = nullptr;  // what a "-" stands for
 };
 
 // The "&Actual" command: opens the dialog on the current league, or does

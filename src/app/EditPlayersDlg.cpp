@@ -141,6 +141,8 @@ QWidget* CEditPlayersDlg::statisticsGroup() {
             grid->addWidget(new QLabel(fieldOf(id).label, box), 2 * row, column);
             grid->addWidget(numberEdits[id], 2 * row + 1, column);
         }
+    estimatedNote = new QLabel(box);  // the italic fields' meaning
+    grid->addWidget(estimatedNote, 4, 0, 1, 8);
     return box;
 }
 
@@ -224,7 +226,13 @@ void CEditPlayersDlg::refresh() {
         const QSignalBlocker blocker(position);
         position->setCurrentIndex(model.positionIndex());
     }
-    for (auto& [id, edit] : numberEdits) edit->setText(QString::fromStdString(model.fieldText(id)));
+    for (auto& [id, edit] : numberEdits) {
+        edit->setText(QString::fromStdString(model.fieldText(id)));
+        QFont font = edit->font();
+        font.setItalic(model.fieldEstimated(id));
+        edit->setFont(font);
+    }
+    estimatedNote->setText(QString::fromStdString(model.estimatedNote()));
     for (int list = 0; list < 5; ++list) {
         const QSignalBlocker blocker(depthLists[list]);
         depthLists[list]->setCurrentIndex(model.depthIndex(list));

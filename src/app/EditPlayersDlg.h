@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -48,6 +49,7 @@ private:
     QLineEdit* name;
     QComboBox* position;
     std::map<int, QLineEdit*> numberEdits;
+    QLabel* estimatedNote = nullptr;
     QComboBox* depthLists[5];
     QCheckBox* active;
     QLineEdit* team;

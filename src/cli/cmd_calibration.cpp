@@ -26,6 +26,8 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
     return {
         {"supportFromRoster", classic.supportFromRoster ? 1.0 : 0.0, league.supportFromRoster ? 1.0 : 0.0},
         {"paceScale", classic.paceScale, league.paceScale},
+        {"paceSpread", classic.paceSpread, league.paceSpread},
+        {"paceCenter", classic.paceCenter, league.paceCenter},
         {"minSecondsPerPossession", classic.minSecondsPerPossession, league.minSecondsPerPossession},
         {"maxSecondsPerPossession", classic.maxSecondsPerPossession, league.maxSecondsPerPossession},
         {"shootingFoulDraw", classic.shootingFoulDraw, league.shootingFoulDraw},
@@ -35,12 +37,16 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
         {"foulDrawScale", classic.foulDrawScale, league.foulDrawScale},
         {"twoAttempts48", classic.twoAttempts48, league.twoAttempts48},
         {"threeAttempts48", classic.threeAttempts48, league.threeAttempts48},
+        {"twoBlockShare", classic.twoBlockShare, league.twoBlockShare},
+        {"threeBlockShare", classic.threeBlockShare, league.threeBlockShare},
         {"stealDrawRange", classic.stealDrawRange, league.stealDrawRange},
         {"threeDrawScale", classic.threeDrawScale, league.threeDrawScale},
     };
 }
 
-CEngineTuning leagueTuning(const CCliContext& context) { return leagueEngineTuning(context.files().roster()); }
+CEngineTuning leagueTuning(const CCliContext& context) {
+    return leagueDerivedTuning(context.dataFolder, context.leagueName);
+}
 
 void printShow(const CCliContext& context, bool on) {
     const std::vector<CConstantLine> lines = constantLines(leagueTuning(context));

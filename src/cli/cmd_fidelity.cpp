@@ -37,6 +37,7 @@ CJson leagueJson(const CFidelityModel& model) {
     for (const CFidelityLeagueRow& row : model.leagueRows())
         rows.push_back(CJson{{"statistic", row.statistic},
                              {"real", rounded(row.real)},
+                             {"estimated", row.estimated},
                              {"simulated", rounded(row.simulated)},
                              {"difference", rounded(row.difference())},
                              {"relativeDifference", rounded(row.relativeDifference())},
@@ -49,7 +50,8 @@ CJson playersJson(const CFidelityModel& model) {
     for (const CFidelityPlayer& player : model.players()) {
         CJson figures = CJson::object();
         for (int stat = 0; stat < kFidelityStatCount; ++stat)
-            figures[fidelityStatTitle(stat)] = CJson{{"real", rounded(player.real[stat])},
+            figures[fidelityStatTitle(stat)] = CJson{{"real", rounded(player.realValue(stat))},
+                                                     {"estimated", player.estimated[stat]},
                                                      {"simulated", rounded(player.simulatedValue(stat))},
                                                      {"difference", rounded(player.difference(stat))}};
         players.push_back(CJson{{"team", player.team},

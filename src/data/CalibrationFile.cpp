@@ -5,12 +5,43 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace brellion {
 
 namespace {
 
 CFileError damaged(const std::string& path) {
     return CFileError(path + ": damaged calibration settings (expected {\"calibration\": true or false})");
+}
+
+std::optional<nlohmann::json> parsedSettings(std::string_view text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception&) {  // a syntax error, or a number beyond any type
+        return std::nullopt;
+    }
+}
+
+unsigned marksOfText(const std::string& text) {
+    unsigned marks = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        for (const EEstimatedStat stat : kEstimatedStats)
+            if (text.compare(start, end - start, estimatedStatCode(stat)) == 0) marks |= stat;
+        start = end + 1;
+    }
+    return marks;
+}
+
+double decodePaceRange(std::string_view text) {
+    const std::optional<nlohmann::json> settings = parsedSettings(text);
+    if (!settings || !settings->is_object() || !settings->contains("paceRange")) return 0.0;
+    const nlohmann::json& range = (*settings)["paceRange"];
+    return range.is_number() && range.get<double>() > 0 ? range.get<double>() : 0.0;
 }
 
 }  // namespace
@@ -22,20 +53,90 @@ bool readCalibrationOption(const std::string& dataFolder, const std::string& lea
 }
 
 bool decodeCalibrationOption(std::string_view text, const std::string& path) {
-    nlohmann::json settings;
-    try {
-        settings = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception&) {  // a syntax error, or a number beyond any type
+    const std::optional<nlohmann::json> settings = parsedSettings(text);
+    if (!settings || !settings->is_object() || !settings->contains("calibration") ||
+        !(*settings)["calibration"].is_boolean())
         throw damaged(path);
-    }
-    if (!settings.is_object() || !settings.contains("calibration") || !settings["calibration"].is_boolean())
-        throw damaged(path);
-    return settings["calibration"].get<bool>();
+    return (*settings)["calibration"].get<bool>();
 }
 
+namespace {
+
+// What the league's file holds now; no file holds the defaults.
+CCalibrationSettings settingsOf(CLeagueTransaction& tx) {
+    const std::string path = tx.files().calibration();
+    if (!fileExists(path)) return {};
+    const std::string text = readAll(path);
+    return {decodeCalibrationOption(text, path), decodeEstimatedStats(text), decodePaceRange(text)};
+}
+
+}  // namespace
+
 void writeCalibrationOption(CLeagueTransaction& tx, bool on) {
-    const nlohmann::json settings = {{"calibration", on}};
-    tx.replace(tx.files().calibration(), settings.dump(2) + "\n");
+    CCalibrationSettings settings = settingsOf(tx);
+    settings.on = on;
+    writeLeagueCalibration(tx, settings);
+}
+
+void writeEstimatedStats(CLeagueTransaction& tx, const CEstimatedStats& estimated) {
+    CCalibrationSettings settings = settingsOf(tx);
+    settings.estimated = estimated;
+    writeLeagueCalibration(tx, settings);
+}
+
+const char* estimatedStatCode(EEstimatedStat stat) {
+    switch (stat) {
+        case kEstimatedOffRebounds: return "ORB";
+        case kEstimatedSteals: return "STL";
+        case kEstimatedBlocks: return "BLK";
+        case kEstimatedTurnovers: return "TOV";
+    }
+    return "";
+}
+
+unsigned estimatedStatsOf(const CEstimatedStats& estimated, const std::string& name) {
+    const auto found = estimated.find(name);
+    return found == estimated.end() ? 0 : found->second;
+}
+
+std::string estimatedStatsText(unsigned marks) {
+    std::string text;
+    for (const EEstimatedStat stat : kEstimatedStats) {
+        if (!(marks & stat)) continue;
+        if (!text.empty()) text += ' ';
+        text += estimatedStatCode(stat);
+    }
+    return text;
+}
+
+CEstimatedStats readEstimatedStats(const std::string& dataFolder, const std::string& leagueName) {
+    const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
+    return fileExists(path) ? decodeEstimatedStats(readAll(path)) : CEstimatedStats{};
+}
+
+CEstimatedStats decodeEstimatedStats(std::string_view text) {
+    const std::optional<nlohmann::json> settings = parsedSettings(text);
+    CEstimatedStats estimated;
+    if (!settings || !settings->is_object() || !settings->contains("estimated")) return estimated;
+    const nlohmann::json& players = (*settings)["estimated"];
+    if (!players.is_object()) return estimated;
+    for (const auto& [name, codes] : players.items())
+        if (codes.is_string())
+            if (const unsigned marks = marksOfText(codes.get<std::string>())) estimated[name] = marks;
+    return estimated;
+}
+
+double readRealPaceRange(const std::string& dataFolder, const std::string& leagueName) {
+    const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
+    return fileExists(path) ? decodePaceRange(readAll(path)) : 0.0;
+}
+
+void writeLeagueCalibration(CLeagueTransaction& tx, const CCalibrationSettings& settings) {
+    nlohmann::json json = {{"calibration", settings.on}};
+    for (const auto& [name, marks] : settings.estimated)
+        if (marks) json["estimated"][name] = estimatedStatsText(marks);
+    if (settings.paceRange > 0) json["paceRange"] = std::round(settings.paceRange * 1e4) / 1e4;
+    tx.replace(tx.files().calibration(), json.dump(2) + "\n");
 }
 
 }  // namespace brellion

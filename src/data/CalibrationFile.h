@@ -1,11 +1,17 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
 // Whether a league plays with the engine calibrated to its own averages: our
 // own small settings file beside the league's files, `<league>.cal`, holding
 // {"calibration": true} (JSON, room for more settings). No file means off.
+// The same file names the real statistics the league's source did not record
+// and its import estimated, player by player, and the range of the real teams'
+// paces over their mean, which the rosters (a traded player's season on his
+// last team) cannot tell:
+// {"calibration": true, "estimated": {"Kareem Abdul-Jabbar": "TOV", ...}, "paceRange": 0.081}.
 namespace brellion {
 
 class CLeagueTransaction;
@@ -15,7 +21,45 @@ bool readCalibrationOption(const std::string& dataFolder, const std::string& lea
 // The same from the file's bytes; `path` names the file in the error.
 bool decodeCalibrationOption(std::string_view text, const std::string& path);
 
-// Part of the transaction: the file with the option (replaced whole).
+// Part of the transaction: the file with the option; the rest of it stays.
 void writeCalibrationOption(CLeagueTransaction& tx, bool on);
+
+// A real statistic that a season's file may lack (a bit each).
+enum EEstimatedStat : unsigned {
+    kEstimatedOffRebounds = 1u << 0,
+    kEstimatedSteals = 1u << 1,
+    kEstimatedBlocks = 1u << 2,
+    kEstimatedTurnovers = 1u << 3,
+};
+constexpr EEstimatedStat kEstimatedStats[] = {kEstimatedOffRebounds, kEstimatedSteals, kEstimatedBlocks,
+                                              kEstimatedTurnovers};
+// "ORB", "STL", "BLK", "TOV".
+const char* estimatedStatCode(EEstimatedStat stat);
+
+// The estimated statistics of each player, by his name; players without any are left out.
+using CEstimatedStats = std::map<std::string, unsigned>;
+// One player's marks (0 for none).
+unsigned estimatedStatsOf(const CEstimatedStats& estimated, const std::string& name);
+
+// A missing file, or one without marks, has none; marks it cannot read are left out.
+CEstimatedStats readEstimatedStats(const std::string& dataFolder, const std::string& leagueName);
+CEstimatedStats decodeEstimatedStats(std::string_view text);
+// "TOV", "ORB STL BLK TOV": the marks as the file and the views name them.
+std::string estimatedStatsText(unsigned marks);
+
+// The real teams' paces' range over their mean; 0 when the file does not say.
+double readRealPaceRange(const std::string& dataFolder, const std::string& leagueName);
+
+// Everything the file holds.
+struct CCalibrationSettings {
+    bool on = false;
+    CEstimatedStats estimated;
+    double paceRange = 0.0;  // 0: not known
+};
+
+// Part of the transaction: the whole file.
+void writeLeagueCalibration(CLeagueTransaction& tx, const CCalibrationSettings& settings);
+// Part of the transaction: the file with these marks; the rest of it stays.
+void writeEstimatedStats(CLeagueTransaction& tx, const CEstimatedStats& estimated);
 
 }  // namespace brellion

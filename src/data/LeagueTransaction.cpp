@@ -42,8 +42,9 @@ constexpr std::size_t kRegionGap = 32;
 // A season run's group closes after this many changes (games) or this long.
 constexpr std::size_t kGroupChanges = 256;
 constexpr auto kGroupAge = std::chrono::seconds(1);
-// The calibration setting is a line of JSON; the other files have fixed layouts.
-constexpr std::size_t kCalibrationFileLimit = 4096;
+// The calibration settings are JSON (with the estimated statistics of a few hundred
+// players at most); the other files have fixed layouts.
+constexpr std::size_t kCalibrationFileLimit = 64u << 10;
 // A reset's journal holds whole files; anything far longer is not ours.
 constexpr std::size_t kJournalLimit = 16u << 20;
 

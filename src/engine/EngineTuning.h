@@ -14,6 +14,11 @@ struct CEngineTuning {
     bool minutesFromShare = false;
     // Seconds a possession takes: the matchup's value times paceScale, kept within the limits.
     double paceScale = 1.0;
+    // The matchups' pace events (matchupPaceEvents) count this share of their
+    // distance from the league's mean paceCenter: the events of both teams move
+    // the seconds twice as much as their real paces differ.
+    double paceSpread = 1.0;
+    double paceCenter = 0.0;
     double minSecondsPerPossession = 13;
     double maxSecondsPerPossession = 16;
     // A defensive foul is a shooting foul when a uniform draw exceeds this (the shooting share is 1 minus it).
@@ -27,6 +32,10 @@ struct CEngineTuning {
     // floor: blocks follow the attempts, whatever lineups make the misses.
     double twoAttempts48 = 0.0;
     double threeAttempts48 = 0.0;
+    // The shares of a defender's blocks that come on twos and on threes (all on
+    // twos in a league without threes).
+    double twoBlockShare = 0.96;
+    double threeBlockShare = 0.04;
     // Share of rebounds that go out of bounds (to the team).
     double outOfBoundsShare = 0.06;
     // A live turnover is a steal when a uniform draw over the offence's

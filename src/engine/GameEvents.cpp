@@ -124,7 +124,8 @@ bool CGameEngine::blockEvent(int shooter, bool isThree, int permille) {
     CPlayByPlay block = commentary();
     const ESide team = sideOfSlot(shooter);
     const ESide defense = opponent(team);
-    const double share = isThree ? 0.04 : 0.96;
+    const double share = isThree ? doc.tuning.threeBlockShare : doc.tuning.twoBlockShare;
+    if (share <= 0) return false;
     double weights[kPositions];
     double blocking = 0.0;
     for (int position = 1; position <= kPositions; ++position) {

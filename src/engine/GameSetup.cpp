@@ -214,14 +214,19 @@ void applyDepthFallback(CGame& game) {
     for (const ESide side : kBothSides) applyTeamDepthFallback(game, side);
 }
 
-double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg, const CEngineTuning& tuning) {
+double matchupPaceEvents(const CGame& game, const CLeagueAverages& lg) {
     double attempts = 0.0;  // both sides'
     for (const ESide team : kBothSides) {
         const CPlayerRates& r = game.teamRates[team];
         attempts += r.twoAttempts48 + r.threeAttempts48 + r.turnovers48 + r.foulsDrawn48 + 3;
     }
     const double r = (game.teamRates[ESide::Visitor].offRebounds48 + game.teamRates[ESide::Home].offRebounds48) * 5 / 8;
-    const double d = 2 * (attempts - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
+    return 2 * (attempts - r) - 2 * lg.lgEvents48 + 2 * lg.lgOreb48 * 5 / 8;
+}
+
+double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& lg, const CEngineTuning& tuning) {
+    double d = matchupPaceEvents(game, lg);
+    if (tuning.paceSpread != 1.0) d = tuning.paceCenter + tuning.paceSpread * (d - tuning.paceCenter);
     const double seconds = (kRegulationSeconds - 2.5 * lg.lgOreb48) / d * tuning.paceScale;
     if (std::isnan(seconds) || seconds < tuning.minSecondsPerPossession) return tuning.minSecondsPerPossession;
     return seconds > tuning.maxSecondsPerPossession ? tuning.maxSecondsPerPossession : seconds;

@@ -80,6 +80,11 @@ void setDressedSupport(CGame& game);
 // charted at its neighbouring positions (in the game only).
 void applyDepthFallback(CGame& game);
 
+// The matchup's events per 48 minutes that the seconds of its possessions divide:
+// both teams' attempts, turnovers and fouls drawn, less their offensive
+// rebounds, measured against the league's.
+double matchupPaceEvents(const CGame& game, const CLeagueAverages& averages);
+
 // Average seconds a possession takes in this game, within the tuning's limits (13..16).
 double computeSecondsPerPossession(const CGame& game, const CLeagueAverages& averages,
                                    const CEngineTuning& tuning = {});

@@ -112,7 +112,34 @@ CSpread spreadPer48(const std::vector<CPlayer>& players, int CPlayer::*count) {
     return s;
 }
 
+// Calls f(visitor, home, game) for every ordered pairing of two of the teams,
+// the game holding their rates.
+template <class F>
+void forEachPairing(const std::vector<CPlayerRates>& teams, F f) {
+    CGame game(0);
+    for (std::size_t visitor = 0; visitor < teams.size(); ++visitor)
+        for (std::size_t home = 0; home < teams.size(); ++home) {
+            if (visitor == home) continue;
+            game.teamRates[ESide::Visitor] = teams[visitor];
+            game.teamRates[ESide::Home] = teams[home];
+            f(visitor, home, game);
+        }
+}
+
+// The usual estimate of a team's possessions from its counts.
+double possessions(double fieldGoalAttempts, double freeThrowAttempts, double offRebounds, double turnovers) {
+    return fieldGoalAttempts + 0.44 * freeThrowAttempts - offRebounds + turnovers;
+}
+
 }  // namespace
+
+double relativeRange(const std::vector<double>& values) {
+    if (values.empty()) return 0.0;
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    double sum = 0.0;
+    for (const double value : values) sum += value;
+    return ratio(*high - *low, sum / values.size());
+}
 
 CLeaguePace leaguePace(const CPlayer& totals, const std::vector<CPlayer>& players) {
     const CLeagueAverages lg = leagueAveragesOf(totals);
@@ -165,18 +192,59 @@ double averageMatchupSeconds(const CLeagueAverages& lg) {
 
 double meanPossessionSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg,
                              const CEngineTuning& tuning) {
-    CGame game(0);
     double sum = 0.0;
     int pairings = 0;
-    for (std::size_t visitor = 0; visitor < teams.size(); ++visitor)
-        for (std::size_t home = 0; home < teams.size(); ++home) {
-            if (visitor == home) continue;
-            game.teamRates[ESide::Visitor] = teams[visitor];
-            game.teamRates[ESide::Home] = teams[home];
-            sum += possessionSeconds(computeSecondsPerPossession(game, lg, tuning));
-            ++pairings;
-        }
+    forEachPairing(teams, [&](std::size_t, std::size_t, const CGame& game) {
+        sum += possessionSeconds(computeSecondsPerPossession(game, lg, tuning));
+        ++pairings;
+    });
     return pairings > 0 ? sum / pairings : 0.0;
+}
+
+double meanPaceEvents(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg) {
+    double sum = 0.0;
+    int pairings = 0;
+    forEachPairing(teams, [&](std::size_t, std::size_t, const CGame& game) {
+        sum += matchupPaceEvents(game, lg);
+        ++pairings;
+    });
+    return pairings > 0 ? sum / pairings : 0.0;
+}
+
+double realPossessions48(const CPlayerRates& team, const CLeagueAverages& lg) {
+    // The rates hold the free throws as the fouls that give them.
+    const double freeThrows48 = team.foulsDrawn48 * ratio(lg.lgFta48, lg.lgPf48 - 0.1 * lg.lgTo48);
+    return possessions(team.twoAttempts48 + team.threeAttempts48, freeThrows48, team.offRebounds48,
+                       team.turnovers48);
+}
+
+double teamPossessions48(const CPlayer& sums) {
+    const double teamMinutes = sums.minutes / 5.0;
+    return ratio(48 * possessions(sums.fgAttempted, sums.ftAttempted, sums.offRebounds, sums.turnovers), teamMinutes);
+}
+
+std::vector<double> enginePaces(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg,
+                                const CEngineTuning& tuning) {
+    std::vector<double> paces(teams.size());
+    forEachPairing(teams, [&](std::size_t visitor, std::size_t home, const CGame& game) {
+        const double pace = 1 / possessionSeconds(computeSecondsPerPossession(game, lg, tuning));
+        paces[visitor] += pace;
+        paces[home] += pace;
+    });
+    return paces;
+}
+
+double paceSpreadFor(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg, CEngineTuning tuning,
+                     double realRange) {
+    std::vector<double> real;
+    for (const CPlayerRates& team : teams) real.push_back(realPossessions48(team, lg));
+    const double target = realRange > 0 ? realRange : relativeRange(real);
+    if (!usable(target)) return 1.0;
+    // The engine's spread grows with the share.
+    return valueReaching(0.0, 1.5, target, [&](double spread) {
+        tuning.paceSpread = spread;
+        return relativeRange(enginePaces(teams, lg, tuning));
+    });
 }
 
 double paceScaleForMean(const std::vector<CPlayerRates>& teams, const CLeagueAverages& lg, CEngineTuning tuning,
@@ -276,7 +344,7 @@ double stealDrawRange(const std::vector<CPlayer>& players, double outcomes48) {
 }
 
 CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players,
-                                 const std::vector<CPlayerRates>& teams) {
+                                 const std::vector<CPlayerRates>& teams, double realPaceRange) {
     CEngineTuning tuning;
     tuning.supportFromRoster = true;
     tuning.minutesFromShare = true;
@@ -289,7 +357,11 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
         tuning.paceScale = target / raw;
         tuning.minSecondsPerPossession = target * 0.9;
         tuning.maxSecondsPerPossession = target * 1.1;
-        if (teams.size() >= 2) tuning.paceScale = paceScaleForMean(teams, lg, tuning, pace.secondsEach);
+        if (teams.size() >= 2) {
+            tuning.paceCenter = meanPaceEvents(teams, lg);
+            tuning.paceSpread = paceSpreadFor(teams, lg, tuning, realPaceRange);
+            tuning.paceScale = paceScaleForMean(teams, lg, tuning, pace.secondsEach);
+        }
     }
     const double rebounded = reboundedShare(sums);
     if (usable(rebounded)) tuning.outOfBoundsShare = 1 - std::clamp(rebounded, 0.5, 1.0);
@@ -297,9 +369,13 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     // The attempts of the players on the teams (the totals count the free agents too).
     const CLeagueAverages own = leagueAveragesOf(sums);
     const double twoAttempts48 = own.lgFga48 - own.lgThreeFga48;
-    if (usable(twoAttempts48) && usable(own.lgThreeFga48)) {
+    if (usable(twoAttempts48)) {
         tuning.twoAttempts48 = twoAttempts48;
         tuning.threeAttempts48 = own.lgThreeFga48;
+        if (!usable(own.lgThreeFga48)) {
+            tuning.twoBlockShare = 1.0;
+            tuning.threeBlockShare = 0.0;
+        }
     }
     const double defensiveFouls = lg.lgPf48 - 0.1 * lg.lgTo48;
     const double drawn = defensiveFouls - shotFouls48(lg, sums);
@@ -312,7 +388,7 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     return tuning;
 }
 
-CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
+CEngineTuning leagueEngineTuning(const std::string& rosterPath, double realPaceRange) {
     if (!fileExists(rosterPath)) return CEngineTuning{};
     const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
     const CPlayer totals = readTotals(rosterPath);
@@ -325,12 +401,17 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
             if (!team[slot].isEmpty() && team[slot].minutes > 0) players.push_back(team[slot]);
         if (players.size() > before) teams.push_back(placeTeam(team, averages).teamRates);
     }
-    return deriveEngineTuning(totals, players, teams);
+    return deriveEngineTuning(totals, players, teams, realPaceRange);
+}
+
+CEngineTuning leagueDerivedTuning(const std::string& dataFolder, const std::string& leagueName) {
+    return leagueEngineTuning(CLeagueFiles(dataFolder, leagueName).roster(),
+                              readRealPaceRange(dataFolder, leagueName));
 }
 
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {
     if (!readCalibrationOption(dataFolder, leagueName)) return CEngineTuning{};
-    return leagueEngineTuning(CLeagueFiles(dataFolder, leagueName).roster());
+    return leagueDerivedTuning(dataFolder, leagueName);
 }
 
 }  // namespace brellion

@@ -15,12 +15,17 @@ struct CLeagueAverages;
 // one, derived from the league's real statistics: its totals block and the
 // real figures and ratings of its teams' players.
 // `teams`: the teams' rates from their rosters' sums; without them the pace is
-// set for two teams at the league's averages.
+// set for two teams at the league's averages. `realPaceRange`: the range of the
+// real teams' paces over their mean, which the teams' paces in the engine
+// take; 0: the range of the rosters' possessions.
 CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlayer>& players,
-                                 const std::vector<CPlayerRates>& teams = {});
+                                 const std::vector<CPlayerRates>& teams = {}, double realPaceRange = 0.0);
 
 // The same from the league's roster file (totals block and every team's players).
-CEngineTuning leagueEngineTuning(const std::string& rosterPath);
+CEngineTuning leagueEngineTuning(const std::string& rosterPath, double realPaceRange = 0.0);
+
+// The same from the league's files: its roster and its calibration settings' pace range.
+CEngineTuning leagueDerivedTuning(const std::string& dataFolder, const std::string& leagueName);
 
 // The tuning the league's games play with: derived from its roster file when
 // the league is calibrated, the classic constants otherwise.
@@ -72,6 +77,29 @@ double stealDrawRange(const std::vector<CPlayer>& players, double outcomes48);
 // the teams (0 for fewer than two teams).
 double meanPossessionSeconds(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
                              const CEngineTuning& tuning);
+
+// The pace events of the league's pairings (matchupPaceEvents), averaged.
+double meanPaceEvents(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages);
+
+// A team's real possessions per 48 minutes from its rates: attempts, turnovers
+// and 0.44 of its free throws, less its offensive rebounds.
+double realPossessions48(const CPlayerRates& team, const CLeagueAverages& averages);
+// The same from the sums of its players' real counts and minutes.
+double teamPossessions48(const CPlayer& sums);
+
+// The range of the values over their mean (0 for none).
+double relativeRange(const std::vector<double>& values);
+
+// Each team's possessions per second summed over its pairings with `tuning`:
+// they rank and spread the teams' paces in the engine.
+std::vector<double> enginePaces(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages,
+                                const CEngineTuning& tuning);
+
+// The pace spread (0 to 1.5) at which the engine's team paces range as widely,
+// against their mean, as the real teams' paces (`realRange`; 0: the teams'
+// possessions by their rates).
+double paceSpreadFor(const std::vector<CPlayerRates>& teams, const CLeagueAverages& averages, CEngineTuning tuning,
+                     double realRange = 0.0);
 
 // The pace scale at which the league's pairings' possessions average `target`
 // seconds within the tuning's limits: the rule is steep and limited, so the

@@ -1,5 +1,6 @@
 #include "reports/ActualStatsModel.h"
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueFile.h"
 #include "data/RosterFile.h"
 #include "data/stat_format.h"
@@ -34,7 +35,16 @@ bool actualStatValues(const CPlayer& player, CStatValues& values) {
     return true;
 }
 
-bool actualStatLines(const CPlayer& player, CStatLinePair& lines) {
+namespace {
+
+// A figure per game, or "-" for one the season's file did not record.
+std::string perGameText(double value, unsigned estimated, unsigned mark) {
+    return estimated & mark ? "-" : twoDecimalsOrZero(value);
+}
+
+}  // namespace
+
+bool actualStatLines(const CPlayer& player, CStatLinePair& lines, unsigned estimated) {
     CStatValues v;
     if (!actualStatValues(player, v)) return false;
     lines.shooting = formatText(
@@ -43,15 +53,19 @@ bool actualStatLines(const CPlayer& player, CStatLinePair& lines) {
         percentText(v.fgm, v.fga).c_str(), intText(v.threeMade).c_str(), intText(v.threeAttempted).c_str(),
         percentText(v.threeMade, v.threeAttempted).c_str(), intText(v.ftm).c_str(), intText(v.fta).c_str(),
         percentText(v.ftm, v.fta).c_str(), oneDecimalOrZero(v.ppg).c_str());
-    lines.other = formatText("%-16s %6s %6s %6s %5s %5s %5s %4s", v.name.c_str(), twoDecimalsOrZero(v.oreb).c_str(),
-                             twoDecimalsOrZero(v.reb).c_str(), twoDecimalsOrZero(v.ast).c_str(),
-                             twoDecimalsOrZero(v.stl).c_str(), twoDecimalsOrZero(v.to).c_str(),
-                             twoDecimalsOrZero(v.blk).c_str(), intText(v.pf).c_str());
+    lines.other = formatText(
+        "%-16s %6s %6s %6s %5s %5s %5s %4s", v.name.c_str(),
+        perGameText(v.oreb, estimated, kEstimatedOffRebounds).c_str(), twoDecimalsOrZero(v.reb).c_str(),
+        twoDecimalsOrZero(v.ast).c_str(), perGameText(v.stl, estimated, kEstimatedSteals).c_str(),
+        perGameText(v.to, estimated, kEstimatedTurnovers).c_str(),
+        perGameText(v.blk, estimated, kEstimatedBlocks).c_str(), intText(v.pf).c_str());
     return true;
 }
 
 CActualStatsModel::CActualStatsModel(const std::string& dataFolder, const std::string& leagueName)
-    : folder(dataFolder), rosterPath(CLeagueFiles(dataFolder, leagueName).roster()) {
+    : folder(dataFolder),
+      rosterPath(CLeagueFiles(dataFolder, leagueName).roster()),
+      estimated(readEstimatedStats(dataFolder, leagueName)) {
     CLeagueDef def;
     if (readLeagueFile(dataFolder, leagueName, def))
         for (const CLeagueTeamEntry& team : def.teams)
@@ -73,14 +87,23 @@ void CActualStatsModel::rebuild() {
     shownValues.clear();
     CStatLinePair lines;
     CStatValues values;
+    shownEstimates = 0;
     for (int s = 1; s <= kTeamSlots; ++s) {
-        if (!actualStatLines(roster[s], lines)) continue;
+        const unsigned playerMarks = estimatedStatsOf(estimated, roster[s].name);
+        if (!actualStatLines(roster[s], lines, playerMarks)) continue;
+        shownEstimates |= playerMarks;
         actualStatValues(roster[s], values);
         shooting.push_back(lines.shooting);
         other.push_back(lines.other);
         shownValues.push_back(values);
     }
     playerLines = shooting.size();
+}
+
+std::string CActualStatsModel::estimatedNote() const {
+    if (!shownEstimates) return "";
+    return "-: not recorded in the season's file (" + estimatedStatsText(shownEstimates) +
+           "); the games play an estimate";
 }
 
 void CActualStatsModel::clickShootingHeader(int position) { sortPlayers(shooting, kShootingHeader, position); }

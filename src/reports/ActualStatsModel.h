@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CalibrationFile.h"
 #include "data/Player.h"
 #include "reports/SimulatedStatsModel.h"
 
@@ -28,6 +29,8 @@ public:
     const std::vector<std::string>& shootingLines() const { return shooting; }  // list 108
     const std::vector<std::string>& otherLines() const { return other; }        // list 1215
     const std::vector<CStatValues>& values() const { return shownValues; }      // one per line pair
+    // What a "-" of the shown lines stands for; empty when they have none.
+    std::string estimatedNote() const;
 
     // Selecting a team; an index outside the list is ignored.
     void selectTeam(int index);
@@ -44,6 +47,8 @@ private:
 
     std::string folder;
     std::string rosterPath;
+    CEstimatedStats estimated;
+    unsigned shownEstimates = 0;  // of the shown players
     std::vector<std::string> teamList;
     int selected = -1;
     std::vector<std::string> shooting;
@@ -52,8 +57,9 @@ private:
     std::size_t playerLines = 0;  // the lines before the team's totals
 };
 
-// The two lines of one roster player; none for an empty slot.
-bool actualStatLines(const CPlayer& player, CStatLinePair& lines);
+// The two lines of one roster player; none for an empty slot. A statistic
+// marked in `estimated` (EEstimatedStat bits) shows as "-".
+bool actualStatLines(const CPlayer& player, CStatLinePair& lines, unsigned estimated = 0);
 bool actualStatValues(const CPlayer& player, CStatValues& values);
 
 }  // namespace brellion

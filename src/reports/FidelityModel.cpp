@@ -48,6 +48,7 @@ struct CLeagueStat {
     const char* name;
     bool percentage;
     double (*value)(const CCounts&, double games);
+    unsigned estimatedBy = 0;  // the EEstimatedStat mark of the count it is figured from
 };
 
 const CLeagueStat kLeagueStats[] = {
@@ -58,12 +59,12 @@ const CLeagueStat kLeagueStats[] = {
     {"3P%", true, [](const CCounts& c, double) { return percent(c.threeMade, c.threeAttempted); }},
     {"FTA", false, [](const CCounts& c, double g) { return c.fta / g; }},
     {"FT%", true, [](const CCounts& c, double) { return percent(c.ftm, c.fta); }},
-    {"ORB", false, [](const CCounts& c, double g) { return c.orb / g; }},
-    {"DRB", false, [](const CCounts& c, double g) { return c.drb / g; }},
+    {"ORB", false, [](const CCounts& c, double g) { return c.orb / g; }, kEstimatedOffRebounds},
+    {"DRB", false, [](const CCounts& c, double g) { return c.drb / g; }, kEstimatedOffRebounds},
     {"AST", false, [](const CCounts& c, double g) { return c.ast / g; }},
-    {"STL", false, [](const CCounts& c, double g) { return c.stl / g; }},
-    {"TOV", false, [](const CCounts& c, double g) { return c.tov / g; }},
-    {"BLK", false, [](const CCounts& c, double g) { return c.blk / g; }},
+    {"STL", false, [](const CCounts& c, double g) { return c.stl / g; }, kEstimatedSteals},
+    {"TOV", false, [](const CCounts& c, double g) { return c.tov / g; }, kEstimatedTurnovers},
+    {"BLK", false, [](const CCounts& c, double g) { return c.blk / g; }, kEstimatedBlocks},
     {"PF", false, [](const CCounts& c, double g) { return c.pf / g; }},
     {"PTS", false, [](const CCounts& c, double g) { return (2 * c.fgm + c.threeMade + c.ftm) / g; }},
 };
@@ -71,13 +72,14 @@ const CLeagueStat kLeagueStats[] = {
 struct CStatTitles {
     const char* title;
     const char* name;
+    unsigned estimatedBy = 0;  // as in CLeagueStat
 };
 
 const CStatTitles kStatTitles[kFidelityStatCount] = {
     {"Min/G", "minutes per game"},  {"FG%", "field-goal percentage"}, {"Pts/48", "points per 48 minutes"},
     {"Reb/48", "rebounds per 48 minutes"}, {"Ast/48", "assists per 48 minutes"},
-    {"Stl/48", "steals per 48 minutes"},   {"Blk/48", "blocks per 48 minutes"},
-    {"TO/48", "turnovers per 48 minutes"},
+    {"Stl/48", "steals per 48 minutes", kEstimatedSteals},   {"Blk/48", "blocks per 48 minutes", kEstimatedBlocks},
+    {"TO/48", "turnovers per 48 minutes", kEstimatedTurnovers},
 };
 
 // The figures of the players' table from a record's totals (mode as in CCounts).
@@ -103,7 +105,7 @@ double median(std::vector<double> values) {
 
 // Player p's error in one statistic; none when it cannot be measured.
 std::optional<double> playerError(const CFidelityPlayer& p, int stat) {
-    if (!p.played) return std::nullopt;
+    if (!p.played || p.estimated[stat]) return std::nullopt;
     if (stat == kFidelityFgPct) return p.simulated[stat] - p.real[stat];
     const double real = stat == kFidelityMinutes ? p.realMinutesShare : p.real[stat];
     const double simulated = stat == kFidelityMinutes ? p.simulatedTeamMinutes : p.simulated[stat];
@@ -151,13 +153,18 @@ std::optional<double> CFidelityLeagueRow::relativeDifference() const {
 const char* fidelityStatTitle(int stat) { return kStatTitles[stat].title; }
 const char* fidelityStatName(int stat) { return kStatTitles[stat].name; }
 
+std::optional<double> CFidelityPlayer::realValue(int stat) const {
+    if (estimated[stat]) return std::nullopt;
+    return real[stat];
+}
+
 std::optional<double> CFidelityPlayer::simulatedValue(int stat) const {
     if (!played) return std::nullopt;
     return simulated[stat];
 }
 
 std::optional<double> CFidelityPlayer::difference(int stat) const {
-    if (!played) return std::nullopt;
+    if (!played || estimated[stat]) return std::nullopt;
     return simulated[stat] - real[stat];
 }
 
@@ -183,6 +190,7 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
                                                 ? readAllStatistics(statisticsPath, EStatHalf::Season)
                                                 : std::vector<CSimPlayer>(kMaxTeams * kStatTeamRecords);
     scheduledTeamGames = 2 * readScheduleGrid(dataFolder, leagueName).seasonGames();
+    const CEstimatedStats estimated = readEstimatedStats(dataFolder, leagueName);
     CCounts real;
     CCounts simulated;
     CCounts teamTotals;
@@ -196,13 +204,14 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
         const CTeamRoster* roster = rosterOf(rosters, teamName);
         for (int s = 1; roster && s <= kTeamSlots; ++s)
             if (!(*roster)[s].isEmpty()) real.add((*roster)[s], 2);
-        if (roster) addPlayers(teamName, *roster, records, block);
+        if (roster) addPlayers(teamName, *roster, records, block, estimated);
     }
     for (const CLeagueStat& stat : kLeagueStats) {
         CFidelityLeagueRow row;
         row.statistic = stat.name;
         row.percentage = stat.percentage;
-        row.real = stat.value(real, realTeamGames() > 0 ? realTeamGames() : 1);
+        row.estimated = (estimatedStats & stat.estimatedBy) != 0;
+        if (!row.estimated) row.real = stat.value(real, realTeamGames() > 0 ? realTeamGames() : 1);
         if (simulatedGames > 0) row.simulated = stat.value(simulated, simulatedGames);
         leagueTable.push_back(row);
     }
@@ -216,7 +225,8 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
 // A player's season record is looked for in his team's block first: the record
 // of a traded player moves there only when the player editor saves.
 void CFidelityModel::addPlayers(const std::string& teamName, const CTeamRoster& roster,
-                                const std::vector<CSimPlayer>& records, int block) {
+                                const std::vector<CSimPlayer>& records, int block,
+                                const CEstimatedStats& estimated) {
     const auto own = records.begin() + kStatTeamRecords * block;
     const int teamGames = own[kStatTotalsRecord - 1].games;
     double teamMinutes = 0;
@@ -230,6 +240,10 @@ void CFidelityModel::addPlayers(const std::string& teamName, const CTeamRoster& 
         row.name = player.name;
         row.realMinutes = player.minutes;
         row.real = playerFigures(player, 2);
+        const unsigned marks = estimatedStatsOf(estimated, player.name);
+        estimatedStats |= marks;
+        for (int stat = 0; stat < kFidelityStatCount; ++stat)
+            row.estimated[stat] = (marks & kStatTitles[stat].estimatedBy) != 0;
         const auto named = [&player](const CSimPlayer& r) { return recordOf(r, player.name); };
         auto record = std::find_if(own, own + kStatPlayerRecords, named);
         if (record == own + kStatPlayerRecords) record = std::find_if(records.begin(), records.end(), named);
@@ -262,7 +276,7 @@ void CFidelityModel::clickPlayerHeader(int position) { sortByColumn(headerColumn
 std::optional<double> CFidelityModel::columnValue(const CFidelityPlayer& player, int column) const {
     const int stat = (column - 2) / 3;
     switch ((column - 2) % 3) {
-        case 0: return player.real[stat];
+        case 0: return player.realValue(stat);
         case 1: return player.simulatedValue(stat);
         default: return player.difference(stat);
     }
@@ -335,7 +349,7 @@ std::vector<std::vector<std::string>> CFidelityModel::playerCells() const {
     for (const CFidelityPlayer& p : shown) {
         std::vector<std::string> cells = {p.team, p.name};
         for (int stat = 0; stat < kFidelityStatCount; ++stat) {
-            cells.push_back(formatText("%.1f", p.real[stat]));
+            cells.push_back(optionalText(p.realValue(stat), "%.1f"));
             cells.push_back(optionalText(p.simulatedValue(stat), "%.1f"));
             cells.push_back(optionalText(p.difference(stat), "%+.1f"));
         }
@@ -366,7 +380,7 @@ std::vector<std::string> CFidelityModel::playerLines() const {
 CChartLine CFidelityModel::scatter(int stat) const {
     CChartLine points{fidelityStatTitle(stat), {}};
     for (const CFidelityPlayer& p : shown)
-        if (p.played) points.points.push_back({p.real[stat], p.simulated[stat]});
+        if (p.played && !p.estimated[stat]) points.points.push_back({p.real[stat], p.simulated[stat]});
     return points;
 }
 
@@ -378,6 +392,9 @@ std::vector<std::string> CFidelityModel::summaryLines() const {
                         : formatText("Team games: %.1f real (no schedule: the teams' real minutes / 240), %d simulated "
                                      "(played)",
                                      realTeamGames(), simulatedGames));
+    if (estimatedStats)
+        lines.push_back("Not recorded in the season's file, estimated and shown as \"-\": " +
+                        estimatedStatsText(estimatedStats));
     if (!anyGamePlayed()) {
         lines.push_back("No games have been played: there are no simulated figures yet.");
         return lines;

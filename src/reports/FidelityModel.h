@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CalibrationFile.h"
 #include "data/RosterFile.h"
 #include "data/chart_series.h"
 
@@ -12,14 +13,17 @@
 // figures per team game and each regular's per-game and per-48-minute figures,
 // real (the roster file) against simulated (the statistics file's season half).
 // The league's figures are its players' sums on both sides; the rebounds the
-// simulation credits to a team (out of bounds) have a line of their own.
+// simulation credits to a team (out of bounds) have a line of their own. A real
+// figure that the league's import estimated shows as "-" and has no error.
 namespace brellion {
 
 // One statistic of the league table, per team game.
 struct CFidelityLeagueRow {
     std::string statistic;
     bool percentage = false;          // a shooting percentage: its difference is in points
-    std::optional<double> real;       // none for the team rebounds, which real player totals leave out
+    std::optional<double> real;       // none for the team rebounds, which real player totals leave out,
+                                      // and for a statistic estimated for any of the league's players
+    bool estimated = false;
     std::optional<double> simulated;  // none before the first game
 
     std::optional<double> difference() const;
@@ -49,11 +53,13 @@ struct CFidelityPlayer {
     std::string name;
     int realMinutes = 0;
     std::array<double, kFidelityStatCount> real{};
+    std::array<bool, kFidelityStatCount> estimated{};  // the real figure is an estimate: no error is measured
     bool played = false;  // has simulated minutes; `simulated` is meaningful only then
     std::array<double, kFidelityStatCount> simulated{};
     double realMinutesShare = 0.0;       // his share of the team's real minutes, of 240
     double simulatedTeamMinutes = 0.0;   // simulated minutes per game of his team
 
+    std::optional<double> realValue(int stat) const;  // none when estimated
     std::optional<double> simulatedValue(int stat) const;
     std::optional<double> difference(int stat) const;
 };
@@ -123,7 +129,7 @@ private:
     void readLeague(const std::string& dataFolder, const std::string& leagueName);
     // The team's players, each with his season record if he has one.
     void addPlayers(const std::string& teamName, const CTeamRoster& roster, const std::vector<CSimPlayer>& records,
-                    int block);
+                    int block, const CEstimatedStats& estimated);
     void rebuildPlayers();
     std::optional<double> columnValue(const CFidelityPlayer& player, int column) const;
 
@@ -131,6 +137,7 @@ private:
     std::vector<CFidelityPlayer> everyone;  // every player of a league team, league order
     std::vector<CFidelityPlayer> shown;
     std::vector<CFidelityError> playerErrors;
+    unsigned estimatedStats = 0;  // EEstimatedStat marks of any of the league's players
     double realMinutes = 0.0;
     int scheduledTeamGames = 0;
     int simulatedGames = 0;  // the games the teams have played, added up

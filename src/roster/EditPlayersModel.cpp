@@ -5,8 +5,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace brellion {
+
+namespace {
+
+// The fields that may hold an estimate, and their marks.
+struct CEstimatedField {
+    int CPlayer::*field;
+    EEstimatedStat stat;
+};
+
+constexpr CEstimatedField kEstimatedFields[] = {
+    {&CPlayer::offRebounds, kEstimatedOffRebounds},
+    {&CPlayer::steals, kEstimatedSteals},
+    {&CPlayer::blocks, kEstimatedBlocks},
+    {&CPlayer::turnovers, kEstimatedTurnovers},
+};
+
+}  // namespace
 
 const std::vector<CEditField>& editFields() {
     static const std::vector<CEditField> fields = {
@@ -91,7 +109,10 @@ const std::vector<std::string>& CEditPlayersModel::depthItems() {
 }
 
 CEditPlayersModel::CEditPlayersModel(std::string dataFolder, std::string leagueName, const CLeagueAverages& averages)
-    : folder(std::move(dataFolder)), league(std::move(leagueName)), averages(averages) {
+    : folder(std::move(dataFolder)),
+      league(std::move(leagueName)),
+      averages(averages),
+      estimated(readEstimatedStats(folder, league)) {
     const CRosterData fileRosters = readAllTeams(CLeagueFiles(folder, league).roster(), ERosterHalf::A, true);
     set.rosters.teamNames = leagueTeamNames(folder, league);
     for (int t = 1; t <= kMaxTeams; ++t) {
@@ -126,6 +147,34 @@ std::vector<std::string> CEditPlayersModel::slots() const {
 }
 
 int CEditPlayersModel::teamRowOf(const std::string& teamName) const { return indexOf(teamLines, teamName); }
+
+unsigned CEditPlayersModel::shownEstimates() const { return estimatedStatsOf(estimated, currentRecord().name); }
+
+bool CEditPlayersModel::fieldEstimated(int id) const {
+    const int index = fieldIndex(id);
+    if (index < 0) return false;
+    for (const CEstimatedField& estimate : kEstimatedFields)
+        if (estimate.field == editFields()[index].field) return (shownEstimates() & estimate.stat) != 0;
+    return false;
+}
+
+// A figure typed over an estimate is the user's: its mark goes. A renamed
+// player keeps his other marks under his new name.
+void CEditPlayersModel::keepEstimatedMarks(const CPlayer& before, const CPlayer& after) {
+    unsigned marks = estimatedStatsOf(estimated, before.name);
+    if (!marks) return;
+    for (const CEstimatedField& estimate : kEstimatedFields)
+        if (before.*estimate.field != after.*estimate.field) marks &= ~static_cast<unsigned>(estimate.stat);
+    if (marks == estimatedStatsOf(estimated, after.name) && before.name == after.name) return;
+    estimated.erase(before.name);
+    if (marks) estimated[after.name] = marks;
+    estimatesChanged = true;
+}
+
+std::string CEditPlayersModel::estimatedNote() const {
+    const unsigned marks = shownEstimates();
+    return marks ? "Estimated, not recorded in the season's file: " + estimatedStatsText(marks) : "";
+}
 
 std::string CEditPlayersModel::fieldText(int id) const {
     const int index = fieldIndex(id);
@@ -177,9 +226,13 @@ bool CEditPlayersModel::acceptFields(CPrompt& prompt) {
     return false;
 }
 
-CPlayer& CEditPlayersModel::currentRecord() {
+const CPlayer& CEditPlayersModel::currentRecord() const {
     if (freeAgentsShown()) return set.rosters.freeAgents[slotNumber];
     return set.rosters.teams[teamNumbers[teamRow]][slotNumber];
+}
+
+CPlayer& CEditPlayersModel::currentRecord() {
+    return const_cast<CPlayer&>(std::as_const(*this).currentRecord());
 }
 
 void CEditPlayersModel::showCurrentPlayer() {
@@ -216,8 +269,10 @@ void CEditPlayersModel::putFieldsInto(CPlayer& player) const {
 
 void CEditPlayersModel::storeFields() {
     CPlayer& player = currentRecord();
+    const CPlayer before = player;
     putFieldsInto(player);
     computeRawRatings(player, 2);
+    keepEstimatedMarks(before, player);
 }
 
 bool CEditPlayersModel::selectTeam(int row, CPrompt& prompt) {
@@ -294,7 +349,7 @@ bool CEditPlayersModel::pressOk(CPrompt& prompt) {
     if (!acceptFields(prompt)) return false;
     storeFields();
     if (!prompt.askYesNo(kSaveQuestion)) return false;
-    saveRosters(folder, league, set, minutesAtOpen, averages, resetFlag);
+    saveRosters(folder, league, set, minutesAtOpen, averages, resetFlag, estimatesChanged ? &estimated : nullptr);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/Prompt.h"
 #include "roster/RosterWorkingSet.h"
@@ -68,6 +69,11 @@ public:
     const std::string& nameText() const { return name; }
     // The text of a numeric field; "" for an unknown id.
     std::string fieldText(int id) const;
+    // The shown player's field holds an estimate of a statistic his season's
+    // file did not record (by his name as stored), and the note saying which.
+    // A figure typed over an estimate is no longer marked once OK saves it.
+    bool fieldEstimated(int id) const;
+    std::string estimatedNote() const;
     int positionIndex() const { return position; }
     int depthIndex(int list) const { return depth[list]; }
     bool active() const { return activeChecked; }
@@ -106,6 +112,8 @@ private:
     std::string folder;
     std::string league;
     CLeagueAverages averages;
+    CEstimatedStats estimated;
+    bool estimatesChanged = false;  // saved with the rosters
     CRosterWorkingSet set;
     CLeagueMinutes minutesAtOpen{};
     bool resetFlag = false;
@@ -124,6 +132,9 @@ private:
 
     int freeAgentsRow() const { return static_cast<int>(teamNumbers.size()); }
     CPlayer& currentRecord();
+    const CPlayer& currentRecord() const;
+    unsigned shownEstimates() const;
+    void keepEstimatedMarks(const CPlayer& before, const CPlayer& after);
     void showCurrentPlayer();
     void storeFields();
     // Checks the fields; at the first failure puts its value back, reports the

@@ -66,7 +66,8 @@ void rekeyToRosters(CLeagueTransaction& tx, const CRosterData& data) {
 }  // namespace
 
 void saveRosters(const std::string& folder, const std::string& league, const CRosterWorkingSet& set,
-                 const CLeagueMinutes& minutesAtOpen, const CLeagueAverages& averages, bool resetDone) {
+                 const CLeagueMinutes& minutesAtOpen, const CLeagueAverages& averages, bool resetDone,
+                 const CEstimatedStats* estimated) {
     const CRosterData data = rostersToWrite(set, minutesAtOpen, averages);
     // Both halves and the statistics re-keyed by name are one change of the league.
     CLeagueTransaction tx(folder, league);
@@ -77,6 +78,7 @@ void saveRosters(const std::string& folder, const std::string& league, const CRo
         writeTeamsAndFreeAgents(tx, rosterPath,
                                 decodeRosterData(tx.image(rosterPath, kRosterFileSize), ERosterHalf::B, false));
     rekeyToRosters(tx, data);
+    if (estimated) writeEstimatedStats(tx, *estimated);
     tx.commit();
 }
 

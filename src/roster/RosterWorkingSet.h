@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/RosterFile.h"
 #include "data/ratings.h"
@@ -38,8 +39,10 @@ CPlayer emptySlot(int slot);
 
 // The player editor's save, one change of the league: teammate support updated
 // where minutes changed, both halves of the roster file written (half A made
-// equal to half B after a reset) and the statistics file re-keyed to the new rosters.
+// equal to half B after a reset), the statistics file re-keyed to the new
+// rosters and, when given, the players' estimated statistics.
 void saveRosters(const std::string& folder, const std::string& league, const CRosterWorkingSet& set,
-                 const CLeagueMinutes& minutesAtOpen, const CLeagueAverages& averages, bool resetDone);
+                 const CLeagueMinutes& minutesAtOpen, const CLeagueAverages& averages, bool resetDone,
+                 const CEstimatedStats* estimated = nullptr);
 
 }  // namespace brellion

@@ -6,10 +6,12 @@
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "data/ratings.h"
+#include "engine/LeagueCalibration.h"
 #include "roster/DemoNames.h"
 #include "roster/LeagueGenerator.h"
 #include "roster/player_names.h"
 #include "roster/real_teams.h"
+#include "roster/season_csv_estimates.h"
 #include "season/ScheduleMaker.h"
 #include "season/LeagueSetupModel.h"
 
@@ -30,6 +32,7 @@ constexpr int kStarters = 5;
 constexpr int kMinTeamPlayers = 5;
 constexpr int kDivisionTeams = 8;
 constexpr int kPositionCount = 5;
+constexpr int kFirstThreePointSeason = 1979;  // 1979-80
 constexpr const char* kPositionTexts[kPositionCount + 1] = {"", "PG", "SG", "SF", "PF", " C"};
 constexpr const char* kDefaultConferences[2] = {"Eastern", "Western"};
 constexpr const char* kDefaultDivisions[4] = {"Atlantic", "Central", "Midwest", "Pacific"};
@@ -432,6 +435,39 @@ CNames playerNames(const std::vector<CTeamPlan>& plans, const std::vector<const 
     return names;
 }
 
+// The file's counts it did not record take their estimates; the season had no
+// three-point line before 1979-80, so its empty three-point cells are zeros.
+void estimateUnknownStats(CSeasonFile& file, int season) {
+    for (CSeasonRow& row : file.players) estimateUnknownStats(row.stats, row.unknown, season);
+    if (season >= kFirstThreePointSeason) return;
+    for (CImportProblem& problem : file.problems)
+        if (problem.kind.find(" empty, read as 0") != std::string::npos &&
+            (problem.kind.find("\"3P") != std::string::npos || problem.kind.find("\"FG3") != std::string::npos))
+            problem.kind += " (no three-point line in " + seasonText(season) + ")";
+}
+
+// The range of the teams' real paces over their mean, by the file's rows of
+// each team (with their estimates).
+double realPaceRange(const CSeasonFile& file, int season) {
+    std::map<std::string, std::vector<CPlayer>> teams;
+    for (const CSeasonRow& row : file.teamRows) {
+        CPlayer stats = row.stats;
+        estimateUnknownStats(stats, row.unknown, season);
+        teams[row.team].push_back(stats);
+    }
+    std::vector<double> paces;
+    for (const auto& [team, rows] : teams) paces.push_back(teamPossessions48(sumOfPlayers(rows)));
+    return relativeRange(paces);
+}
+
+// The estimated statistics of the players who stay in the league, by their names there.
+CEstimatedStats estimatedStatsOf(const CNames& names) {
+    CEstimatedStats estimated;
+    for (const auto& [row, name] : names)
+        if (row->unknown) estimated[name] = row->unknown;
+    return estimated;
+}
+
 // Teammate support as the player editor's save computes it, from the league
 // averages of the totals the roster file will hold.
 void computeTeammateSupport(CRosterData& rosters, int teamCount) {
@@ -456,23 +492,25 @@ CScheduleGrid importSchedule(const CLeagueDef& league, int games) {
 // The four files of the new league as one change: all of them, or none.
 void writeLeagueFiles(const std::string& folder, const std::string& leagueName, const std::string& roster,
                       const std::string& league, const std::string& schedule, const std::string& statistics,
-                      bool calibrated) {
+                      const CCalibrationSettings& calibration) {
     CLeagueTransaction tx(folder, leagueName);
     tx.replace(tx.files().statistics(), statistics);
     tx.replace(tx.files().schedule(), schedule);
     tx.replace(tx.files().roster(), roster);
     tx.replace(tx.files().league(), league);
-    writeCalibrationOption(tx, calibrated);
+    writeLeagueCalibration(tx, calibration);
     tx.commit();
 }
 
 }  // namespace
 
 CSeasonImport importSeason(std::string_view csvText, const std::string& fileName, const CImportOptions& options) {
-    const CSeasonFile file = parseSeasonCsv(csvText, fileName);
+    CSeasonFile file = parseSeasonCsv(csvText, fileName);
     std::vector<CTeamPlan> plans = teamPlans(file, fileName, file.teamColumn);
     const CSeasonFound season = seasonOfFile(file, plans, fileName);
+    estimateUnknownStats(file, season.season);
     CSeasonImport imported;
+    imported.realPaceRange = realPaceRange(file, season.season);
     imported.season = seasonText(season.season);
     imported.seasonSource = season.source;
     alignRealTeams(plans, season.season, imported.unknownTeams);
@@ -489,6 +527,7 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
     const std::vector<const CSeasonRow*> freeAgents(pool.begin(),
                                                     pool.begin() + std::min<std::size_t>(pool.size(), kFreeAgentSlots));
     const CNames names = playerNames(plans, freeAgents, imported.renamed);
+    imported.estimated = estimatedStatsOf(names);
 
     for (int t = 1; t <= imported.league.teamCount; ++t) {
         const std::string& name = imported.league.teams[t - 1].name;
@@ -561,7 +600,8 @@ void writeImportedLeague(const std::string& folder, const std::string& leagueNam
     std::string schedule(kBlankScheduleSize, '\0');
     encodeScheduleGrid(schedule, imported.schedule);
     writeLeagueFiles(folder, leagueName, roster, encodeLeague(imported.league), schedule,
-                     std::string(kStatisticsFileSize, '\0'), imported.calibrated);
+                     std::string(kStatisticsFileSize, '\0'),
+                     {imported.calibrated, imported.estimated, imported.realPaceRange});
 }
 
 }  // namespace brellion

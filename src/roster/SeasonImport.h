@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueFile.h"
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
@@ -44,6 +45,8 @@ struct CSeasonImport {
     std::vector<CImportProblem> problems;   // rows left out or read only in part
     std::vector<std::string> renamed;       // names stored otherwise than the file writes them
     bool calibrated = true;             // the league's calibration option as written
+    CEstimatedStats estimated;          // of the players kept, the statistics the file did not record
+    double realPaceRange = 0.0;         // the range of the teams' real paces over their mean
 };
 
 // Throws CImportError (nothing written anywhere) for a file that cannot make a
@@ -57,8 +60,9 @@ CSeasonImport importSeasonFile(const std::string& path, const CImportOptions& op
 // What was found, for the user to confirm: format, teams, players, problems.
 std::vector<std::string> importSummaryLines(const CSeasonImport& imported);
 
-// Writes the league's four files (roster, league, schedule, blank statistics),
-// replacing any files of that name.
+// Writes the league's four files (roster, league, schedule, blank statistics)
+// and its calibration settings with the estimated statistics, replacing any
+// files of that name.
 void writeImportedLeague(const std::string& folder, const std::string& leagueName, const CSeasonImport& imported);
 
 }  // namespace brellion

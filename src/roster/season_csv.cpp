@@ -1,5 +1,7 @@
 #include "roster/season_csv.h"
 
+#include "data/CalibrationFile.h"
+
 #include <csv.h>
 
 #include <algorithm>
@@ -12,12 +14,15 @@ namespace brellion {
 
 namespace {
 
-// A count column: its name in each format and the widest value its roster field holds.
+// A count column: its name in each format, the widest value its roster field
+// holds and, for a statistic the league did not always record, its mark: such a
+// column may be absent, and its empty cell is unknown rather than 0.
 struct CStatColumn {
     int CPlayer::*field;
     const char* nbaCom;
     const char* reference;
     int max;
+    unsigned unrecorded = 0;
 };
 
 constexpr CStatColumn kStatColumns[] = {
@@ -29,14 +34,16 @@ constexpr CStatColumn kStatColumns[] = {
     {&CPlayer::threeAttempted, "FG3A", "3PA", 999},
     {&CPlayer::ftMade, "FTM", "FT", 9999},
     {&CPlayer::ftAttempted, "FTA", "FTA", 9999},
-    {&CPlayer::offRebounds, "OREB", "ORB", 999},
+    {&CPlayer::offRebounds, "OREB", "ORB", 999, kEstimatedOffRebounds},
     {&CPlayer::rebounds, "REB", "TRB", 9999},
     {&CPlayer::assists, "AST", "AST", 9999},
-    {&CPlayer::steals, "STL", "STL", 999},
-    {&CPlayer::turnovers, "TOV", "TOV", 999},
-    {&CPlayer::blocks, "BLK", "BLK", 999},
+    {&CPlayer::steals, "STL", "STL", 999, kEstimatedSteals},
+    {&CPlayer::turnovers, "TOV", "TOV", 999, kEstimatedTurnovers},
+    {&CPlayer::blocks, "BLK", "BLK", 999, kEstimatedBlocks},
     {&CPlayer::fouls, "PF", "PF", 999},
 };
+
+constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
 struct CRecord {
     int line = 0;
@@ -134,7 +141,7 @@ struct CLayout {
     std::size_t team;
     std::optional<std::size_t> position;
     std::optional<std::size_t> season;
-    std::vector<std::size_t> stats;  // in the order of kStatColumns
+    std::vector<std::size_t> stats;  // in the order of kStatColumns; kAbsent for a column the file lacks
     std::vector<std::string> statNames;
     std::string teamColumn;
 };
@@ -161,7 +168,7 @@ CLayout layoutOf(const CHeader& header, const std::string& fileName, int line) {
     const bool nba = layout.format == ESeasonFormat::NbaCom;
     for (const CStatColumn& column : kStatColumns) {
         const std::string name = nba ? column.nbaCom : column.reference;
-        layout.stats.push_back(header.require(name));
+        layout.stats.push_back(column.unrecorded && !header.has(name) ? kAbsent : header.require(name));
         layout.statNames.push_back(name);
     }
     return layout;
@@ -173,8 +180,9 @@ public:
     CRowReader(const std::string& fileName, CSeasonFile& file) : fileName(fileName), file(file) {}
 
     std::optional<CSeasonRow> read(const CRecord& record, const CLayout& layout) {
-        const auto columns = static_cast<std::size_t>(
-            *std::max_element(layout.stats.begin(), layout.stats.end()));
+        std::size_t columns = 0;
+        for (const std::size_t column : layout.stats)
+            if (column != kAbsent) columns = std::max(columns, column);
         if (record.fields.size() <= std::max({columns, layout.name, layout.team, layout.position.value_or(0)}))
             throw CImportError(at(record.line) + ": " + std::to_string(record.fields.size()) +
                                " fields, too few for the header's columns");
@@ -183,9 +191,14 @@ public:
         row.name = trimmed(record.fields[layout.name]);
         row.team = trimmed(record.fields[layout.team]);
         if (layout.position) row.position = trimmed(record.fields[*layout.position]);
-        for (std::size_t i = 0; i < layout.stats.size(); ++i)
+        for (std::size_t i = 0; i < layout.stats.size(); ++i) {
+            if (unknown(record, layout.stats[i], layout.statNames[i], kStatColumns[i].unrecorded)) {
+                row.unknown |= kStatColumns[i].unrecorded;
+                continue;
+            }
             row.stats.*kStatColumns[i].field = count(record, layout.stats[i], layout.statNames[i], kStatColumns[i].max,
                                                      row.name);
+        }
         if (row.name.empty()) return leaveOut(row, "no player name; left out", "");
         if (row.team.empty()) return leaveOut(row, "no team in column \"" + layout.teamColumn + "\"; left out", row.name);
         if (row.stats.games == 0 || row.stats.minutes == 0) return leaveOut(row, "played no minutes; left out", row.name);
@@ -199,6 +212,18 @@ private:
     std::optional<CSeasonRow> leaveOut(const CSeasonRow& row, const std::string& kind, const std::string& detail) {
         addImportProblem(file.problems, kind, row.line, detail);
         return std::nullopt;
+    }
+
+    // A statistic the file did not record for the row: its column is absent or,
+    // for one that leagues did not always record, its cell is empty.
+    bool unknown(const CRecord& record, std::size_t index, const std::string& column, unsigned unrecorded) {
+        if (index == kAbsent) {
+            addImportProblem(file.problems, "column \"" + column + "\" absent, not recorded, estimated", record.line);
+            return true;
+        }
+        if (!unrecorded || !trimmed(record.fields[index]).empty()) return false;
+        addImportProblem(file.problems, "column \"" + column + "\" empty, not recorded, estimated", record.line);
+        return true;
     }
 
     int count(const CRecord& record, std::size_t index, const std::string& column, int max, const std::string& player) {
@@ -236,7 +261,7 @@ private:
         limit(&CPlayer::threeMade, p.threeAttempted, 4, layout.statNames[5]);
         limit(&CPlayer::threeMade, p.fgMade, 4, layout.statNames[2]);
         limit(&CPlayer::ftMade, p.ftAttempted, 6, layout.statNames[7]);
-        limit(&CPlayer::offRebounds, p.rebounds, 8, layout.statNames[9]);
+        if (!(row.unknown & kEstimatedOffRebounds)) limit(&CPlayer::offRebounds, p.rebounds, 8, layout.statNames[9]);
     }
 
     const std::string& fileName;
@@ -245,6 +270,20 @@ private:
 
 bool isSeasonTotalRow(const std::string& team) {
     return team == "TOT" || (team.size() == 3 && team[0] >= '2' && team[0] <= '9' && team.substr(1) == "TM");
+}
+
+// A traded player's row for one of his teams counts for that team only; its
+// problems are his season total's, reported there, and a row that cannot be
+// read leaves the team without it.
+void addTeamRow(CSeasonFile& file, const CRecord& record, const CLayout& layout) {
+    CSeasonFile scratch;
+    const std::string unnamed;
+    CRowReader reader(unnamed, scratch);
+    try {
+        if (std::optional<CSeasonRow> row = reader.read(record, layout))
+            file.teamRows.push_back(std::move(*row));
+    } catch (const CImportError&) {
+    }
 }
 
 }  // namespace
@@ -299,12 +338,14 @@ CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName) {
         const std::string team = record.fields.size() > layout.team ? trimmed(record.fields[layout.team]) : "";
         if (seasonTotal >= 0 && !isSeasonTotalRow(team) && name == file.players[seasonTotal].name) {
             file.players[seasonTotal].team = team;
+            addTeamRow(file, record, layout);
             continue;
         }
         seasonTotal = -1;
         std::optional<CSeasonRow> row = reader.read(record, layout);
         if (!row) continue;
         if (isSeasonTotalRow(row->team)) seasonTotal = static_cast<int>(file.players.size());
+        else file.teamRows.push_back(*row);
         file.players.push_back(std::move(*row));
     }
     for (const CSeasonRow& row : file.players)

@@ -30,6 +30,7 @@ struct CSeasonRow {
     std::string team;       // abbreviation of the team he finished the season with
     std::string position;   // the file's position text; empty when the file has none
     CPlayer stats;          // games, minutes and the thirteen counts, real totals
+    unsigned unknown = 0;   // EEstimatedStat marks of the counts the file did not record (read as 0)
 };
 
 // One kind of problem (in one column), the rows it was found on and the first of
@@ -59,12 +60,17 @@ struct CSeasonFile {
     std::string season;      // the first data row's SEASON ("2023-24"); empty when the file has none
     int rowsRead = 0;
     std::vector<CSeasonRow> players;
+    // Every row that counts for one team (a traded player's rows for each of his
+    // teams, not his season total): what the teams themselves did.
+    std::vector<CSeasonRow> teamRows;
     // Rows left out or read only in part.
     std::vector<CImportProblem> problems;
 };
 
 // Throws CImportError for a file without a known header, a missing column, a
-// field that is not a number, or a damaged line.
+// field that is not a number, or a damaged line. Offensive rebounds, steals,
+// blocks and turnovers, which leagues did not always record, may be absent or
+// empty: the row marks them unknown.
 CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName);
 
 }  // namespace brellion

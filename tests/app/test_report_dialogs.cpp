@@ -6,6 +6,8 @@
 #include "app/LeadersDlg.h"
 #include "app/SimulatedStatsDlg.h"
 #include "document/KovDoc.h"
+#include "data/CalibrationFile.h"
+#include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
 #include "fixtures/FixtureLeague.h"
@@ -364,6 +366,25 @@ private Q_SLOTS:
             QCOMPARE(listLines(&dialog, 1215), qtLines(expected.otherLines()));
             QCOMPARE(int(listLines(&dialog, 108).size()), 13);
         }
+    }
+
+    // A figure the import estimated shows as "-", and a line under the lists says so.
+    void actualStatsNotesTheEstimatedFigures() {
+        const CActualStatsModel shown(doc->dataFolder, doc->leagueName);
+        const std::string player =
+            readTeamByName(CLeagueFiles(doc->dataFolder, doc->leagueName).roster(), shown.teams()[0], false)[1].name;
+        {
+            CLeagueTransaction tx(doc->dataFolder, doc->leagueName);
+            writeLeagueCalibration(tx, {false, {{player, kEstimatedTurnovers}}});
+            tx.commit();
+        }
+        CActualStatsModel model(doc->dataFolder, doc->leagueName);
+        CActualStatsDlg dialog(nullptr, model);
+        showDialog(&dialog);
+        QVERIFY(childTexts<QLabel>(&dialog).contains(QString::fromStdString(model.estimatedNote())));
+        QVERIFY(!model.estimatedNote().empty());
+        QCOMPARE(listLines(&dialog, 1215), qtLines(model.otherLines()));
+        QVERIFY(model.otherLines()[0].find("     -  ") != std::string::npos);
     }
 
     // The one season game gives the Celtics' and Knicks' players simulated figures.

@@ -39,5 +39,44 @@ TEST(CalibrationFile, ADamagedFileIsAnErrorNamingIt) {
     }
 }
 
+// The import writes the marks and the pace range with the option; switching the option keeps them.
+TEST(CalibrationFile, EstimatedStatisticsAreReadBackAndKeptByTheOption) {
+    test::CTempDir dir;
+    EXPECT_TRUE(readEstimatedStats(dir.path(), "lg").empty());
+    const CEstimatedStats marks = {{"Al Attles", kEstimatedTurnovers},
+                                   {"Nate Thurmond", kEstimatedOffRebounds | kEstimatedSteals | kEstimatedBlocks}};
+    {
+        CLeagueTransaction tx(dir.path(), "lg");
+        writeLeagueCalibration(tx, {true, marks, 0.0813});
+        tx.commit();
+    }
+    EXPECT_EQ(readEstimatedStats(dir.path(), "lg"), marks);
+    EXPECT_DOUBLE_EQ(readRealPaceRange(dir.path(), "lg"), 0.0813);
+    EXPECT_NE(readAll(dir.file("lg.cal")).find("\"Nate Thurmond\": \"ORB STL BLK\""), std::string::npos);
+    writeOption(dir.path(), false);
+    EXPECT_FALSE(readCalibrationOption(dir.path(), "lg"));
+    EXPECT_EQ(readEstimatedStats(dir.path(), "lg"), marks);
+    EXPECT_DOUBLE_EQ(readRealPaceRange(dir.path(), "lg"), 0.0813);
+}
+
+// Marks that cannot be read are left out; the option itself still reads.
+TEST(CalibrationFile, UnreadableMarksAreLeftOut) {
+    const struct {
+        const char* text;
+        CEstimatedStats marks;
+    } cases[] = {
+        {R"({"calibration": true, "estimated": {"A": "TOV XYZ", "B": 3, "C": "", "D": "BLK  STL"}})",
+         {{"A", kEstimatedTurnovers}, {"D", kEstimatedBlocks | kEstimatedSteals}}},
+        {R"({"calibration": true, "estimated": ["TOV"]})", {}},
+        {R"({"calibration": true})", {}},
+        {"not json", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(decodeEstimatedStats(c.text), c.marks);
+    }
+    EXPECT_TRUE(decodeCalibrationOption(cases[0].text, "lg.cal"));
+}
+
 }  // namespace
 }  // namespace brellion

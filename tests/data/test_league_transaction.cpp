@@ -128,7 +128,7 @@ std::string craftedJournal(const std::vector<std::string>& units) {
 }
 
 // A journal with a valid checksum is still bounded by each file's layout
-// (statistics 288000 bytes, league 4004, calibration 4096): one reaching past
+// (statistics 288000 bytes, league 4004, calibration 65536): one reaching past
 // it is damaged and dropped, the league left as it was.
 TEST_F(LeagueTransactionTest, AJournalIsAppliedOnlyWithinTheFilesLayouts) {
     const std::string fine = craftedUnit({{".sta", ~0ull, {{10, "XY"}}}});
@@ -144,7 +144,7 @@ TEST_F(LeagueTransactionTest, AJournalIsAppliedOnlyWithinTheFilesLayouts) {
         {"a region past the league file's end", craftedJournal({craftedUnit({{".lge", ~0ull, {{4003, "XY"}}}})}), false},
         {"a size of 2^62", craftedJournal({craftedUnit({{".sta", 1ull << 62, {}}})}), false},
         {"statistics one byte too long", craftedJournal({craftedUnit({{".sta", 288001, {}}})}), false},
-        {"a calibration setting too long", craftedJournal({craftedUnit({{".cal", 4097, {}}})}), false},
+        {"a calibration setting too long", craftedJournal({craftedUnit({{".cal", 65537, {}}})}), false},
         {"a negative size", craftedJournal({craftedUnit({{".sta", ~0ull - 1, {}}})}), false},
         {"a region size of 2^62", craftedJournal({craftedUnit({{".sta", ~0ull, {{10, "XY", 1ull << 62}}}})}), false},
         {"another file", craftedJournal({craftedUnit({{".exe", ~0ull, {{0, "XY"}}}})}), false},

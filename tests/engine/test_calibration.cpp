@@ -278,6 +278,90 @@ TEST(LeagueCalibration, ThePaceScaleGivesTheTargetMeanOverTheTeamsPairings) {
     EXPECT_EQ(meanPossessionSeconds({teams[0]}, lg, tuning), 0.0);
 }
 
+// Three teams of the hand-made league's averages but for their two-point
+// attempts, which set their paces apart.
+std::vector<CPlayerRates> threePacedTeams() {
+    std::vector<CPlayerRates> teams(3);
+    const double attempts[] = {58, 64, 72};
+    for (int t = 0; t < 3; ++t) {
+        teams[t].twoAttempts48 = attempts[t];
+        teams[t].threeAttempts48 = 16;
+        teams[t].turnovers48 = 14;
+        teams[t].foulsDrawn48 = 18.6;
+        teams[t].offRebounds48 = 12;
+    }
+    return teams;
+}
+
+CEngineTuning unlimitedTuning() {
+    CEngineTuning tuning;
+    tuning.minSecondsPerPossession = 0;
+    tuning.maxSecondsPerPossession = 1000;
+    return tuning;
+}
+
+// The spread takes its share of the matchup's distance from the center; 1 is the classic rule.
+TEST(LeagueCalibration, ThePaceSpreadShrinksTheMatchupsDistanceFromTheCenter) {
+    const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    const std::vector<CPlayerRates> teams = threePacedTeams();
+    CGame game;
+    game.teamRates[ESide::Visitor] = teams[0];
+    game.teamRates[ESide::Home] = teams[2];
+    CEngineTuning tuning = unlimitedTuning();
+    const double events = matchupPaceEvents(game, lg);
+    const double classic = computeSecondsPerPossession(game, lg, tuning);
+    tuning.paceCenter = meanPaceEvents(teams, lg);
+    EXPECT_NE(tuning.paceCenter, events);
+    EXPECT_EQ(computeSecondsPerPossession(game, lg, tuning), classic);
+    tuning.paceSpread = 0.25;
+    EXPECT_NEAR(computeSecondsPerPossession(game, lg, tuning),
+                classic * events / (tuning.paceCenter + 0.25 * (events - tuning.paceCenter)), 1e-9);
+}
+
+TEST(LeagueCalibration, TheEnginesTeamPacesTakeTheRealRange) {
+    const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    const std::vector<CPlayerRates> teams = threePacedTeams();
+    CEngineTuning tuning = unlimitedTuning();
+    tuning.paceCenter = meanPaceEvents(teams, lg);
+    const std::vector<double> classic = enginePaces(teams, lg, tuning);
+    EXPECT_LT(classic[0], classic[1]);
+    EXPECT_LT(classic[1], classic[2]);
+    EXPECT_NEAR(relativeRange(classic), 0.0829, 1e-4);
+    for (const double range : {0.05, 0.1}) {  // narrower and wider than the classic rule's
+        tuning.paceSpread = paceSpreadFor(teams, lg, tuning, range);
+        EXPECT_NEAR(relativeRange(enginePaces(teams, lg, tuning)), range, 1e-6) << range;
+    }
+    std::vector<double> real;
+    for (const CPlayerRates& team : teams) real.push_back(realPossessions48(team, lg));
+    // Without a real range, the teams' possessions by their rates give it.
+    EXPECT_EQ(paceSpreadFor(teams, lg, tuning), paceSpreadFor(teams, lg, tuning, relativeRange(real)));
+}
+
+// Before the three-point line the blocks all come on twos.
+TEST(LeagueCalibration, ALeagueWithoutThreesBlocksOnlyTwos) {
+    CPlayer totals = handMadeTotals();
+    totals.threeAttempted = 0;
+    std::vector<CPlayer> players = {shooter(kPostPlayer), shooter(kWorsePostPlayer)};
+    const CEngineTuning tuning = deriveEngineTuning(totals, players);
+    EXPECT_EQ(tuning.twoBlockShare, 1.0);
+    EXPECT_EQ(tuning.threeBlockShare, 0.0);
+    EXPECT_EQ(tuning.threeAttempts48, 0.0);
+    EXPECT_NEAR(tuning.twoAttempts48, 48.0 * 600 / (2000 / 5.0), 1e-9);  // per team, of five players
+    EXPECT_EQ(deriveEngineTuning(handMadeTotals(), handMadePlayers()).threeBlockShare, CEngineTuning{}.threeBlockShare);
+}
+
+TEST(LeagueCalibration, RangeAndPossessions) {
+    EXPECT_EQ(relativeRange({}), 0.0);
+    EXPECT_DOUBLE_EQ(relativeRange({90, 100, 110}), 0.2);
+    CPlayer sums;
+    sums.minutes = 2400;  // 480 team minutes: ten games
+    sums.fgAttempted = 880;
+    sums.ftAttempted = 250;
+    sums.offRebounds = 100;
+    sums.turnovers = 130;
+    EXPECT_DOUBLE_EQ(teamPossessions48(sums), 102.0);
+}
+
 TEST(LeagueCalibration, TheClassicSecondsPerPossessionKeepItsLimits) {
     CGame game;
     const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());

@@ -1,3 +1,5 @@
+#include "data/CalibrationFile.h"
+#include "data/LeagueTransaction.h"
 #include "data/ScheduleFile.h"
 #include "data/file_io.h"
 #include "fixtures/ReportLeague.h"
@@ -222,6 +224,50 @@ TEST_F(FidelityTest, PlayersAreMatchedToTheirRecordsByName) {
               "    8.0   6.0  -2.0    2.0   2.0  +0.0    0.4   0.4  +0.0    3.0   4.0  +1.0");
 }
 
+// Al's turnovers and Cy's steals and blocks were estimated at the import: no
+// real figure, no error; the league's rows of those statistics have none either.
+TEST_F(FidelityTest, AnEstimatedRealFigureIsShownAsUnknownAndHasNoError) {
+    playTenGames();
+    {
+        CLeagueTransaction tx(league.folder(), CReportLeague::kName);
+        writeLeagueCalibration(
+            tx, {false, {{"Al Hawk", kEstimatedTurnovers}, {"Cy Owl", kEstimatedSteals | kEstimatedBlocks}}});
+        tx.commit();
+    }
+    const CFidelityModel m = model();
+    for (const CFidelityLeagueRow& row : m.leagueRows()) {
+        SCOPED_TRACE(row.statistic);
+        const bool estimated = row.statistic == "TOV" || row.statistic == "STL" || row.statistic == "BLK";
+        EXPECT_EQ(row.estimated, estimated);
+        EXPECT_EQ(row.real.has_value(), !estimated && row.statistic != "Team REB");
+        EXPECT_EQ(row.difference().has_value(), row.real.has_value());
+    }
+    EXPECT_EQ(m.leagueLines()[11], "TOV                -   10.0      -");
+    const CFidelityPlayer& al = m.players()[0];
+    EXPECT_FALSE(al.realValue(kFidelityTurnovers));
+    EXPECT_FALSE(al.difference(kFidelityTurnovers));
+    EXPECT_TRUE(al.realValue(kFidelitySteals));
+    EXPECT_EQ(m.playerCells()[0][realColumn(kFidelityTurnovers)], "-");
+    EXPECT_EQ(m.playerCells()[0][simulatedColumn(kFidelityTurnovers)], "4.0");
+    EXPECT_EQ(m.playerCells()[1][realColumn(kFidelitySteals)], "-");
+    EXPECT_EQ(m.scatter(kFidelityBlocks).points.size(), 1u);
+    // The median errors leave the estimated figures out: Al's steals alone.
+    ASSERT_EQ(m.errors()[kFidelitySteals].statistic, "Stl/48");
+    EXPECT_EQ(m.errors()[kFidelitySteals].players, 1);
+    EXPECT_EQ(m.errors()[kFidelityTurnovers].players, 1);
+    EXPECT_NE(std::find(m.summaryLines().begin(), m.summaryLines().end(),
+                        "Not recorded in the season's file, estimated and shown as \"-\": STL BLK TOV"),
+              m.summaryLines().end());
+
+    const test::CCliRun result = run("--league reports --json fidelity");
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json["table"][11]["real"], nullptr);
+    EXPECT_EQ(json["table"][11]["estimated"], true);
+    EXPECT_EQ(json["players"][0]["figures"]["TO/48"],
+              nlohmann::json::parse(R"({"real":null,"estimated":true,"simulated":4.0,"difference":null})"));
+}
+
 TEST_F(FidelityTest, MedianErrorsOfTheShownPlayers) {
     playTenGames();
     const CFidelityModel m = model();
@@ -325,15 +371,16 @@ TEST_F(FidelityTest, CliJsonHoldsTheFigures) {
     EXPECT_EQ(json["realTeamGames"], 24.0);
     EXPECT_EQ(json["simulatedTeamGames"], 20);
     EXPECT_EQ(json["table"][0],
-              nlohmann::json::parse(R"({"statistic":"FGA","real":60.0,"simulated":55.0,"difference":-5.0,)"
-                                    R"("relativeDifference":-8.33,"unit":"per team game"})"));
+              nlohmann::json::parse(R"({"statistic":"FGA","real":60.0,"estimated":false,"simulated":55.0,)"
+                                    R"("difference":-5.0,"relativeDifference":-8.33,"unit":"per team game"})"));
     EXPECT_EQ(json["table"][2]["relativeDifference"], nullptr);
-    EXPECT_EQ(json["table"][15], nlohmann::json::parse(R"({"statistic":"Team REB","real":null,"simulated":2.8,)"
+    EXPECT_EQ(json["table"][15], nlohmann::json::parse(R"({"statistic":"Team REB","real":null,"estimated":false,)"
+                                                       R"("simulated":2.8,)"
                                                        R"("difference":null,"relativeDifference":null,)"
                                                        R"("unit":"per team game"})"));
     EXPECT_EQ(json["players"][0]["name"], "Al Hawk");
     EXPECT_EQ(json["players"][0]["figures"]["TO/48"],
-              nlohmann::json::parse(R"({"real":3.0,"simulated":4.0,"difference":1.0})"));
+              nlohmann::json::parse(R"({"real":3.0,"estimated":false,"simulated":4.0,"difference":1.0})"));
     EXPECT_EQ(json["errors"][1]["unit"], "points");
     EXPECT_EQ(json["errors"][1]["players"], 2);
 }

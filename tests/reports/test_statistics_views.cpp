@@ -1,6 +1,8 @@
 #include "fixtures/ReportLeague.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
+#include "data/CalibrationFile.h"
+#include "data/LeagueTransaction.h"
 #include "reports/ActualStatsModel.h"
 #include "reports/SimulatedStatsModel.h"
 
@@ -120,6 +122,14 @@ TEST(ActualStatLinesTest, TwoLinesInTheFixedColumns) {
     EXPECT_EQ(lines.other, "Al Hawk            1.20   4.20      0  0.70  1.30  0.30   22");
 }
 
+TEST(ActualStatLinesTest, AnEstimatedStatisticShowsAsUnknown) {
+    CStatLinePair lines;
+    ASSERT_TRUE(actualStatLines(actualSeason(), lines, kEstimatedOffRebounds | kEstimatedTurnovers));
+    EXPECT_EQ(lines.other, "Al Hawk               -   4.20      0  0.70     -  0.30   22");
+    ASSERT_TRUE(actualStatLines(actualSeason(), lines, kEstimatedSteals | kEstimatedBlocks));
+    EXPECT_EQ(lines.other, "Al Hawk            1.20   4.20      0     -  1.30     -   22");
+}
+
 TEST(ActualStatLinesTest, ZerosAndEmptySlots) {
     CPlayer player = rosterPlayer("Zed", "SG", 10, 0);
     player.fgMade = player.fgAttempted = 4;
@@ -216,6 +226,20 @@ TEST_F(StatsViewTest, ActualStatsShowsTheRosterBlockOfTheTeam) {
     EXPECT_EQ(firstWords(model.shootingLines()), (std::vector<std::string>{"Al"}));
     model.selectTeam(1);
     EXPECT_EQ(firstWords(model.otherLines()), (std::vector<std::string>{"Cy"}));
+}
+
+TEST_F(StatsViewTest, ActualStatsShowsTheLeaguesEstimatedStatisticsAsUnknown) {
+    {
+        CLeagueTransaction tx(league.folder(), CReportLeague::kName);
+        writeLeagueCalibration(tx, {true, {{"Cy Owl", kEstimatedTurnovers}}});
+        tx.commit();
+    }
+    CActualStatsModel model(league.folder(), CReportLeague::kName);
+    EXPECT_EQ(columns(model.otherLines()[0])[6], "1.30");  // after the name's two words: the turnovers
+    EXPECT_EQ(model.estimatedNote(), "");
+    model.selectTeam(1);
+    EXPECT_EQ(columns(model.otherLines()[0])[6], "-");
+    EXPECT_EQ(model.estimatedNote(), "-: not recorded in the season's file (TOV); the games play an estimate");
 }
 
 TEST_F(StatsViewTest, ActualStatsShowsNoLinesForATeamWithoutRosterBlock) {

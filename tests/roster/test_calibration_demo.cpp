@@ -19,7 +19,9 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         double value;
         double expected;
     } rows[] = {
-        {"paceScale", tuning.paceScale, 1.047944},
+        {"paceScale", tuning.paceScale, 1.048117},
+        {"paceSpread", tuning.paceSpread, 0.925832},
+        {"paceCenter", tuning.paceCenter, 236.671012},
         {"minSecondsPerPossession", tuning.minSecondsPerPossession, 11.362881},
         {"maxSecondsPerPossession", tuning.maxSecondsPerPossession, 13.887965},
         {"shootingFoulDraw", tuning.shootingFoulDraw, 0.624073},
@@ -28,6 +30,7 @@ TEST(DemoCalibration, DerivedConstantsOfTheDemoLeague) {
         {"foulDrawScale", tuning.foulDrawScale, 0.920656},
         {"twoAttempts48", tuning.twoAttempts48, 68.400757},
         {"threeAttempts48", tuning.threeAttempts48, 13.698066},
+        {"threeBlockShare", tuning.threeBlockShare, 0.04},
         {"stealDrawRange", tuning.stealDrawRange, 0.908343},
         {"threeDrawScale", tuning.threeDrawScale, 1.006541},
     };

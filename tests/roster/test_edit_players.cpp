@@ -1,6 +1,8 @@
 #include "roster/EditPlayersModel.h"
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
+#include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
@@ -109,6 +111,52 @@ TEST_F(EditPlayers, OpensOnTheLeaguesTeamsAndPackedFreeAgents) {
     ASSERT_TRUE(editor.selectTeam(2, prompt));
     EXPECT_EQ(editor.selectedSlot(), 0);
     EXPECT_EQ(editor.nameText(), file.teams[3][1].name);
+}
+
+// The marks follow the player's name, wherever he is shown.
+TEST_F(EditPlayers, TheFieldsOfEstimatedStatisticsAreMarked) {
+    const CRosterData file = half(ERosterHalf::A);
+    {
+        CLeagueTransaction tx(folder.path(), "fix");
+        writeLeagueCalibration(tx, {false, {{file.teams[1][2].name, kEstimatedSteals | kEstimatedTurnovers}}});
+        tx.commit();
+    }
+    CEditPlayersModel editor = open();
+    const auto idOf = [](const char* key) {
+        for (const CEditField& field : editFields())
+            if (std::string(field.key) == key) return field.id;
+        return 0;
+    };
+    EXPECT_FALSE(editor.fieldEstimated(idOf("to")));
+    EXPECT_EQ(editor.estimatedNote(), "");
+    CScriptedPrompt prompt;
+    ASSERT_TRUE(editor.selectSlot(1, prompt));
+    EXPECT_TRUE(editor.fieldEstimated(idOf("stl")));
+    EXPECT_TRUE(editor.fieldEstimated(idOf("to")));
+    EXPECT_FALSE(editor.fieldEstimated(idOf("blk")));
+    EXPECT_FALSE(editor.fieldEstimated(idOf("ast")));
+    EXPECT_FALSE(editor.fieldEstimated(0));
+    EXPECT_EQ(editor.estimatedNote(), "Estimated, not recorded in the season's file: STL TOV");
+
+    // A figure typed over an estimate is the user's; a new name takes the other mark along.
+    const std::string turnovers = std::to_string(file.teams[1][2].turnovers + 7);
+    editor.setFieldText(idOf("to"), turnovers);
+    editor.setFieldText(kNameFieldId, "Renamed Guard");
+    ASSERT_TRUE(editor.selectSlot(0, prompt));
+    ASSERT_TRUE(editor.selectSlot(1, prompt));
+    EXPECT_TRUE(editor.fieldEstimated(idOf("stl")));
+    EXPECT_FALSE(editor.fieldEstimated(idOf("to")));
+    ASSERT_TRUE(editor.pressOk(prompt));
+    EXPECT_EQ(readEstimatedStats(folder.path(), "fix"), (CEstimatedStats{{"Renamed Guard", kEstimatedSteals}}));
+    EXPECT_EQ(half(ERosterHalf::A).teams[1][2].turnovers, std::stoi(turnovers));
+}
+
+// An editor that changes no estimated figure leaves the league's settings alone.
+TEST_F(EditPlayers, SavingWithoutChangedEstimatesWritesNoSettings) {
+    CEditPlayersModel editor = open();
+    CScriptedPrompt prompt;
+    ASSERT_TRUE(editor.pressOk(prompt));
+    EXPECT_FALSE(fileExists(folder.file("fix.cal")));
 }
 
 TEST_F(EditPlayers, CalculateRatesTheShownPlayerFromHisStatistics) {

@@ -6,10 +6,12 @@
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "engine/HeadlessGame.h"
+#include "engine/LeagueCalibration.h"
 #include "engine/Rotation.h"
 #include "fixtures/SeasonCsv.h"
 #include "roster/player_names.h"
 #include "roster/real_teams.h"
+#include "roster/season_csv_estimates.h"
 #include "support/ExpectThrowMsg.h"
 #include "support/FileLayout.h"
 #include "support/RunCli.h"
@@ -18,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace brellion {
@@ -201,6 +205,18 @@ TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
     EXPECT_EQ(moved->games, 60);
     EXPECT_EQ(moved->position, "PF");  // the first of "PF-C", on the bench behind the starters
     EXPECT_TRUE(imported.problems.empty());
+
+    // The teams' own rows: his row for each team, not his season total.
+    const CSeasonFile file = parseSeasonCsv(text, "bbref.csv");
+    ASSERT_EQ(file.teamRows.size(), 14u);
+    EXPECT_EQ(file.teamRows[12].team + " " + std::to_string(file.teamRows[12].stats.minutes), "MIA 600");
+    EXPECT_EQ(file.teamRows[13].team + " " + std::to_string(file.teamRows[13].stats.minutes), "NYK 800");
+    std::map<std::string, std::vector<CPlayer>> teams;
+    for (const CSeasonRow& row : file.teamRows) teams[row.team].push_back(row.stats);
+    const double heat = teamPossessions48(sumOfPlayers(teams["MIA"]));
+    const double knicks = teamPossessions48(sumOfPlayers(teams["NYK"]));
+    EXPECT_NEAR(imported.realPaceRange, std::abs(heat - knicks) / ((heat + knicks) / 2), 1e-12);
+    EXPECT_GT(imported.realPaceRange, 0.0);
 }
 
 // The row with one field blanked or replaced (fields counted from 0).
@@ -216,9 +232,9 @@ TEST(SeasonImport, ProblemsAreReportedOneLinePerKindAndColumn) {
     players.insert(players.end(), second.begin(), second.end());
     std::string text = test::nbaComFile(players);
     text += test::nbaComRow({"Never Played", "LAL", EProfile::Wing, 0, 1, ""}) + "\n";
-    for (int n = 1; n <= 7; ++n)  // STL is field 23
-        text += withField(test::nbaComRow({"Empty Steals " + std::to_string(n), "LAL", EProfile::Wing, 300, 10, ""}),
-                          23, "") + "\n";
+    for (int n = 1; n <= 7; ++n)  // AST is field 21
+        text += withField(test::nbaComRow({"Empty Assists " + std::to_string(n), "LAL", EProfile::Wing, 300, 10, ""}),
+                          21, "") + "\n";
     // FG3A is field 13, FGA field 10: 1,028 three-point attempts do not fit in three digits.
     text += withField(withField(test::nbaComRow({"Long Shooter", "BOS", EProfile::Guard, 2800, 80, ""}), 13, "1028"),
                       10, "1500") + "\n";
@@ -228,10 +244,10 @@ TEST(SeasonImport, ProblemsAreReportedOneLinePerKindAndColumn) {
     for (const CImportProblem& problem : imported.problems) lines.push_back(problem.text());
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "played no minutes; left out: 1 row (line 12 Never Played)",
-                         "column \"STL\" empty, read as 0: 7 rows (lines 13, 14, 15, 16, 17 and 2 more)",
+                         "column \"AST\" empty, read as 0: 7 rows (lines 13, 14, 15, 16, 17 and 2 more)",
                          "column \"FG3A\" too wide for its field, read as 999: 1 row (line 20 Long Shooter 1028)"}));
-    ASSERT_NE(findPlayer(imported, "Empty Steals 1"), nullptr);
-    EXPECT_EQ(findPlayer(imported, "Empty Steals 1")->steals, 0);
+    ASSERT_NE(findPlayer(imported, "Empty Assists 1"), nullptr);
+    EXPECT_EQ(findPlayer(imported, "Empty Assists 1")->assists, 0);
     EXPECT_EQ(findPlayer(imported, "Long Shooter")->threeAttempted, 999);
     const std::vector<std::string> summary = importSummaryLines(imported);
     const auto problems = std::find(summary.begin(), summary.end(), "Problems: 3 kinds");
@@ -294,6 +310,123 @@ TEST(SeasonImport, HistoricalTeamsTakeTheirNicknameAndDivisionOfTheSeason) {
     EXPECT_EQ(unnamed.season, "1976-77");
     EXPECT_EQ(unnamed.seasonSource, "the teams' abbreviations");
     EXPECT_TRUE(unnamed.unknownTeams.empty());
+}
+
+// The row (or header) without one of its fields (counted from 0).
+std::string withoutField(const std::string& row, int field) {
+    std::size_t at = 0;
+    for (int comma = 0; comma < field; ++comma) at = row.find(',', at) + 1;
+    const std::size_t end = row.find(',', at);
+    return end == std::string::npos ? row.substr(0, at - 1) : row.substr(0, at) + row.substr(end + 1);
+}
+
+unsigned marksOf(const CSeasonImport& imported, const std::string& name) {
+    const auto found = imported.estimated.find(name);
+    return found == imported.estimated.end() ? 0 : found->second;
+}
+
+constexpr int kReferenceTurnovers = 27;  // TOV's field in a Basketball-Reference row
+
+// Five teams of 1974-75 without a TOV column and with the empty three-point
+// cells of a season before the line.
+std::string seasonWithoutTurnovers() {
+    std::string text = withoutField(test::kReferenceHeader, kReferenceTurnovers) + "\n";
+    int rank = 1;
+    for (const char* team : {"BOS", "BUF", "NYK", "PHI", "WSB"})
+        for (const CCsvPlayer& player : test::teamOf(team, 6)) {
+            const std::string row = withField(withField(test::referenceRow(rank++, player), 11, ""), 12, "");
+            text += withoutField(row, kReferenceTurnovers) + "\n";
+        }
+    return text;
+}
+
+TEST(SeasonImport, AnAbsentColumnIsEstimatedForEveryPlayerAndThreesBeforeTheLineAreZeros) {
+    test::CTempDir folder;
+    const CSeasonImport imported = importSeason(seasonWithoutTurnovers(), "totals_1974-75.csv", {});
+    std::vector<std::string> lines;
+    for (const CImportProblem& problem : imported.problems) lines.push_back(problem.text());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "column \"3P\" empty, read as 0 (no three-point line in 1974-75): 30 rows (lines 2, 3, 4, 5, "
+                         "6 and 25 more)",
+                         "column \"3PA\" empty, read as 0 (no three-point line in 1974-75): 30 rows (lines 2, 3, 4, "
+                         "5, 6 and 25 more)",
+                         "column \"TOV\" absent, not recorded, estimated: 30 rows (lines 2, 3, 4, 5, 6 and 25 more)"}));
+    EXPECT_EQ(imported.estimated.size(), 30u);
+    for (int t = 1; t <= imported.league.teamCount; ++t)
+        for (int s = 1; s <= 6; ++s) {
+            const CPlayer& player = imported.rosters.teams[t][s];
+            SCOPED_TRACE(player.name);
+            EXPECT_EQ(marksOf(imported, player.name), kEstimatedTurnovers);
+            EXPECT_GT(player.turnovers, 0);
+            EXPECT_EQ(player.threeAttempted, 0);
+            EXPECT_GT(player.steals, 0);  // a recorded column keeps its figures
+        }
+
+    writeImportedLeague(folder.path(), "old", imported);
+    EXPECT_EQ(readEstimatedStats(folder.path(), "old"), imported.estimated);
+    EXPECT_NEAR(readRealPaceRange(folder.path(), "old"), imported.realPaceRange, 1e-4);
+    EXPECT_TRUE(readCalibrationOption(folder.path(), "old"));
+}
+
+// Empty cells of steals and blocks are unknown, a recorded 0 is a 0.
+TEST(SeasonImport, AnEmptyCellIsEstimatedAndARecordedZeroIsKept) {
+    std::vector<CCsvPlayer> players = test::teamOf("BOS", 5);
+    const std::vector<CCsvPlayer> second = test::teamOf("LAL", 5);
+    players.insert(players.end(), second.begin(), second.end());
+    std::string text = test::nbaComFile(players);
+    const CCsvPlayer big{"Unknown Big", "LAL", EProfile::Big, 1500, 60, ""};
+    text += withField(withField(test::nbaComRow(big), 23, ""), 24, "") + "\n";  // STL, BLK
+    text += withField(withField(test::nbaComRow({"Zero Big", "LAL", EProfile::Big, 1500, 60, ""}), 23, "0"), 24, "0") +
+            "\n";
+    const CSeasonImport imported = importSeason(text, "t.csv", {});
+    ASSERT_EQ(imported.problems.size(), 2u);
+    EXPECT_EQ(imported.problems[0].text(), "column \"STL\" empty, not recorded, estimated: 1 row (line 12)");
+    EXPECT_EQ(imported.problems[1].text(), "column \"BLK\" empty, not recorded, estimated: 1 row (line 12)");
+    EXPECT_EQ(imported.estimated, (CEstimatedStats{{"Unknown Big", kEstimatedSteals | kEstimatedBlocks}}));
+    const CPlayer* unknown = findPlayer(imported, "Unknown Big");
+    const CPlayer* zero = findPlayer(imported, "Zero Big");
+    ASSERT_TRUE(unknown && zero);
+    EXPECT_GT(unknown->steals, 0);
+    EXPECT_GT(unknown->blocks, unknown->steals / 2);  // a big man blocks
+    EXPECT_EQ(zero->steals, 0);
+    EXPECT_EQ(zero->blocks, 0);
+    EXPECT_EQ(unknown->turnovers, zero->turnovers);
+}
+
+// The table's figures for two players of known totals, and a small record's
+// offensive rebounds kept within his rebounds.
+TEST(SeasonCsvEstimates, EachStatisticFromTheRecordedOnes) {
+    CPlayer player;
+    player.minutes = 1000;
+    player.fgAttempted = 400;
+    player.ftAttempted = 100;
+    player.rebounds = 200;
+    player.assists = 100;
+    player.fouls = 100;
+    const struct {
+        int season;
+        unsigned unknown;
+        int offRebounds, steals, blocks, turnovers;
+    } cases[] = {
+        {2023, kEstimatedTurnovers, 5, 5, 5, 60},
+        {1974, kEstimatedTurnovers, 5, 5, 5, 70},  // turnovers were commoner then
+        {1974, kEstimatedOffRebounds | kEstimatedSteals | kEstimatedBlocks, 54, 32, 24, 5},
+    };
+    for (const auto& c : cases) {
+        CPlayer estimated = player;
+        estimated.offRebounds = estimated.steals = estimated.blocks = estimated.turnovers = 5;
+        estimateUnknownStats(estimated, c.unknown, c.season);
+        EXPECT_EQ(estimated.offRebounds, c.offRebounds) << c.season << " " << c.unknown;
+        EXPECT_EQ(estimated.steals, c.steals) << c.season << " " << c.unknown;
+        EXPECT_EQ(estimated.blocks, c.blocks) << c.season << " " << c.unknown;
+        EXPECT_EQ(estimated.turnovers, c.turnovers) << c.season << " " << c.unknown;
+    }
+    CPlayer small;
+    small.minutes = 10;
+    small.rebounds = 1;
+    small.fouls = 10;
+    estimateUnknownStats(small, kEstimatedOffRebounds, 1974);
+    EXPECT_EQ(small.offRebounds, 1);
 }
 
 TEST(RealTeams, NicknameAndDivisionOfASeason) {
