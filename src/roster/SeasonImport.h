@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/LeagueFile.h"
+#include "data/RealResultsFile.h"
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "roster/season_csv.h"
@@ -19,6 +20,12 @@ struct CImportOptions {
     std::string alignmentText;     // JSON with the keys `league --json` prints; empty: the real alignment
     std::string alignmentName;     // the alignment file's name, for messages
     bool calibrated = true;        // the engine calibrated to the season's own averages (false: classic)
+    // Basketball-Reference schedule tables (see schedule_csv.h); without a
+    // schedule one of `games` per team is made, and there are no real results.
+    std::string scheduleText;
+    std::string scheduleName;  // the file's name, for messages; empty: no schedule
+    std::string playoffsText;
+    std::string playoffsName;  // empty: no real playoffs
 };
 
 // One team of the file and what it became.
@@ -44,6 +51,8 @@ struct CSeasonImport {
     std::vector<CImportProblem> problems;   // rows left out or read only in part
     std::vector<std::string> renamed;       // names stored otherwise than the file writes them
     bool calibrated = true;             // the league's calibration option as written
+    bool realSchedule = false;          // the schedule is the season's own, from a file
+    CRealResults realResults;           // of the schedule files, when given
 };
 
 // Throws CImportError (nothing written anywhere) for a file that cannot make a
@@ -54,11 +63,14 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
 // The same from a file; a file that cannot be read is a CImportError too.
 CSeasonImport importSeasonFile(const std::string& path, const CImportOptions& options);
 
+// A file's bytes for the import; one that cannot be read is a CImportError.
+std::string readImportFile(const std::string& path);
+
 // What was found, for the user to confirm: format, teams, players, problems.
 std::vector<std::string> importSummaryLines(const CSeasonImport& imported);
 
-// Writes the league's four files (roster, league, schedule, blank statistics),
-// replacing any files of that name.
+// Writes the league's four files (roster, league, schedule, blank statistics)
+// and its own ones (calibration, real results), replacing any files of that name.
 void writeImportedLeague(const std::string& folder, const std::string& leagueName, const CSeasonImport& imported);
 
 }  // namespace brellion

@@ -38,10 +38,7 @@ constexpr CStatColumn kStatColumns[] = {
     {&CPlayer::fouls, "PF", "PF", 999},
 };
 
-struct CRecord {
-    int line = 0;
-    std::vector<std::string> fields;
-};
+using CRecord = CCsvRecord;
 
 // What libcsv hands over, gathered into records with the line each starts on.
 struct CCollector {
@@ -270,13 +267,20 @@ void addImportProblem(std::vector<CImportProblem>& problems, const std::string& 
     if (found->firstRows.size() < CImportProblem::kShownRows) found->firstRows.push_back({line, detail});
 }
 
+std::vector<CCsvRecord> readCsvRecords(std::string_view text, const std::string& fileName) {
+    std::vector<CRecord> records = readRecords(text, fileName);
+    records.erase(std::remove_if(records.begin(), records.end(), isBlank), records.end());
+    return records;
+}
+
+std::string trimmedCsvField(const std::string& field) { return trimmed(field); }
+
 const char* seasonFormatName(ESeasonFormat format) {
     return format == ESeasonFormat::NbaCom ? "NBA.com totals" : "Basketball-Reference totals";
 }
 
 CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName) {
-    std::vector<CRecord> records = readRecords(text, fileName);
-    records.erase(std::remove_if(records.begin(), records.end(), isBlank), records.end());
+    const std::vector<CRecord> records = readCsvRecords(text, fileName);
     if (records.empty()) throw CImportError(fileName + ": the file is empty");
     const CHeader header(records.front(), fileName);
     const CLayout layout = layoutOf(header, fileName, records.front().line);
