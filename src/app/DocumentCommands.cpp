@@ -78,6 +78,12 @@ void CDocumentCommands::registerHandlers() {
                                      [this] { return doc.calibrationEnabled(); },
                                      [this] { return doc.calibrationChecked(); },
                                      [] { return std::string(kGameInProgressReason); }});
+    frame.setHandler(kCmdAsPlayed, {[this] {
+                                        if (!doc.leagueCommandsIgnored()) doc.toggleAsPlayed();
+                                    },
+                                    [this] { return doc.calibrationEnabled(); },
+                                    [this] { return doc.asPlayedChecked(); },
+                                    [] { return std::string(kGameInProgressReason); }});
 }
 
 // Their only enable rule is that no game is in progress.

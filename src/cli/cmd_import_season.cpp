@@ -66,6 +66,7 @@ CJson summaryJson(const CCliContext& context, const CSeasonImport& imported) {
             {"teams", teams},
             {"renamed", imported.renamed},
             {"calibration", imported.calibrated},
+            {"asPlayed", imported.calibrated},
             {"realSchedule", imported.realSchedule},
             {"realResults", imported.realResults.season.size()},
             {"realPlayoffResults", imported.realResults.playoffs.size()},
@@ -109,6 +110,7 @@ void importSeasonCommand(const CCliContext& context, const CImportSeasonOptions&
     out << "League \"" << context.leagueName << "\" imported into " << context.dataFolder << "\n";
     for (const std::string& line : importSummaryLines(imported)) out << line << "\n";
     out << "Calibration to league averages: " << (imported.calibrated ? "on" : "off") << "\n";
+    out << "Play seasons as played: " << (imported.calibrated ? "on" : "off") << "\n";
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
@@ -121,7 +123,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         "players with most minutes, free agents, ratings and an 82-game schedule (with --schedule the\n"
         "season's own games on their dates, their results and those of --playoffs kept beside the\n"
         "league). The league's games use the engine calibrated to the season's own averages unless\n"
-        "--classic is given.");
+        "--classic is given, and its seasons are played as they were (see as-played).");
     command->add_option("file", options->file, "The season's CSV file")->required();
     command->add_option("--alignment", options->alignment,
                         "JSON with the keys of `league --json`: names, groups, controls, playoffs");
@@ -135,7 +137,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         ->needs(schedule);
     command->add_flag("--force", options->force, "Replace a league of that name");
     command->add_flag("--classic", options->classic,
-                      "Keep the classic engine (no calibration to the season's own averages)");
+                      "Keep the classic engine (no calibration to the season's own averages, not as played)");
     command->callback([&context, options] { importSeasonCommand(context, *options); });
     context.markCreating(command);
 });

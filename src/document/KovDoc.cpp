@@ -1,5 +1,6 @@
 #include "document/KovDoc.h"
 
+#include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueName.h"
 #include "data/LeagueTransaction.h"
@@ -46,19 +47,40 @@ void CKovDoc::toggleStatsAfterGame() {
     showStatsAfterGame = !autoPlay && !showStatsAfterGame;
 }
 
-bool CKovDoc::calibrationChecked() const {
+namespace {
+
+using COptionReader = bool (*)(const std::string& dataFolder, const std::string& leagueName);
+using COptionWriter = void (*)(CLeagueTransaction& tx, bool on);
+
+bool optionChecked(COptionReader read, const std::string& dataFolder, const std::string& leagueName) {
     try {
-        return readCalibrationOption(dataFolder, leagueName);
+        return read(dataFolder, leagueName);
     } catch (const CFileError&) {
         return false;
     }
 }
 
-void CKovDoc::toggleCalibration() {
-    const bool on = !readCalibrationOption(dataFolder, leagueName);
+void toggleOption(COptionReader read, COptionWriter write, const std::string& dataFolder,
+                  const std::string& leagueName) {
+    const bool on = !read(dataFolder, leagueName);
     CLeagueTransaction tx(dataFolder, leagueName);
-    writeCalibrationOption(tx, on);
+    write(tx, on);
     tx.commit();
+}
+
+}  // namespace
+
+bool CKovDoc::calibrationChecked() const { return optionChecked(readCalibrationOption, dataFolder, leagueName); }
+
+void CKovDoc::toggleCalibration() {
+    toggleOption(readCalibrationOption, writeCalibrationOption, dataFolder, leagueName);
+    announceChange();
+}
+
+bool CKovDoc::asPlayedChecked() const { return optionChecked(readAsPlayedOption, dataFolder, leagueName); }
+
+void CKovDoc::toggleAsPlayed() {
+    toggleOption(readAsPlayedOption, writeAsPlayedOption, dataFolder, leagueName);
     announceChange();
 }
 

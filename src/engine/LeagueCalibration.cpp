@@ -1,5 +1,6 @@
 #include "engine/LeagueCalibration.h"
 
+#include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/RosterFile.h"
@@ -329,8 +330,14 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath) {
 }
 
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {
-    if (!readCalibrationOption(dataFolder, leagueName)) return CEngineTuning{};
-    return leagueEngineTuning(CLeagueFiles(dataFolder, leagueName).roster());
+    CEngineTuning tuning = readCalibrationOption(dataFolder, leagueName)
+                               ? leagueEngineTuning(CLeagueFiles(dataFolder, leagueName).roster())
+                               : CEngineTuning{};
+    if (readAsPlayedOption(dataFolder, leagueName)) {
+        tuning.asPlayed = true;
+        tuning.minutesFromShare = false;
+    }
+    return tuning;
 }
 
 }  // namespace brellion

@@ -1,5 +1,6 @@
 #include "roster/SeasonImport.h"
 
+#include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueTransaction.h"
@@ -497,6 +498,8 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
     tx.replace(tx.files().roster(), roster);
     tx.replace(tx.files().league(), league);
     writeCalibrationOption(tx, calibrated);
+    // Both options go together: --classic is today's engine exactly.
+    writeAsPlayedOption(tx, calibrated);
     writeRealResults(tx, realResults);
     tx.commit();
 }

@@ -19,7 +19,8 @@ struct CImportOptions {
     int games = 82;                // per team in the schedule
     std::string alignmentText;     // JSON with the keys `league --json` prints; empty: the real alignment
     std::string alignmentName;     // the alignment file's name, for messages
-    bool calibrated = true;        // the engine calibrated to the season's own averages (false: classic)
+    bool calibrated = true;        // the engine calibrated to the season's own averages and the seasons
+                                   // played as played (false: classic)
     // Basketball-Reference schedule tables (see schedule_csv.h); without a
     // schedule one of `games` per team is made, and there are no real results.
     std::string scheduleText;
@@ -70,7 +71,7 @@ std::string readImportFile(const std::string& path);
 std::vector<std::string> importSummaryLines(const CSeasonImport& imported);
 
 // Writes the league's four files (roster, league, schedule, blank statistics)
-// and its own ones (calibration, real results), replacing any files of that name.
+// and its own ones (calibration, as played, real results), replacing any files of that name.
 void writeImportedLeague(const std::string& folder, const std::string& leagueName, const CSeasonImport& imported);
 
 }  // namespace brellion

@@ -9,17 +9,27 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace brellion {
 namespace {
 
-// Six teams of 2023-24, eight players each.
-std::string sixTeams() {
+constexpr const char* kSixTeams[] = {"BOS", "NYK", "PHI", "LAL", "CHA", "BKN"};
+const char* const kHalfSeason = "BOS Player 2";
+
+// Six teams of 2023-24, eight players each, who played `games` each at 36 to 15
+// minutes a game; the Celtics' second man half of them.
+std::string sixTeams(int games = 50) {
     std::vector<test::CCsvPlayer> players;
-    for (const char* team : {"BOS", "NYK", "PHI", "LAL", "CHA", "BKN"}) {
-        const std::vector<test::CCsvPlayer> roster = test::teamOf(team, 8);
+    for (const char* team : kSixTeams) {
+        std::vector<test::CCsvPlayer> roster = test::teamOf(team, 8);
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            roster[i].games = roster[i].name == kHalfSeason ? games / 2 : games;
+            roster[i].minutes = roster[i].games * (36 - 3 * static_cast<int>(i));
+        }
         players.insert(players.end(), roster.begin(), roster.end());
     }
     return test::nbaComFile(players);
@@ -42,6 +52,21 @@ std::string tenGames() {
            "\"Thu, Feb 29, 2024\",,Philadelphia 76ers,104,Los Angeles Lakers,100,Box Score,,,,\n"
            "\"Wed, Apr 10, 2024\",,Boston Celtics,111,Charlotte Hornets,122,Box Score,,,,\n"
            "\"Wed, Apr 10, 2024\",,Brooklyn Nets,,New York Knicks,,,,,,\n";
+}
+
+// Every pair of the six teams twice, home and away: ten games each.
+std::string tenGamesEach() {
+    std::string text = kScheduleHeader;
+    int day = 1;
+    for (int round = 0; round < 2; ++round)
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b) {
+                const char* visitor = kSixTeams[round == 0 ? a : b];
+                const char* home = kSixTeams[round == 0 ? b : a];
+                text += "\"Nov " + std::to_string(day++) + ", 2023\",," + visitor + ",100," + home + ",101,,,,,\n";
+                if (day > 30) day = 1;
+            }
+    return text;
 }
 
 std::string twoPlayoffGames() {
@@ -147,6 +172,47 @@ TEST(RealResultsFile, ADamagedLineIsAClearError) {
                          "x.rea: line 2: damaged real result")
             << text;
     EXPECT_TRUE(decodeRealResults("", "x.rea").empty());
+}
+
+// The simulated games of each player (not the team lines) once the season is played, by name.
+std::map<std::string, int> simulatedGames(const test::CTempDir& home, const std::string& league) {
+    const test::CCliRun exported =
+        test::runCli("--home " + test::shellQuote(home.path()) + " --league " + league + " export simulated");
+    std::map<std::string, int> games;
+    std::istringstream lines(exported.out);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        const std::size_t name = line.find(',') + 1;
+        const std::size_t gamesAt = line.find(',', name) + 1;
+        const std::string player = line.substr(name, gamesAt - 1 - name);
+        if (player.find(" Player ") != std::string::npos) games[player] = std::stoi(line.substr(gamesAt));
+    }
+    return games;
+}
+
+TEST(ScheduleImportCli, AsPlayedEachPlaysHisRealGamesAndASeedReplaysTheSeason) {
+    std::string statistics;
+    for (int replay = 0; replay < 2; ++replay) {
+        test::CTempDir home;
+        replaceFile(home.file("totals_2023-24.csv"), sixTeams(10));
+        replaceFile(home.file("schedule.csv"), tenGamesEach());
+        const std::string prefix = "--home " + test::shellQuote(home.path()) + " --league six ";
+        ASSERT_EQ(test::runCli(prefix + "import-season " + test::shellQuote(home.file("totals_2023-24.csv")) +
+                               " --schedule " + test::shellQuote(home.file("schedule.csv")))
+                      .exitCode,
+                  0);
+        const test::CCliRun season = test::runCli(prefix + "--seed 5 season --to-end");
+        ASSERT_EQ(season.exitCode, 0) << season.err;
+        const std::map<std::string, int> games = simulatedGames(home, "six");
+        ASSERT_EQ(games.size(), 48u);
+        for (const auto& [name, played] : games) EXPECT_EQ(played, name == kHalfSeason ? 5 : 10) << name;
+        const std::string bytes = readAll(home.file("six.sta"));
+        if (replay == 1) {
+            EXPECT_TRUE(bytes == statistics) << "the same seed plays the same season";
+        }
+        statistics = bytes;
+    }
 }
 
 TEST(ScheduleImportCli, ImportsWithTheScheduleAndWritesNothingForABadRow) {
