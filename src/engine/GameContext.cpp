@@ -97,6 +97,7 @@ void CGameContext::dressGameTeams(bool injuriesCount) {
     compactTeams(game, injuriesCount);
     if (tuning.supportFromRoster) setDressedSupport(game);
     applyDepthFallback(game);
+    if (tuning.asPlayed) coverEveryPosition(game);
     buildRotations(game, rotation);
 }
 

@@ -188,6 +188,32 @@ int scheduledGames(const CScheduleGrid& schedule, int team) {
     return team > 0 ? games : 0;
 }
 
+void coverEveryPosition(CGame& game) {
+    for (const ESide side : kBothSides) {
+        const int first = firstSlotOf(side);
+        auto startsSomewhere = [&game](int slot) {
+            for (int f = 1; f <= kPositions; ++f)
+                if (depthAt(game.players[slot], f) == 1) return true;
+            return false;
+        };
+        for (int f = 1; f <= kPositions; ++f) {
+            int best = 0;
+            for (int slot = first; slot < first + kDressed && !game.players[slot].isEmpty(); ++slot) {
+                const CPlayer& player = game.players[slot];
+                if (depthAt(player, f) == 1 || listedPosition(player.position) == f) {
+                    best = -1;
+                    break;
+                }
+                const int depth = depthAt(player, f);
+                if (startsSomewhere(slot)) continue;
+                const int bestDepth = best > 0 ? depthAt(game.players[best], f) : 0;
+                if (best == 0 || (depth > 0 && (bestDepth == 0 || depth < bestDepth))) best = slot;
+            }
+            if (best > 0) setDepthAt(game.players[best], f, 1);
+        }
+    }
+}
+
 void keepToRealGames(CGame& game, CGameStatistics& statistics, const CPerSide<int>& scheduled) {
     CRandom random = absenceRandom(game.random.seed());
     for (const ESide side : kBothSides) keepSideToRealGames(game, statistics, side, scheduled[side], random);

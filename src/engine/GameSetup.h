@@ -79,6 +79,11 @@ void applyGameStatistics(CGame& game, const CGameStatistics& statistics);
 // games in the season's schedule.
 void keepToRealGames(CGame& game, CGameStatistics& statistics, const CPerSide<int>& scheduled);
 
+// A season played as it was, once the teams are dressed: a position that no
+// dressed player starts at or is listed at (its players are out) is started by
+// the bench player charted nearest to it, so that the team fields its five.
+void coverEveryPosition(CGame& game);
+
 // The team's games in the season's grid (0 for no team).
 int scheduledGames(const CScheduleGrid& schedule, int team);
 
