@@ -131,7 +131,8 @@ void applyTeamDepthFallback(CGame& game, ESide team) {
     }
 }
 
-constexpr int kTeamTotalsRecord[] = {0, 61, 63};  // in CGameStatistics::simList, by side
+constexpr int kTeamTotalsRecord[] = {0, 61, 63};
+constexpr int kFewestDressed = 5;  // in CGameStatistics::simList, by side
 
 // Games a player sits out from this one on (0: he plays). A player who missed
 // n real games misses them in about sqrt(n) runs; a run starts with the
@@ -162,16 +163,26 @@ CRandom absenceRandom(std::uint32_t gameSeed) {
     return CRandom(h);
 }
 
+bool dressable(const CGame& game, int slot) {
+    return !game.players[slot].isEmpty() && game.players[slot].active == 1 && game.statInjury[slot] == 0;
+}
+
+// A team keeps at least kFewestDressed players: beyond that, those who have
+// played their real games play on.
 void keepSideToRealGames(CGame& game, CGameStatistics& statistics, ESide side, int scheduled, CRandom& random) {
     const int gamesLeft = scheduled - statistics.simList[kTeamTotalsRecord[static_cast<int>(side)]].games;
     if (gamesLeft <= 0) return;
     const int first = firstSlotOf(side);
+    int dressed = 0;
+    for (int slot = first; slot < first + kSlotsPerSide; ++slot) dressed += dressable(game, slot) ? 1 : 0;
     for (int slot = first; slot < first + kSlotsPerSide; ++slot) {
         const int record = statistics.recordOfSlot[slot];
         if (record == 0 || game.players[slot].isEmpty() || game.statInjury[slot] > 0) continue;
+        if (dressable(game, slot) && dressed <= kFewestDressed) continue;
         CSimPlayer& entry = statistics.simList[record];
         const int absence = absenceFor(random, game.players[slot].games, scheduled, entry.games, gamesLeft);
         if (absence == 0) continue;
+        if (dressable(game, slot)) --dressed;
         entry.statInjury = absence;
         game.statInjury[slot] = absence;
     }

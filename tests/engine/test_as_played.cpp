@@ -1,5 +1,6 @@
 #include "engine/Game.h"
 #include "engine/GameSetup.h"
+#include "engine/Rotation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ namespace {
 
 constexpr int kVisitorTotals = 61;
 
-// One visitor who played `realGames` of the team's `scheduled` games, through a
+// One visitor who played `realGames` of the team's `scheduled` games (beside five
+// teammates who have no record yet, so play), through a
 // season of games each seeded from `seed`: which games he plays. Between games
 // his record counts down as the recording does.
 std::vector<bool> gamesPlayed(int realGames, int scheduled, std::uint32_t seed) {
@@ -22,6 +24,7 @@ std::vector<bool> gamesPlayed(int realGames, int scheduled, std::uint32_t seed) 
         CGame game(seed * 1000 + static_cast<std::uint32_t>(n));
         game.players[1].name = "Half Season";
         game.players[1].games = realGames;
+        for (int slot = 2; slot <= 6; ++slot) game.players[slot].name = "Every Game " + std::to_string(slot);
         game.statInjury[1] = statistics.simList[1].statInjury;
         keepToRealGames(game, statistics, {0, scheduled, 0});
         const bool plays = game.statInjury[1] == 0;
@@ -86,6 +89,47 @@ TEST(KeepToRealGamesSeeds, APlayerWithoutARecordYetOrAlreadyOutIsLeftAlone) {
     keepToRealGames(game, statistics, {0, 82, 0});
     EXPECT_EQ(game.statInjury[1], 0);
     EXPECT_EQ(game.statInjury[2], 4);
+}
+
+// Six dressed visitors; the only center is out.
+CGame teamWithoutItsCenter() {
+    CGame game(1);
+    const char* positions[] = {"PG", "SG", "SF", "PF", "PG", "SF"};
+    for (int slot = 1; slot <= 6; ++slot) {
+        CPlayer& player = game.players[slot];
+        player.name = "Player " + std::to_string(slot);
+        player.position = positions[slot - 1];
+        player.active = 1;
+        if (slot <= 4) setDepthAt(player, slot, 1);
+    }
+    setDepthAt(game.players[5], 5, 0);
+    setDepthAt(game.players[6], 5, 5);  // "ok" at center
+    return game;
+}
+
+TEST(CoverEveryPosition, TheBenchPlayerChartedNearestStartsAnUncoveredPosition) {
+    CGame game = teamWithoutItsCenter();
+    coverEveryPosition(game);
+    EXPECT_EQ(depthAt(game.players[6], 5), 1);
+    EXPECT_EQ(depthAt(game.players[5], 5), 0);
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(depthAt(game.players[slot], 5), 0) << "starters keep their place";
+    const CGame covered = game;
+    coverEveryPosition(game);
+    EXPECT_TRUE(game.players == covered.players) << "a covered team is left as it is";
+}
+
+TEST(KeepToRealGamesSeeds, ATeamKeepsFiveDressedWhateverTheirGames) {
+    CGame game = teamWithoutItsCenter();
+    CGameStatistics statistics;
+    for (int slot = 1; slot <= 6; ++slot) {
+        statistics.recordOfSlot[slot] = slot;
+        statistics.simList[slot].games = 10;  // every one has played his real games
+        game.players[slot].games = 10;
+    }
+    keepToRealGames(game, statistics, {0, 82, 0});
+    int dressed = 0;
+    for (int slot = 1; slot <= 6; ++slot) dressed += game.statInjury[slot] == 0 ? 1 : 0;
+    EXPECT_EQ(dressed, 5);
 }
 
 }  // namespace
