@@ -1,7 +1,7 @@
 #include "cli/cli_command.h"
 
 #include "data/AsPlayedFile.h"
-#include "data/LeagueTransaction.h"
+#include "data/league_option.h"
 #include "data/RealResultsFile.h"
 
 #include <memory>
@@ -28,10 +28,7 @@ void printShow(const CCliContext& context, bool on) {
 }
 
 void setOption(const CCliContext& context, bool on) {
-    readAsPlayedOption(context.dataFolder, context.leagueName);  // a damaged file is reported, not silently replaced
-    CLeagueTransaction tx(context.dataFolder, context.leagueName);
-    writeAsPlayedOption(tx, on);
-    tx.commit();
+    setLeagueOption(context.dataFolder, context.leagueName, readAsPlayedOption, writeAsPlayedOption, on);
     if (context.json) return printJson(context, {{"league", context.leagueName}, {"asPlayed", on}});
     *context.out << "Play seasons as played is " << onOff(on) << " for the league " << context.leagueName << ".\n";
 }

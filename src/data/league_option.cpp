@@ -29,4 +29,12 @@ void writeLeagueOption(CLeagueTransaction& tx, const std::string& path, const st
     tx.replace(path, settings.dump(2) + "\n");
 }
 
+void setLeagueOption(const std::string& dataFolder, const std::string& leagueName, CLeagueOptionReader read,
+                     CLeagueOptionWriter write, bool on) {
+    read(dataFolder, leagueName);
+    CLeagueTransaction tx(dataFolder, leagueName);
+    write(tx, on);
+    tx.commit();
+}
+
 }  // namespace brellion

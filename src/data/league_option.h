@@ -18,4 +18,14 @@ bool decodeLeagueOption(std::string_view text, const std::string& path, const st
 // Part of the transaction: the file with the option (replaced whole).
 void writeLeagueOption(CLeagueTransaction& tx, const std::string& path, const std::string& key, bool on);
 
+// An option's reader and transaction writer (readCalibrationOption and
+// writeCalibrationOption, say).
+using CLeagueOptionReader = bool (*)(const std::string& dataFolder, const std::string& leagueName);
+using CLeagueOptionWriter = void (*)(CLeagueTransaction& tx, bool on);
+
+// The option set in a transaction of its own; a damaged file is reported
+// (CFileError), not silently replaced.
+void setLeagueOption(const std::string& dataFolder, const std::string& leagueName, CLeagueOptionReader read,
+                     CLeagueOptionWriter write, bool on);
+
 }  // namespace brellion

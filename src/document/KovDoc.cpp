@@ -2,6 +2,7 @@
 
 #include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
+#include "data/league_option.h"
 #include "data/LeagueName.h"
 #include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
@@ -49,10 +50,7 @@ void CKovDoc::toggleStatsAfterGame() {
 
 namespace {
 
-using COptionReader = bool (*)(const std::string& dataFolder, const std::string& leagueName);
-using COptionWriter = void (*)(CLeagueTransaction& tx, bool on);
-
-bool optionChecked(COptionReader read, const std::string& dataFolder, const std::string& leagueName) {
+bool optionChecked(CLeagueOptionReader read, const std::string& dataFolder, const std::string& leagueName) {
     try {
         return read(dataFolder, leagueName);
     } catch (const CFileError&) {
@@ -60,12 +58,9 @@ bool optionChecked(COptionReader read, const std::string& dataFolder, const std:
     }
 }
 
-void toggleOption(COptionReader read, COptionWriter write, const std::string& dataFolder,
+void toggleOption(CLeagueOptionReader read, CLeagueOptionWriter write, const std::string& dataFolder,
                   const std::string& leagueName) {
-    const bool on = !read(dataFolder, leagueName);
-    CLeagueTransaction tx(dataFolder, leagueName);
-    write(tx, on);
-    tx.commit();
+    setLeagueOption(dataFolder, leagueName, read, write, !read(dataFolder, leagueName));
 }
 
 }  // namespace
