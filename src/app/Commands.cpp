@@ -66,6 +66,10 @@ const std::vector<CCommandInfo>& commandTable() {
          "Checked: the engine plays the current league at the level of its own real averages\nCalibrate to League "
          "Averages",
          "", true, kHelpGameScreen},
+        {kCmdAsPlayed, "Play Seasons as P&layed",
+         "Checked: each player of the current league appears in at most his real games, at his real minutes per "
+         "game\nPlay Seasons as Played",
+         "", true, kHelpGameScreen},
         {kCmdViewToolbar, "&Toolbar", "Show or hide the toolbar\nToggle ToolBar", "", true, kHelpGameScreen},
         {kCmdViewStatusBar, "&Status Bar", "Show or hide the status bar\nToggle StatusBar", "", true,
          kHelpGameScreen},
@@ -92,7 +96,7 @@ const std::vector<CMenuInfo>& menuTable() {
         {"&League",
          {kCmdEditLeague, kCmdOpenLeague, kCmdImportSeason, kCmdSchedule, kCmdPlayoffs, kCmdStandings, kCmdLeaders,
           kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs, kCmdPlayoffOdds,
-          kCmdCalibrate}},
+          kCmdCalibrate, kCmdAsPlayed}},
         {"&View", {kCmdViewToolbar, kCmdViewStatusBar}},
         {"&Help", {kCmdHelpFinder, kCmdAppAbout}},
     };

@@ -30,6 +30,7 @@ enum ECommand : int {
     kCmdSimulateDays = 32851,
     kCmdSimulatePlayoffs = 32852,
     kCmdCalibrate = 32853,
+    kCmdAsPlayed = 32854,
     kCmdFidelity = 32860,
     kCmdAppAbout = 57664,
     kCmdAppExit = 57665,

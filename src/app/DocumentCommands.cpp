@@ -28,6 +28,7 @@
 #include "season/TeamScheduleModel.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 
 namespace brellion {
@@ -77,6 +78,12 @@ void CDocumentCommands::registerHandlers() {
                                      [this] { return doc.calibrationEnabled(); },
                                      [this] { return doc.calibrationChecked(); },
                                      [] { return std::string(kGameInProgressReason); }});
+    frame.setHandler(kCmdAsPlayed, {[this] {
+                                        if (!doc.leagueCommandsIgnored()) doc.toggleAsPlayed();
+                                    },
+                                    [this] { return doc.calibrationEnabled(); },
+                                    [this] { return doc.asPlayedChecked(); },
+                                    [] { return std::string(kGameInProgressReason); }});
 }
 
 // Their only enable rule is that no game is in progress.
@@ -112,12 +119,22 @@ void CDocumentCommands::importSeason() {
                                                       QString::fromStdString(doc.dataFolder),
                                                       "Season totals (*.csv);;All files (*)");
     if (path.isEmpty()) return;
+    // The season's own schedule and playoffs are optional: Cancel goes on without.
+    const QString schedule = QFileDialog::getOpenFileName(&frame, "Import Season Statistics: Schedule (Cancel: none)",
+                                                          QFileInfo(path).absolutePath(),
+                                                          "Schedule and results (*.csv);;All files (*)");
+    const QString playoffs =
+        schedule.isEmpty() ? QString()
+                           : QFileDialog::getOpenFileName(&frame, "Import Season Statistics: Playoffs (Cancel: none)",
+                                                          QFileInfo(path).absolutePath(),
+                                                          "Playoff results (*.csv);;All files (*)");
     bool chosen = false;
     const QString name = QInputDialog::getText(&frame, "Import Season Statistics", "League Name", QLineEdit::Normal,
                                                QString::fromStdString(suggestedLeagueName(path.toStdString())),
                                                &chosen);
     if (!chosen) return;
-    if (importSeasonCommand(doc, path.toStdString(), name.toStdString(), ui))
+    if (importSeasonCommand(doc, path.toStdString(), name.toStdString(), ui, schedule.toStdString(),
+                            playoffs.toStdString()))
         CAppSettings(doc.homeFolder).addRecentFile(QString::fromStdString(doc.files().league()));
 }
 

@@ -1,7 +1,7 @@
 #include "cli/cli_command.h"
 
 #include "data/CalibrationFile.h"
-#include "data/LeagueTransaction.h"
+#include "data/league_option.h"
 #include "engine/LeagueCalibration.h"
 
 #include <iomanip>
@@ -66,10 +66,7 @@ void printShow(const CCliContext& context, bool on) {
 }
 
 void setOption(const CCliContext& context, bool on) {
-    readCalibrationOption(context.dataFolder, context.leagueName);  // a damaged file is reported, not silently replaced
-    CLeagueTransaction tx(context.dataFolder, context.leagueName);
-    writeCalibrationOption(tx, on);
-    tx.commit();
+    setLeagueOption(context.dataFolder, context.leagueName, readCalibrationOption, writeCalibrationOption, on);
     if (context.json) return printJson(context, {{"league", context.leagueName}, {"calibration", on}});
     *context.out << "Calibration to league averages is " << (on ? "on" : "off") << " for the league "
                  << context.leagueName << ".\n";

@@ -16,6 +16,8 @@ namespace {
 struct CImportSeasonOptions {
     std::string file;
     std::string alignment;
+    std::string schedule;
+    std::string playoffs;
     int games = 82;
     bool force = false;
     bool classic = false;
@@ -64,6 +66,10 @@ CJson summaryJson(const CCliContext& context, const CSeasonImport& imported) {
             {"teams", teams},
             {"renamed", imported.renamed},
             {"calibration", imported.calibrated},
+            {"asPlayed", imported.calibrated},
+            {"realSchedule", imported.realSchedule},
+            {"realResults", imported.realResults.season.size()},
+            {"realPlayoffResults", imported.realResults.playoffs.size()},
             {"problems", problemsJson(imported.problems)}};
 }
 
@@ -84,6 +90,14 @@ void importSeasonCommand(const CCliContext& context, const CImportSeasonOptions&
     }
     CSeasonImport imported;
     try {
+        if (!options.schedule.empty()) {
+            importOptions.scheduleName = options.schedule;
+            importOptions.scheduleText = readImportFile(options.schedule);
+        }
+        if (!options.playoffs.empty()) {
+            importOptions.playoffsName = options.playoffs;
+            importOptions.playoffsText = readImportFile(options.playoffs);
+        }
         imported = importSeasonFile(options.file, importOptions);
     } catch (const CImportError& error) {
         throw CCliError(error.what());
@@ -96,6 +110,7 @@ void importSeasonCommand(const CCliContext& context, const CImportSeasonOptions&
     out << "League \"" << context.leagueName << "\" imported into " << context.dataFolder << "\n";
     for (const std::string& line : importSummaryLines(imported)) out << line << "\n";
     out << "Calibration to league averages: " << (imported.calibrated ? "on" : "off") << "\n";
+    out << "Play seasons as played: " << (imported.calibrated ? "on" : "off") << "\n";
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
@@ -105,16 +120,24 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->footer(
         "Reads NBA.com totals or a Basketball-Reference \"Totals\" table and writes a complete league\n"
         "named by --league: teams in two conferences of two divisions, rosters of each team's 14\n"
-        "players with most minutes, free agents, ratings and an 82-game schedule. The league's games\n"
-        "use the engine calibrated to the season's own averages unless --classic is given.");
+        "players with most minutes, free agents, ratings and an 82-game schedule (with --schedule the\n"
+        "season's own games on their dates, their results and those of --playoffs kept beside the\n"
+        "league). The league's games use the engine calibrated to the season's own averages unless\n"
+        "--classic is given, and its seasons are played as they were (see as-played).");
     command->add_option("file", options->file, "The season's CSV file")->required();
     command->add_option("--alignment", options->alignment,
                         "JSON with the keys of `league --json`: names, groups, controls, playoffs");
-    command->add_option("--games", options->games, "Games per team in the schedule (1-99)")
-        ->check(CLI::Range(1, 99));
+    CLI::Option* games = command->add_option("--games", options->games, "Games per team in the schedule (1-99)")
+                             ->check(CLI::Range(1, 99));
+    CLI::Option* schedule =
+        command->add_option("--schedule", options->schedule,
+                            "The season's games and results (Basketball-Reference schedule CSV)")
+            ->excludes(games);
+    command->add_option("--playoffs", options->playoffs, "The season's playoff results (the same form)")
+        ->needs(schedule);
     command->add_flag("--force", options->force, "Replace a league of that name");
     command->add_flag("--classic", options->classic,
-                      "Keep the classic engine (no calibration to the season's own averages)");
+                      "Keep the classic engine (no calibration to the season's own averages, not as played)");
     command->callback([&context, options] { importSeasonCommand(context, *options); });
     context.markCreating(command);
 });

@@ -2,6 +2,7 @@
 
 #include "data/LeagueTransaction.h"
 #include "data/file_io.h"
+#include "data/league_option.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,9 +14,7 @@ namespace brellion {
 
 namespace {
 
-CFileError damaged(const std::string& path) {
-    return CFileError(path + ": damaged calibration settings (expected {\"calibration\": true or false})");
-}
+constexpr const char* kKey = "calibration";
 
 std::optional<nlohmann::json> parsedSettings(std::string_view text) {
     try {
@@ -47,17 +46,11 @@ double decodePaceRange(std::string_view text) {
 }  // namespace
 
 bool readCalibrationOption(const std::string& dataFolder, const std::string& leagueName) {
-    const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
-    if (!fileExists(path)) return false;
-    return decodeCalibrationOption(readAll(path), path);
+    return readLeagueOption(CLeagueFiles(dataFolder, leagueName).calibration(), kKey);
 }
 
 bool decodeCalibrationOption(std::string_view text, const std::string& path) {
-    const std::optional<nlohmann::json> settings = parsedSettings(text);
-    if (!settings || !settings->is_object() || !settings->contains("calibration") ||
-        !(*settings)["calibration"].is_boolean())
-        throw damaged(path);
-    return (*settings)["calibration"].get<bool>();
+    return decodeLeagueOption(text, path, kKey);
 }
 
 namespace {

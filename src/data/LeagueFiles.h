@@ -13,6 +13,8 @@ constexpr const char* kLeagueExtension = ".lge";
 constexpr const char* kScheduleExtension = ".sch";
 constexpr const char* kStatisticsExtension = ".sta";
 constexpr const char* kCalibrationExtension = ".cal";  // only there once the option was chosen
+constexpr const char* kRealResultsExtension = ".rea";  // only there for a league imported with its schedule
+constexpr const char* kAsPlayedExtension = ".asp";     // only there once the option was chosen
 
 // The files every league has.
 constexpr std::array<const char*, 4> kLeagueFileExtensions = {kRosterExtension, kLeagueExtension, kScheduleExtension,
@@ -28,6 +30,8 @@ public:
     std::string schedule() const { return withExtension(kScheduleExtension); }
     std::string statistics() const { return withExtension(kStatisticsExtension); }
     std::string calibration() const { return withExtension(kCalibrationExtension); }
+    std::string realResults() const { return withExtension(kRealResultsExtension); }
+    std::string asPlayed() const { return withExtension(kAsPlayedExtension); }
     std::string journal() const { return withExtension(".jnl"); }
     std::string lock() const { return withExtension(".lock"); }
 

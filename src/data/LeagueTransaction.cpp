@@ -43,8 +43,10 @@ constexpr std::size_t kRegionGap = 32;
 constexpr std::size_t kGroupChanges = 256;
 constexpr auto kGroupAge = std::chrono::seconds(1);
 // The calibration settings are JSON (with the estimated statistics of a few hundred
-// players at most); the other files have fixed layouts.
+// players at most), the as-played option one line of it; the other files have fixed layouts.
 constexpr std::size_t kCalibrationFileLimit = 64u << 10;
+// The real results: a line of at most 26 bytes for every slot of the grid and the playoffs.
+constexpr std::size_t kRealResultsFileLimit = 256u << 10;
 // A reset's journal holds whole files; anything far longer is not ours.
 constexpr std::size_t kJournalLimit = 16u << 20;
 
@@ -59,6 +61,7 @@ std::size_t layoutLimit(const std::string& extension) {
     if (extension == kLeagueExtension) return kLeagueFileSize;
     if (extension == kScheduleExtension) return kScheduleFileEnd;
     if (extension == kStatisticsExtension) return kStatisticsFileSize;
+    if (extension == kRealResultsExtension) return kRealResultsFileLimit;
     return kCalibrationFileLimit;
 }
 
@@ -298,7 +301,7 @@ private:
 };
 
 bool knownExtension(const std::string& extension) {
-    return extension == kCalibrationExtension ||
+    return extension == kCalibrationExtension || extension == kRealResultsExtension || extension == kAsPlayedExtension ||
            std::find(kLeagueFileExtensions.begin(), kLeagueFileExtensions.end(), extension) != kLeagueFileExtensions.end();
 }
 

@@ -1,6 +1,8 @@
 #include "document/KovDoc.h"
 
+#include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
+#include "data/league_option.h"
 #include "data/LeagueName.h"
 #include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
@@ -46,19 +48,34 @@ void CKovDoc::toggleStatsAfterGame() {
     showStatsAfterGame = !autoPlay && !showStatsAfterGame;
 }
 
-bool CKovDoc::calibrationChecked() const {
+namespace {
+
+bool optionChecked(CLeagueOptionReader read, const std::string& dataFolder, const std::string& leagueName) {
     try {
-        return readCalibrationOption(dataFolder, leagueName);
+        return read(dataFolder, leagueName);
     } catch (const CFileError&) {
         return false;
     }
 }
 
+void toggleOption(CLeagueOptionReader read, CLeagueOptionWriter write, const std::string& dataFolder,
+                  const std::string& leagueName) {
+    setLeagueOption(dataFolder, leagueName, read, write, !read(dataFolder, leagueName));
+}
+
+}  // namespace
+
+bool CKovDoc::calibrationChecked() const { return optionChecked(readCalibrationOption, dataFolder, leagueName); }
+
 void CKovDoc::toggleCalibration() {
-    const bool on = !readCalibrationOption(dataFolder, leagueName);
-    CLeagueTransaction tx(dataFolder, leagueName);
-    writeCalibrationOption(tx, on);
-    tx.commit();
+    toggleOption(readCalibrationOption, writeCalibrationOption, dataFolder, leagueName);
+    announceChange();
+}
+
+bool CKovDoc::asPlayedChecked() const { return optionChecked(readAsPlayedOption, dataFolder, leagueName); }
+
+void CKovDoc::toggleAsPlayed() {
+    toggleOption(readAsPlayedOption, writeAsPlayedOption, dataFolder, leagueName);
     announceChange();
 }
 

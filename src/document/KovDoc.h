@@ -47,12 +47,16 @@ public:
     // The league's calibration option; a damaged option file shows unchecked.
     bool calibrationChecked() const;
     bool calibrationEnabled() const { return !gameInProgress; }
+    // The league's as-played option; shown as the calibration option is.
+    bool asPlayedChecked() const;
 
     // "S&tats": toggles, but always turns off during auto-play.
     void toggleStatsAfterGame();
     // "Calibrate to League Averages": toggles the league's option in its file
     // (a damaged file is reported, not replaced).
     void toggleCalibration();
+    // "Play Seasons as Played": the same for the as-played option.
+    void toggleAsPlayed();
 
     // "T&ype": the Choose play type dialog, then Select Team for a single team
     // league game. Returns true when the play type was chosen.

@@ -19,14 +19,18 @@ std::string summaryText(const std::string& leagueName, const CSeasonImport& impo
 
 }  // namespace
 
-bool importSeasonCommand(CKovDoc& doc, const std::string& seasonPath, const std::string& leagueName, CPrompt& prompt) {
+bool importSeasonCommand(CKovDoc& doc, const std::string& seasonPath, const std::string& leagueName, CPrompt& prompt,
+                         const std::string& schedulePath, const std::string& playoffsPath) {
     if (auto problem = leagueNameProblem(leagueName)) {
         prompt.message(*problem);
         return false;
     }
     CSeasonImport imported;
     try {
-        imported = importSeasonFile(seasonPath, {});
+        CImportOptions options;
+        if (!schedulePath.empty()) options.scheduleText = readImportFile(options.scheduleName = schedulePath);
+        if (!playoffsPath.empty()) options.playoffsText = readImportFile(options.playoffsName = playoffsPath);
+        imported = importSeasonFile(seasonPath, options);
     } catch (const CImportError& error) {
         prompt.message(error.what());
         return false;

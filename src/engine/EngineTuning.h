@@ -12,6 +12,11 @@ struct CEngineTuning {
     // The rotation plans with each player's share of his team's real minutes
     // (of 240 a game) instead of his minutes per game played.
     bool minutesFromShare = false;
+    // The season as it was played: each player appears in at most his real
+    // games, missing the others in runs as injuries do, and plans his minutes
+    // per game played (the rotation fills 240 from those available). In-game
+    // injuries are off, the real absences stand for them.
+    bool asPlayed = false;
     // Seconds a possession takes: the matchup's value times paceScale, kept within the limits.
     double paceScale = 1.0;
     // The matchups' pace events (matchupPaceEvents) count this share of their

@@ -9,6 +9,7 @@
 #include "engine/LeagueCalibration.h"
 #include "engine/SelectTeamsModel.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace brellion {
@@ -33,7 +34,8 @@ void CGameContext::computeLeagueAverages() {
 }
 
 void CGameContext::refreshTuning() {
-    const std::string stamp = fileStamp(files().roster()) + fileStamp(files().calibration());
+    const std::string stamp =
+        fileStamp(files().roster()) + fileStamp(files().calibration()) + fileStamp(files().asPlayed());
     if (stamp == tunedFor) return;
     tuning = leaguePlayTuning(dataFolder, leagueName);
     tunedFor = stamp;
@@ -76,13 +78,26 @@ void CGameContext::loadGameTeams() {
     const CGameTeamsData data = readGameTeams(dataFolder, leagueName, visitorName, homeName);
     placeGameTeams(game, data, averages, tuning, placedTeams);
     loadGameStatistics();
+    if (tuning.asPlayed && injuriesCountForGame() && playType != EPlayType::Playoff) keepToRealGames();
     dressGameTeams();
+}
+
+void CGameContext::keepToRealGames() {
+    injuriesOn = false;
+    CPerSide<int> scheduled{};
+    for (const ESide side : kBothSides) {
+        const auto& names = game.leagueTeamNames;
+        const auto found = std::find(names.begin(), names.end(), side == ESide::Visitor ? visitorName : homeName);
+        scheduled[side] = found == names.end() ? 0 : scheduledGames(schedule, static_cast<int>(found - names.begin()) + 1);
+    }
+    brellion::keepToRealGames(game, simList, scheduled);
 }
 
 void CGameContext::dressGameTeams(bool injuriesCount) {
     compactTeams(game, injuriesCount);
     if (tuning.supportFromRoster) setDressedSupport(game);
     applyDepthFallback(game);
+    if (tuning.asPlayed) coverEveryPosition(game);
     buildRotations(game, rotation);
 }
 

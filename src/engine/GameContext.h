@@ -96,6 +96,10 @@ public:
 private:
     std::string tunedFor;  // what the tuning was derived from: the files' names, sizes and times
 
+    // A season game of a league played as it was: the real absences stand for
+    // in-game injuries.
+    void keepToRealGames();
+
     void refreshTuning();
 };
 

@@ -131,7 +131,104 @@ void applyTeamDepthFallback(CGame& game, ESide team) {
     }
 }
 
+constexpr int kTeamTotalsRecord[] = {0, 61, 63};
+constexpr int kFewestDressed = 5;  // in CGameStatistics::simList, by side
+
+// Games a player sits out from this one on (0: he plays). A player who missed
+// n real games misses them in about sqrt(n) runs; a run starts with the
+// chance that spreads the runs still to come over the games left.
+int absenceFor(CRandom& random, int realGames, int scheduled, int gamesPlayed, int gamesLeft) {
+    const int mayPlay = realGames - gamesPlayed;
+    if (mayPlay <= 0) return gamesLeft;
+    const int toMiss = gamesLeft - mayPlay;
+    if (toMiss <= 0) return 0;
+    const int seasonMissed = std::max(1, scheduled - realGames);
+    const double runs = std::max(1.0, std::round(std::sqrt(seasonMissed)));
+    const double runLength = seasonMissed / runs;
+    if (random.uni(1.0) * runLength * gamesLeft >= toMiss) return 0;
+    const int length = static_cast<int>(std::lround(runLength * (0.5 + random.uni(1.0))));
+    return std::clamp(length, 1, toMiss);
+}
+
+// The generator of a game's absences, apart from the game's own: game seeds
+// follow each other (gameSeed), and so would the first draws of their
+// generators; mixed, neighbouring games draw unrelated absences.
+CRandom absenceRandom(std::uint32_t gameSeed) {
+    std::uint32_t h = gameSeed;
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return CRandom(h);
+}
+
+bool dressable(const CGame& game, int slot) {
+    return !game.players[slot].isEmpty() && game.players[slot].active == 1 && game.statInjury[slot] == 0;
+}
+
+// A team keeps at least kFewestDressed players: beyond that, those who have
+// played their real games play on.
+void keepSideToRealGames(CGame& game, CGameStatistics& statistics, ESide side, int scheduled, CRandom& random) {
+    const int gamesLeft = scheduled - statistics.simList[kTeamTotalsRecord[static_cast<int>(side)]].games;
+    if (gamesLeft <= 0) return;
+    const int first = firstSlotOf(side);
+    int dressed = 0;
+    for (int slot = first; slot < first + kSlotsPerSide; ++slot) dressed += dressable(game, slot) ? 1 : 0;
+    for (int slot = first; slot < first + kSlotsPerSide; ++slot) {
+        const int record = statistics.recordOfSlot[slot];
+        if (record == 0 || game.players[slot].isEmpty() || game.statInjury[slot] > 0) continue;
+        if (dressable(game, slot) && dressed <= kFewestDressed) continue;
+        CSimPlayer& entry = statistics.simList[record];
+        const int absence = absenceFor(random, game.players[slot].games, scheduled, entry.games, gamesLeft);
+        if (absence == 0) continue;
+        if (dressable(game, slot)) --dressed;
+        entry.statInjury = absence;
+        game.statInjury[slot] = absence;
+    }
+}
+
 }  // namespace
+
+int scheduledGames(const CScheduleGrid& schedule, int team) {
+    int games = 0;
+    for (int m = 0; m < kSeasonMonths; ++m)
+        for (const auto& day : schedule.slots[m])
+            for (const CScheduleSlot& cell : day)
+                if (cell.matchup > 0 && (cell.visitor() == team || cell.home() == team)) ++games;
+    return team > 0 ? games : 0;
+}
+
+void coverEveryPosition(CGame& game) {
+    for (const ESide side : kBothSides) {
+        const int first = firstSlotOf(side);
+        auto startsSomewhere = [&game](int slot) {
+            for (int f = 1; f <= kPositions; ++f)
+                if (depthAt(game.players[slot], f) == 1) return true;
+            return false;
+        };
+        for (int f = 1; f <= kPositions; ++f) {
+            int best = 0;
+            for (int slot = first; slot < first + kDressed && !game.players[slot].isEmpty(); ++slot) {
+                const CPlayer& player = game.players[slot];
+                if (depthAt(player, f) == 1 || listedPosition(player.position) == f) {
+                    best = -1;
+                    break;
+                }
+                const int depth = depthAt(player, f);
+                if (startsSomewhere(slot)) continue;
+                const int bestDepth = best > 0 ? depthAt(game.players[best], f) : 0;
+                if (best == 0 || (depth > 0 && (bestDepth == 0 || depth < bestDepth))) best = slot;
+            }
+            if (best > 0) setDepthAt(game.players[best], f, 1);
+        }
+    }
+}
+
+void keepToRealGames(CGame& game, CGameStatistics& statistics, const CPerSide<int>& scheduled) {
+    CRandom random = absenceRandom(game.random.seed());
+    for (const ESide side : kBothSides) keepSideToRealGames(game, statistics, side, scheduled[side], random);
+}
 
 CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& leagueName,
                              const std::string& visitorName, const std::string& homeName) {

@@ -2,6 +2,7 @@
 
 #include "data/LeagueAverages.h"
 #include "data/RosterFile.h"
+#include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
 #include "engine/EngineTuning.h"
 #include "engine/Game.h"
@@ -67,6 +68,24 @@ void putPlacedTeam(CGame& game, ESide side, const CPlacedTeam& team);
 
 // Takes the injuries of the statistics records matched to slots.
 void applyGameStatistics(CGame& game, const CGameStatistics& statistics);
+
+// A season played as it was, before the teams are dressed: each player with a
+// statistics record who has played his real games sits out the rest of the
+// season; one who has more games left to miss than rest days may start a run
+// of absences, drawn from the game's seed (not its generator) so that a seed
+// replays a season.
+// An absence is an injury of that many games, in the game and in the record
+// (which counts it down as the team plays on). `scheduled`: each side's team's
+// games in the season's schedule.
+void keepToRealGames(CGame& game, CGameStatistics& statistics, const CPerSide<int>& scheduled);
+
+// A season played as it was, once the teams are dressed: a position that no
+// dressed player starts at or is listed at (its players are out) is started by
+// the bench player charted nearest to it, so that the team fields its five.
+void coverEveryPosition(CGame& game);
+
+// The team's games in the season's grid (0 for no team).
+int scheduledGames(const CScheduleGrid& schedule, int team);
 
 // Moves each team's active players (and, when injuries count, only the healthy
 // ones) to its first slots, at most twelve, and empties the rest.

@@ -1,5 +1,6 @@
 #include "engine/LeagueCalibration.h"
 
+#include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/RosterFile.h"
@@ -410,8 +411,13 @@ CEngineTuning leagueDerivedTuning(const std::string& dataFolder, const std::stri
 }
 
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {
-    if (!readCalibrationOption(dataFolder, leagueName)) return CEngineTuning{};
-    return leagueDerivedTuning(dataFolder, leagueName);
+    CEngineTuning tuning =
+        readCalibrationOption(dataFolder, leagueName) ? leagueDerivedTuning(dataFolder, leagueName) : CEngineTuning{};
+    if (readAsPlayedOption(dataFolder, leagueName)) {
+        tuning.asPlayed = true;
+        tuning.minutesFromShare = false;
+    }
+    return tuning;
 }
 
 }  // namespace brellion

@@ -28,7 +28,8 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath, double realPaceR
 CEngineTuning leagueDerivedTuning(const std::string& dataFolder, const std::string& leagueName);
 
 // The tuning the league's games play with: derived from its roster file when
-// the league is calibrated, the classic constants otherwise.
+// the league is calibrated, the classic constants otherwise; with the league's
+// as-played option, its seasons as they were played.
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName);
 
 // The possessions each team has per 48 minutes in the engine's sense (every

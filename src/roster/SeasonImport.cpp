@@ -1,5 +1,6 @@
 #include "roster/SeasonImport.h"
 
+#include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueTransaction.h"
@@ -12,6 +13,7 @@
 #include "roster/player_names.h"
 #include "roster/real_teams.h"
 #include "roster/season_csv_estimates.h"
+#include "roster/schedule_csv.h"
 #include "season/ScheduleMaker.h"
 #include "season/LeagueSetupModel.h"
 
@@ -487,18 +489,54 @@ CScheduleGrid importSchedule(const CLeagueDef& league, int games) {
     return makeSchedule(league, request).grid;
 }
 
+std::vector<CRealScheduleTeam> scheduleTeams(const CSeasonImport& imported, int season) {
+    std::vector<CRealScheduleTeam> teams;
+    for (int t = 1; t <= imported.league.teamCount; ++t) {
+        const CImportedTeam& team = imported.teams[t - 1];
+        CRealScheduleTeam named{t, team.abbreviation, {team.name}};
+        if (const std::optional<CRealTeamSeason> real = realTeamInSeason(team.abbreviation, season))
+            named.names.push_back(real->name);
+        teams.push_back(named);
+    }
+    return teams;
+}
+
+// The real games on their dates, their results kept apart.
+void readRealSchedule(CSeasonImport& imported, const CImportOptions& options, int season) {
+    const std::vector<CRealScheduleTeam> teams = scheduleTeams(imported, season);
+    const std::vector<CRealGame> games = parseScheduleCsv(options.scheduleText, options.scheduleName, teams, season);
+    imported.realSchedule = true;
+    std::array<int, kMaxTeams + 1> gamesOf{};
+    for (const CRealGame& game : games) {
+        imported.schedule.at(game.month, game.day - 1, game.slot - 1).matchup = game.visitor * 100 + game.home;
+        ++gamesOf[game.visitor], ++gamesOf[game.home];
+        if (game.visitorScore > 0) imported.realResults.season.push_back(game);
+    }
+    for (const CRealScheduleTeam& team : teams)
+        if (gamesOf[team.number] > kMaxScheduleGames)
+            throw CImportError(options.scheduleName + ": the " + imported.teams[team.number - 1].name + " play " +
+                               std::to_string(gamesOf[team.number]) + " games; a team plays at most " +
+                               std::to_string(kMaxScheduleGames));
+    if (options.playoffsName.empty()) return;
+    for (const CRealGame& game : parseScheduleCsv(options.playoffsText, options.playoffsName, teams, season))
+        if (game.visitorScore > 0) imported.realResults.playoffs.push_back(game);
+}
+
 // The one place where an imported league reaches the disk. The league file goes
 // last: until it is there, no command takes the league for an existing one.
 // The four files of the new league as one change: all of them, or none.
 void writeLeagueFiles(const std::string& folder, const std::string& leagueName, const std::string& roster,
                       const std::string& league, const std::string& schedule, const std::string& statistics,
-                      const CCalibrationSettings& calibration) {
+                      const CCalibrationSettings& calibration, const CRealResults& realResults) {
     CLeagueTransaction tx(folder, leagueName);
     tx.replace(tx.files().statistics(), statistics);
     tx.replace(tx.files().schedule(), schedule);
     tx.replace(tx.files().roster(), roster);
     tx.replace(tx.files().league(), league);
     writeLeagueCalibration(tx, calibration);
+    // Both options go together: --classic is today's engine exactly.
+    writeAsPlayedOption(tx, calibration.on);
+    writeRealResults(tx, realResults);
     tx.commit();
 }
 
@@ -549,18 +587,23 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
     imported.freeAgents = static_cast<int>(freeAgents.size());
     imported.leftOut = static_cast<int>(pool.size() - freeAgents.size());
     computeTeammateSupport(imported.rosters, imported.league.teamCount);
-    imported.schedule = importSchedule(imported.league, options.games);
+    if (options.scheduleName.empty())
+        imported.schedule = importSchedule(imported.league, options.games);
+    else
+        readRealSchedule(imported, options, season.season);
     return imported;
 }
 
 CSeasonImport importSeasonFile(const std::string& path, const CImportOptions& options) {
-    std::string text;
+    return importSeason(readImportFile(path), path, options);
+}
+
+std::string readImportFile(const std::string& path) {
     try {
-        text = readAll(path);
+        return readAll(path);
     } catch (const CFileError&) {
         throw CImportError(path + ": cannot be read");
     }
-    return importSeason(text, path, options);
 }
 
 std::vector<std::string> importSummaryLines(const CSeasonImport& imported) {
@@ -582,6 +625,10 @@ std::vector<std::string> importSummaryLines(const CSeasonImport& imported) {
     lines.push_back("Playoffs: " + (league.playoffFormat.empty() ? std::string("none") : league.playoffFormat) +
                     "; rounds " + league.roundSeries[0] + ", " + league.roundSeries[1] + ", " +
                     league.roundSeries[2] + ", " + league.roundSeries[3]);
+    if (imported.realSchedule)
+        lines.push_back("Schedule: " + std::to_string(imported.schedule.seasonGames()) + " games on their real dates, " +
+                        std::to_string(imported.realResults.season.size()) + " real results, " +
+                        std::to_string(imported.realResults.playoffs.size()) + " real playoff results");
     lines.push_back("Names made plain ASCII or shortened: " + std::to_string(imported.renamed.size()));
     if (!imported.unknownTeams.empty())
         lines.push_back("Teams no franchise was in " + imported.season + ", named by their abbreviation: " +
@@ -601,7 +648,7 @@ void writeImportedLeague(const std::string& folder, const std::string& leagueNam
     encodeScheduleGrid(schedule, imported.schedule);
     writeLeagueFiles(folder, leagueName, roster, encodeLeague(imported.league), schedule,
                      std::string(kStatisticsFileSize, '\0'),
-                     {imported.calibrated, imported.estimated, imported.realPaceRange});
+                     {imported.calibrated, imported.estimated, imported.realPaceRange}, imported.realResults);
 }
 
 }  // namespace brellion

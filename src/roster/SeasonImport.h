@@ -2,6 +2,7 @@
 
 #include "data/CalibrationFile.h"
 #include "data/LeagueFile.h"
+#include "data/RealResultsFile.h"
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "roster/season_csv.h"
@@ -19,7 +20,14 @@ struct CImportOptions {
     int games = 82;                // per team in the schedule
     std::string alignmentText;     // JSON with the keys `league --json` prints; empty: the real alignment
     std::string alignmentName;     // the alignment file's name, for messages
-    bool calibrated = true;        // the engine calibrated to the season's own averages (false: classic)
+    bool calibrated = true;        // the engine calibrated to the season's own averages and the seasons
+                                   // played as played (false: classic)
+    // Basketball-Reference schedule tables (see schedule_csv.h); without a
+    // schedule one of `games` per team is made, and there are no real results.
+    std::string scheduleText;
+    std::string scheduleName;  // the file's name, for messages; empty: no schedule
+    std::string playoffsText;
+    std::string playoffsName;  // empty: no real playoffs
 };
 
 // One team of the file and what it became.
@@ -47,6 +55,8 @@ struct CSeasonImport {
     bool calibrated = true;             // the league's calibration option as written
     CEstimatedStats estimated;          // of the players kept, the statistics the file did not record
     double realPaceRange = 0.0;         // the range of the teams' real paces over their mean
+    bool realSchedule = false;          // the schedule is the season's own, from a file
+    CRealResults realResults;           // of the schedule files, when given
 };
 
 // Throws CImportError (nothing written anywhere) for a file that cannot make a
@@ -57,12 +67,15 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
 // The same from a file; a file that cannot be read is a CImportError too.
 CSeasonImport importSeasonFile(const std::string& path, const CImportOptions& options);
 
+// A file's bytes for the import; one that cannot be read is a CImportError.
+std::string readImportFile(const std::string& path);
+
 // What was found, for the user to confirm: format, teams, players, problems.
 std::vector<std::string> importSummaryLines(const CSeasonImport& imported);
 
 // Writes the league's four files (roster, league, schedule, blank statistics)
-// and its calibration settings with the estimated statistics, replacing any
-// files of that name.
+// and its own ones (calibration settings with the estimated statistics, as
+// played, real results), replacing any files of that name.
 void writeImportedLeague(const std::string& folder, const std::string& leagueName, const CSeasonImport& imported);
 
 }  // namespace brellion

@@ -45,10 +45,7 @@ constexpr CStatColumn kStatColumns[] = {
 
 constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
 
-struct CRecord {
-    int line = 0;
-    std::vector<std::string> fields;
-};
+using CRecord = CCsvRecord;
 
 // What libcsv hands over, gathered into records with the line each starts on.
 struct CCollector {
@@ -309,13 +306,20 @@ void addImportProblem(std::vector<CImportProblem>& problems, const std::string& 
     if (found->firstRows.size() < CImportProblem::kShownRows) found->firstRows.push_back({line, detail});
 }
 
+std::vector<CCsvRecord> readCsvRecords(std::string_view text, const std::string& fileName) {
+    std::vector<CRecord> records = readRecords(text, fileName);
+    records.erase(std::remove_if(records.begin(), records.end(), isBlank), records.end());
+    return records;
+}
+
+std::string trimmedCsvField(const std::string& field) { return trimmed(field); }
+
 const char* seasonFormatName(ESeasonFormat format) {
     return format == ESeasonFormat::NbaCom ? "NBA.com totals" : "Basketball-Reference totals";
 }
 
 CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName) {
-    std::vector<CRecord> records = readRecords(text, fileName);
-    records.erase(std::remove_if(records.begin(), records.end(), isBlank), records.end());
+    const std::vector<CRecord> records = readCsvRecords(text, fileName);
     if (records.empty()) throw CImportError(fileName + ": the file is empty");
     const CHeader header(records.front(), fileName);
     const CLayout layout = layoutOf(header, fileName, records.front().line);

@@ -67,6 +67,19 @@ struct CSeasonFile {
     std::vector<CImportProblem> problems;
 };
 
+// One line of a CSV file (or several, where a quoted field holds line ends).
+struct CCsvRecord {
+    int line = 0;  // where it starts
+    std::vector<std::string> fields;
+};
+
+// The records of a CSV file (RFC 4180, a UTF-8 byte order mark skipped), blank
+// ones left out. Throws CImportError naming the line of a damaged quote.
+std::vector<CCsvRecord> readCsvRecords(std::string_view text, const std::string& fileName);
+
+// The field without the blanks around it.
+std::string trimmedCsvField(const std::string& field);
+
 // Throws CImportError for a file without a known header, a missing column, a
 // field that is not a number, or a damaged line. Offensive rebounds, steals,
 // blocks and turnovers, which leagues did not always record, may be absent or

@@ -10,6 +10,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "document/KovDoc.h"
+#include "data/AsPlayedFile.h"
 #include "data/Settings.h"
 #include "data/file_io.h"
 #include "support/TempDir.h"
@@ -77,7 +78,8 @@ private Q_SLOTS:
             {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8", "&Fidelity..."},
             {"E&dit/Draft", "&Open/New\tF9", "&Import Season Statistics...", "S&chedule", "&Playoffs",
              "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results", "Simulate to E&nd of Season", "Simulate Da&ys...",
-             "Simulate Playo&ffs", "Playoff Odd&s...", "Calibrate to League A&verages"},
+             "Simulate Playo&ffs", "Playoff Odd&s...", "Calibrate to League A&verages",
+             "Play Seasons as P&layed"},
             {"&Toolbar", "&Status Bar"},
             {"&Help Topics", "&About Brellion..."},
         };
@@ -155,6 +157,18 @@ private Q_SLOTS:
         frame->updateCommandUi();
         QVERIFY(!calibrate->isEnabled());
         QCOMPARE(readAll(home->file("demo.cal")), std::string("damaged"));
+    }
+
+    void asPlayedTogglesTheLeaguesOption() {
+        QAction* asPlayed = frame->commandAction(kCmdAsPlayed);
+        QVERIFY(asPlayed->isCheckable());
+        QVERIFY(!asPlayed->isChecked());
+        asPlayed->trigger();
+        QVERIFY(asPlayed->isChecked());
+        QVERIFY(readAsPlayedOption(home->path(), "demo"));
+        asPlayed->trigger();
+        QVERIFY(!asPlayed->isChecked());
+        QVERIFY(!readAsPlayedOption(home->path(), "demo"));
     }
 
     void openNewFollowsTheGameInProgress() {

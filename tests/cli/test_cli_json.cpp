@@ -53,6 +53,8 @@ std::vector<CJsonCase> jsonCases() {
         {"--seed 42 bench", "", {{"/games", 100}, {"/seed", 42}, {"/checksum", goldenChecksum()}}},
         {"calibration show", "", {{"/league", "demo"}, {"/calibration", false}, {"/constants/1/name", "paceScale"}}},
         {"calibration on", "", {{"/league", "demo"}, {"/calibration", true}}},
+        {"as-played show", "", {{"/league", "demo"}, {"/asPlayed", false}, {"/realResults", 0}}},
+        {"as-played on", "", {{"/league", "demo"}, {"/asPlayed", true}}},
         {"--seed 5 draft", "", {{"/league", "demo"}, {"/allPlayers", true}, {"/log/0", "* Start Round 1 *"}}},
         {"league-setup " + std::string(BRELLION_SOURCE_DIR) + "/tests/fixtures/league_eight.json",
          "",

@@ -44,8 +44,8 @@ void PrintTo(const CChecksumRun& run, std::ostream* out) { *out << run.name; }
 
 // Whole runs pin the recording of results, statistics, standings and playoff
 // series, not only the games: the classic engine on the demo league, the engine
-// calibrated to it, and a real season imported and calibrated to its own
-// averages. A change that alters them changes a value; update its file on purpose.
+// calibrated to it, a real season imported and calibrated to its own averages,
+// and one played as it was, on its real schedule. A change that alters them changes a value; update its file on purpose.
 const std::vector<CChecksumRun>& checksumRuns() {
     static const std::vector<CChecksumRun> runs = {
         {"ClassicDemoSeason", "demo", {"--seed 42 season --to-end --playoffs"}, "season_checksum.txt"},
@@ -56,8 +56,14 @@ const std::vector<CChecksumRun>& checksumRuns() {
         {"Imported2023_24",
          "nba2024",
          {"--league nba2024 import-season " + test::shellQuote(realSeasonFile("player_totals_2023-24.csv")),
-          "--league nba2024 --seed 42 season --games 300"},
+          "--league nba2024 as-played off", "--league nba2024 --seed 42 season --games 300"},
          "import_2023_24_checksum.txt"},
+        {"Imported2018_19AsPlayed",
+         "nba2019",
+         {"--league nba2019 import-season " + test::shellQuote(realSeasonFile("player_totals_2018-19_bbref.csv")) +
+              " --schedule " + test::shellQuote(realSeasonFile("schedule_2018-19.csv")),
+          "--league nba2019 --seed 42 season --games 300"},
+         "import_2018_19_as_played_checksum.txt"},
     };
     return runs;
 }
