@@ -11,6 +11,12 @@ namespace brellion {
 const std::array<const char*, 13> kMonthNames = {"Oct", "Nov", "Dec", "Jan", "Feb", "Mar", "Apr",
                                                  "May", "Jun", "Jul", "Aug", "Sep", "Post"};
 
+int seasonMonthDays(int month, bool leapYear) {
+    constexpr int kFebruary = 4;
+    constexpr std::array<int, kSeasonMonths> kLengths = {31, 30, 31, 31, 28, 31, 30, 31, 30, 31, 31, 30};
+    return kLengths[month] + (month == kFebruary && leapYear ? 1 : 0);
+}
+
 namespace {
 
 constexpr std::size_t kGameDaysOffset = 72046;

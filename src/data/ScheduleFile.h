@@ -25,6 +25,10 @@ constexpr int kDaySlots = 16;
 
 extern const std::array<const char*, 13> kMonthNames;  // "Oct" .. "Sep", "Post"
 
+// The calendar days of season month 0 (Oct) .. 11 (Sep): the grid has 31 of
+// every month, a real season's games fall on these; February has 29 in a leap year.
+int seasonMonthDays(int month, bool leapYear = false);
+
 struct CScheduleSlot {
     int matchup = 0;  // visitor * 100 + home; 0 = empty
     int result = 0;   // visitor score * 1000 + home score; 0 = not played

@@ -17,7 +17,6 @@ namespace brellion {
 namespace {
 
 constexpr int kJanuaryIndex = 3;  // of kMonthNames
-constexpr int kFebruaryIndex = 4;
 
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -26,12 +25,6 @@ std::string lowered(std::string text) {
 }
 
 bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-// Days of season month 0 (Oct) .. 11 (Sep) in the given calendar year.
-int monthLength(int month, int year) {
-    constexpr std::array<int, kSeasonMonths> kLengths = {31, 30, 31, 31, 28, 31, 30, 31, 30, 31, 31, 30};
-    return kLengths[month] + (month == kFebruaryIndex && leapYear(year) ? 1 : 0);
-}
 
 struct CDate {
     int month = 0;  // 0 = Oct
@@ -59,7 +52,7 @@ std::optional<CDate> parseDate(const std::string& text) {
 
 bool inSeason(const CDate& date, int season) {
     const int year = season + (date.month >= kJanuaryIndex ? 1 : 0);
-    return date.year == year && date.day >= 1 && date.day <= monthLength(date.month, year);
+    return date.year == year && date.day >= 1 && date.day <= seasonMonthDays(date.month, leapYear(year));
 }
 
 bool endsWith(const std::string& text, const std::string& end) {

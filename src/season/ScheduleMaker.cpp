@@ -22,7 +22,24 @@ constexpr double kOtherWeight = 2.0;
 template <typename T>
 using CPairTable = std::array<std::array<T, kMaxTeams + 1>, kMaxTeams + 1>;
 
-int availableDays(int startMonth) { return (kSeasonMonths - startMonth) * kDays; }
+// A made schedule names no year, so its February has 28 days.
+int availableDays(int startMonth) {
+    int days = 0;
+    for (int m = startMonth; m < kSeasonMonths; ++m) days += seasonMonthDays(m);
+    return days;
+}
+
+// The grid's month and day of the season's day `day` (0 first): the plan
+// counts calendar days, which the grid (31 of every month) lays out with gaps.
+struct CGridDay {
+    int month;
+    int day;
+};
+CGridDay gridDayOf(int startMonth, int day) {
+    int month = startMonth;
+    while (day >= seasonMonthDays(month)) day -= seasonMonthDays(month++);
+    return {month, day};
+}
 
 // Fewest days for n games when nobody plays three days in a row.
 int fewestDaysFor(int games) { return games + (games - 1) / 2; }
@@ -357,7 +374,8 @@ private:
         ++met[a][b], ++met[b][a];
         lastMeeting[a][b] = lastMeeting[b][a] = day;
         ++played[a], ++played[b];
-        grid.at(startMonth + day / kDays, day % kDays, slot).matchup = visitor * 100 + homeTeam;
+        const CGridDay date = gridDayOf(startMonth, day);
+        grid.at(date.month, date.day, slot).matchup = visitor * 100 + homeTeam;
     }
 };
 
@@ -365,7 +383,7 @@ std::string fitProblem(const CScheduleRequest& request) {
     char text[160];
     std::snprintf(text, sizeof text, "A season of %d games per team does not fit between %s and %s.",
                   request.gamesPerTeam, gridDayName(request.startMonth, 0).c_str(),
-                  gridDayName(kSeasonMonths - 1, kDays - 1).c_str());
+                  gridDayName(kSeasonMonths - 1, seasonMonthDays(kSeasonMonths - 1) - 1).c_str());
     return text;
 }
 

@@ -143,7 +143,7 @@ TEST_F(CliScheduleTest, RefusalsLeaveTheScheduleAlone) {
         {"schedule make --games 10 --start-month June",
          "Unknown month \"June\": use one of Oct, Nov, Dec, Jan, Feb, Mar, Apr, May, Jun, Jul, Aug, Sep."},
         {"schedule make --games 82 --start-month Sep",
-         "A season of 82 games per team does not fit between Sep1 and Sep31."},
+         "A season of 82 games per team does not fit between Sep1 and Sep30."},
     };
     const std::string before = readAll(schedulePath());
     for (const auto& refusal : refusals) {

@@ -37,18 +37,27 @@ struct CMakerCase {
 class ScheduleMakerGuarantees : public ::testing::TestWithParam<CMakerCase> {};
 
 struct CGameOnDay {
-    int day;  // counted from Oct1
+    int day;  // calendar days from Oct1
     int visitor;
     int home;
 };
 
+int calendarDaysBefore(int month) {
+    int days = 0;
+    for (int m = 0; m < month; ++m) days += seasonMonthDays(m);
+    return days;
+}
+
+// Every game on a day of the calendar (no Nov31, no Feb29 of an unnamed year).
 std::vector<CGameOnDay> gamesOf(const CScheduleGrid& grid) {
     std::vector<CGameOnDay> games;
     for (int m = 0; m < kSeasonMonths; ++m)
         for (int d = 0; d < kDays; ++d)
             for (int s = 0; s < kDaySlots; ++s) {
                 const CScheduleSlot& slot = grid.at(m, d, s);
-                if (slot.matchup > 0) games.push_back({m * kDays + d, slot.visitor(), slot.home()});
+                if (slot.matchup == 0) continue;
+                EXPECT_LT(d, seasonMonthDays(m)) << kMonthNames[m] << " " << d + 1;
+                games.push_back({calendarDaysBefore(m) + d, slot.visitor(), slot.home()});
                 EXPECT_EQ(slot.result, 0);
             }
     return games;
@@ -95,7 +104,7 @@ TEST_P(ScheduleMakerGuarantees, HoldOnEveryLeague) {
 
     // Days: from the first of the start month, no team twice a day or three days
     // in a row, at most 16 games a day.
-    EXPECT_EQ(games.front().day, c.startMonth * kDays);
+    EXPECT_EQ(games.front().day, calendarDaysBefore(c.startMonth));
     EXPECT_EQ(made.first.month, c.startMonth);
     EXPECT_EQ(made.first.day, 0);
     for (const auto& [teamDay, count] : perTeamDay) {
@@ -175,8 +184,8 @@ TEST(ScheduleMaker, RefusesWhatCannotBeMade) {
         {{4, 0, 0, 0}, {0, 0, 1}, "The number of games per team must be between 1 and 99."},
         {{4, 0, 0, 0}, {100, 0, 1}, "The number of games per team must be between 1 and 99."},
         {{4, 0, 0, 0}, {10, 12, 1}, "The season must start in one of the months Oct to Sep."},
-        {{4, 0, 0, 0}, {82, 11, 1}, "A season of 82 games per team does not fit between Sep1 and Sep31."},
-        {{2, 0, 0, 0}, {99, 8, 1}, "A season of 99 games per team does not fit between Jun1 and Sep31."},
+        {{4, 0, 0, 0}, {82, 11, 1}, "A season of 82 games per team does not fit between Sep1 and Sep30."},
+        {{2, 0, 0, 0}, {99, 8, 1}, "A season of 99 games per team does not fit between Jun1 and Sep30."},
     };
     for (const auto& refusal : refusals) {
         const CLeagueDef league = leagueOfDivisions(refusal.divisions);
@@ -186,7 +195,7 @@ TEST(ScheduleMaker, RefusesWhatCannotBeMade) {
 }
 
 TEST(ScheduleMaker, FillsTheShortestSeasonThatFits) {
-    // Two teams, 20 games, from Sep: 20 games need 29 of its 31 days.
+    // Two teams, 20 games, from Sep: 20 games need 29 of its 30 days.
     const CMadeSchedule made = makeSchedule(leagueOfDivisions({2, 0, 0, 0}), {20, 11, 3});
     EXPECT_EQ(made.games[1], 20);
     EXPECT_EQ(made.last.month, 11);
