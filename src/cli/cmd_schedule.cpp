@@ -1,5 +1,7 @@
 #include "cli/cli_command.h"
+#include "data/Archive.h"
 #include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
 #include "data/ScheduleFile.h"
 #include "data/file_io.h"
 #include "season/ScheduleMaker.h"
@@ -134,7 +136,11 @@ void makeSeason(const CCliContext& context, const CMakeOptions& options) {
     } catch (const CScheduleError& e) {
         throw CCliError(e.what());
     }
-    writeScheduleGrid(context.dataFolder, context.leagueName, made.grid, true);
+    // A new schedule has no game played: the archive's season goes with the old one's results.
+    CLeagueTransaction tx(context.dataFolder, context.leagueName);
+    writeScheduleGrid(tx, made.grid, true);
+    tx.archive(archiveClearSeasonOperation());
+    tx.commit();
     printMade(context, def, made, options.games);
 }
 

@@ -13,6 +13,7 @@ constexpr const char* kLeagueExtension = ".lge";
 constexpr const char* kScheduleExtension = ".sch";
 constexpr const char* kStatisticsExtension = ".sta";
 constexpr const char* kCalibrationExtension = ".cal";  // only there once the option was chosen
+constexpr const char* kArchiveExtension = ".db";        // the game archive, a SQLite database
 
 // The files every league has.
 constexpr std::array<const char*, 4> kLeagueFileExtensions = {kRosterExtension, kLeagueExtension, kScheduleExtension,
@@ -28,6 +29,7 @@ public:
     std::string schedule() const { return withExtension(kScheduleExtension); }
     std::string statistics() const { return withExtension(kStatisticsExtension); }
     std::string calibration() const { return withExtension(kCalibrationExtension); }
+    std::string archive() const { return withExtension(kArchiveExtension); }
     std::string journal() const { return withExtension(".jnl"); }
     std::string lock() const { return withExtension(".lock"); }
 

@@ -1,5 +1,6 @@
 #include "roster/SeasonImport.h"
 
+#include "data/Archive.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueTransaction.h"
@@ -463,6 +464,7 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
     tx.replace(tx.files().roster(), roster);
     tx.replace(tx.files().league(), league);
     writeCalibrationOption(tx, calibrated);
+    tx.archive(archiveClearSeasonOperation());
     tx.commit();
 }
 

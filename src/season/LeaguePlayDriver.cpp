@@ -160,9 +160,9 @@ void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, i
 }
 
 std::optional<std::string> CLeaguePlayDriver::recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
-                                                         int homeScore) {
+                                                         int homeScore, const CGameScreen& screen) {
     const std::unique_ptr<CLeagueWriteLock> hold = std::move(gameHold);
-    return recordFinishedGame(doc, cell, visitorScore, homeScore);
+    return recordFinishedGame(doc, cell, visitorScore, homeScore, screen);
 }
 
 }  // namespace brellion

@@ -29,7 +29,7 @@ public:
 
     bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) override;
     std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
-                                          int homeScore) override;
+                                          int homeScore, const CGameScreen& screen) override;
     void leaveGame() override { gameHold.reset(); }
 
 private:

@@ -226,7 +226,7 @@ TEST_F(LeagueDriverTest, APlayoffGameIsRecordedWithTheSeriesAdvanced) {
     const CGridPosition first = cell;
     cell = {};
 
-    driver.recordGame(*doc, cell, 88, 97);
+    driver.recordGame(*doc, cell, 88, 97, CGameScreen{});
     EXPECT_TRUE(sameCell(cell, first));
     const CPlayoffGame game = readPlayoffArea(folder.path(), "fix")->games[first.day][first.slot];
     EXPECT_EQ(name(game.visitor), doc->visitorName);
@@ -246,14 +246,14 @@ TEST_F(LeagueDriverTest, AGameOfOtherTeamsThanThePlayoffsNextIsNotRecorded) {
     const std::string before = readAll(folder.file("fix.sch"));
     std::swap(doc->visitorName, doc->homeName);
 
-    driver.recordGame(*doc, cell, 88, 97);
+    driver.recordGame(*doc, cell, 88, 97, CGameScreen{});
     EXPECT_EQ(readAll(folder.file("fix.sch")), before);
 }
 
 TEST_F(LeagueDriverTest, OverPlayoffsFallBackToAnExhibitionOfTeamsOneAndTwo) {
     ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     int games = 0;
-    while (find() && games++ < 100) driver.recordGame(*doc, cell, 90, 100 + games % 3);
+    while (find() && games++ < 100) driver.recordGame(*doc, cell, 90, 100 + games % 3, CGameScreen{});
 
     ASSERT_TRUE(loadPlayoffs(folder.path(), "fix")->champion.has_value());
     EXPECT_EQ(doc->playType, EPlayType::Exhibition);
