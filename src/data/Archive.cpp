@@ -575,6 +575,12 @@ std::optional<std::string> archiveProblem(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<std::string> archiveOffWarning(const std::string& path) {
+    const std::optional<std::string> problem = archiveProblem(path);
+    if (!problem) return std::nullopt;
+    return *problem + "; games are not archived and the file is left as it is";
+}
+
 void applyArchiveOperations(const std::string& path, const std::vector<std::string>& operations, bool synced) {
     if (operations.empty() || (fileExists(path) && ::access(path.c_str(), W_OK) != 0)) return;
     CConnection connection;

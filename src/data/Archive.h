@@ -97,6 +97,10 @@ bool validArchiveOperation(std::string_view operation);
 // is usable or missing (it is created when first written).
 std::optional<std::string> archiveProblem(const std::string& path);
 
+// What the user is told before a change of a league whose archive is
+// unusable: the games are played and recorded, but not archived.
+std::optional<std::string> archiveOffWarning(const std::string& path);
+
 // The operations in order as one SQLite transaction, creating the archive when
 // missing; `synced`: durable when it returns. An unusable archive (see
 // archiveProblem) is left as it is and nothing is archived; a failing write

@@ -85,8 +85,9 @@ bool withinLayout(const CJournalChange& change) {
 // whole run), BRELLION_FAIL_AT_WRITE=N makes that step fail as on a full disk
 // (a write) or a failing one (a flush). BRELLION_WRITE_LOG=FILE appends every
 // write, truncation and removal to FILE in order, with a mark after each change
-// is committed ("C") and each time changes become durable ("D"), so that a
-// test can rebuild what a power cut would leave.
+// is committed ("C") and each time changes become durable ("D"), and each
+// operation of an archive transaction ("A") once it is committed ("E"), so
+// that a test can rebuild what a power cut would leave.
 int writeStepsUntil(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? std::atoi(value) : 0;
@@ -106,12 +107,13 @@ int beforeStep(EStep kind) {
     return kind == EStep::Write ? ENOSPC : EIO;
 }
 
-// "W path offset size\n" and the bytes, "T path size\n", "U path\n", "C\n", "D\n".
+// "W path offset size\n" and the bytes, "T path size\n", "U path\n", "C\n", "D\n",
+// "A path 0 size\n" and the operation, "E\n".
 void logStep(char op, const std::string& path = {}, long long offset = 0, std::string_view bytes = {}) {
     static const char* const logPath = std::getenv("BRELLION_WRITE_LOG");
     if (!logPath) return;
     char numbers[48] = "";
-    if (op == 'W') std::snprintf(numbers, sizeof numbers, " %lld %zu", offset, bytes.size());
+    if (op == 'W' || op == 'A') std::snprintf(numbers, sizeof numbers, " %lld %zu", offset, bytes.size());
     if (op == 'T') std::snprintf(numbers, sizeof numbers, " %lld", offset);
     std::string entry(1, op);
     if (!path.empty()) entry.append(1, ' ').append(path);
@@ -476,6 +478,8 @@ void applyChange(const std::string& path, const CJournalChange& change) {
 void archiveChanges(const std::string& path, const std::vector<std::string>& operations, bool synced) {
     if (const int injected = beforeStep(EStep::Write)) failOn("Cannot write", path, injected);
     applyArchiveOperations(path, operations, synced);
+    for (const std::string& operation : operations) logStep('A', path, 0, operation);
+    logStep('E');
 }
 
 // What every journal goes through once it is complete and on disk: its changes
