@@ -1,4 +1,5 @@
 #include "cli/cli_command.h"
+#include "cli/season_cli.h"
 
 #include "engine/HeadlessGame.h"
 #include "engine/SelectTeamModel.h"
@@ -61,12 +62,6 @@ void printText(std::ostream& out, const std::vector<CStepRecord>& steps, const C
     }
 }
 
-CJson boxJson(const std::string& name, int slot, const CBoxLine& b) {
-    return CJson{{"slot", slot}, {"name", name}, {"gameInjury", b.gameInjury}, {"secondsPlayed", b.secondsPlayed},
-                 {"fgm2", b.fgm2}, {"fga2", b.fga2}, {"ftm", b.ftm}, {"fta", b.fta}, {"fgm3", b.fgm3},
-                 {"fga3", b.fga3}, {"orb", b.orb}, {"drb", b.drb}, {"ast", b.ast}, {"stl", b.stl},
-                 {"tov", b.tov}, {"blk", b.blk}, {"pf", b.pf}, {"energy", b.energy}};
-}
 
 // A side's box lines, its team line (named after the team) last.
 CJson sideJson(const CGameContext& context, ESide team) {
@@ -74,7 +69,7 @@ CJson sideJson(const CGameContext& context, ESide team) {
     for (const int slot : boxSlots(context.game, team)) {
         const std::string& name = slot == teamLineSlot(team) ? (team == ESide::Visitor ? context.visitorName : context.homeName)
                                                              : context.game.players[slot].name;
-        side.push_back(boxJson(name, slot, context.game.box[slot]));
+        side.push_back(boxLineJson(name, slot, context.game.box[slot]));
     }
     return side;
 }
@@ -130,5 +125,12 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
 });
 
 }  // namespace
+
+CJson boxLineJson(const std::string& name, int slot, const CBoxLine& b) {
+    return CJson{{"slot", slot}, {"name", name}, {"gameInjury", b.gameInjury}, {"secondsPlayed", b.secondsPlayed},
+                 {"fgm2", b.fgm2}, {"fga2", b.fga2}, {"ftm", b.ftm}, {"fta", b.fta}, {"fgm3", b.fgm3},
+                 {"fga3", b.fga3}, {"orb", b.orb}, {"drb", b.drb}, {"ast", b.ast}, {"stl", b.stl},
+                 {"tov", b.tov}, {"blk", b.blk}, {"pf", b.pf}, {"energy", b.energy}};
+}
 
 }  // namespace brellion::cli
