@@ -387,10 +387,6 @@ long long currentSeasonOf(sqlite3* db, const std::string& path) {
     return pragmaNumber(db, path, "SELECT value FROM meta WHERE key='current_season'");
 }
 
-long long leagueGameId(long long season, const CGridPosition& cell) {
-    return season * kSeasonIds + cell.month * 10000 + cell.day * 100 + cell.slot;
-}
-
 // The rosters each archive of this process is known to hold, by path: read
 // once, then grown with every commit. Rosters are never removed, so an entry
 // can only be missing, which costs a game's operation the records themselves.
@@ -474,7 +470,7 @@ void applyOperation(CArchiveWriter& writer, const std::string& operation) {
         return;
     }
     if (const std::optional<COperationGame> game = decodeGame(operation))
-        writer.store(leagueGameId(writer.seasonNumber(), game->cell), *game);
+        writer.store(archivedGameId(static_cast<int>(writer.seasonNumber()), game->cell), *game);
 }
 
 // A game row as kGameColumns lists it.
@@ -511,6 +507,10 @@ std::string quotedName(const std::string& name) {
 }
 
 }  // namespace
+
+long long archivedGameId(int season, const CGridPosition& cell) {
+    return season * kSeasonIds + cell.month * 10000 + cell.day * 100 + cell.slot;
+}
 
 unsigned long long rosterHash(const std::string& records) {
     CChecksum sum;

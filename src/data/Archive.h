@@ -80,6 +80,10 @@ struct CArchivedPlayerGame {
     CArchivedLine line;
 };
 
+// The number the archive gives a season's or its playoffs' game: from its
+// season and cell, so a game stored again keeps it.
+long long archivedGameId(int season, const CGridPosition& cell);
+
 // The checksum that keeps a side's roster records in the archive.
 unsigned long long rosterHash(const std::string& records);
 // Whether the archive holds those records already: a game's operation then

@@ -56,6 +56,11 @@ void addLine(CBoxLine& sum, const CBoxLine& line) {
         sum.*count += line.*count;
 }
 
+void countIn(CGameLogSplit& split, const CBoxLine& line) {
+    ++split.games;
+    addLine(split.totals, line);
+}
+
 CGameLogSplit& splitNamed(std::vector<CGameLogSplit>& splits, const std::string& name) {
     const auto found =
         std::find_if(splits.begin(), splits.end(), [&name](const CGameLogSplit& split) { return split.name == name; });
@@ -113,6 +118,13 @@ std::optional<CBoxScoreModel> openBoxScore(const std::string& archivePath, long 
     return CBoxScoreModel(*game);
 }
 
+std::optional<CBoxScoreModel> openArchivedGame(const std::string& archivePath, const CGridPosition& cell) {
+    const CArchive archive(archivePath);
+    const std::optional<CArchivedGame> game = archive.game(archivedGameId(archive.currentSeason(), cell));
+    if (!game) return std::nullopt;
+    return CBoxScoreModel(*game);
+}
+
 CGameLogModel::CGameLogModel(const CArchive& archive, const std::string& name, bool team) : name(name), team(team) {
     if (team) {
         for (const CArchivedGame& game : archive.teamGames(name))
@@ -122,14 +134,9 @@ CGameLogModel::CGameLogModel(const CArchive& archive, const std::string& name, b
     for (const CArchivedPlayerGame& played : archive.playerGames(name)) {
         CGameLogEntry entry = entryOf(played.game, played.side);
         entry.line = played.line.line;
-        for (CGameLogSplit* split : {&splitNamed(splits, entry.home ? "Home" : "Away"),
-                                     played.game.kind == EArchivedKind::Exhibition
-                                         ? nullptr
-                                         : &splitNamed(splits, kMonthNames[played.game.cell.month])}) {
-            if (!split) continue;
-            ++split->games;
-            addLine(split->totals, *entry.line);
-        }
+        countIn(splitNamed(splits, entry.home ? "Home" : "Away"), *entry.line);
+        if (played.game.kind != EArchivedKind::Exhibition)
+            countIn(splitNamed(splits, kMonthNames[played.game.cell.month]), *entry.line);
         entries.push_back(std::move(entry));
     }
     // Home and away first, then the months in the season's order as they came.

@@ -44,6 +44,10 @@ public:
 // CArchiveError for an unusable archive.
 std::optional<CBoxScoreModel> openBoxScore(const std::string& archivePath, long long id);
 
+// The box score of the current season's game on `cell` (playoffs: kPostMonth,
+// game-day, series slot); none when it is not archived.
+std::optional<CBoxScoreModel> openArchivedGame(const std::string& archivePath, const CGridPosition& cell);
+
 // One game of a log.
 struct CGameLogEntry {
     long long id = 0;
