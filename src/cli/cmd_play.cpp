@@ -1,9 +1,11 @@
 #include "cli/cli_command.h"
 #include "cli/season_cli.h"
+#include "data/Archive.h"
 
 #include "engine/HeadlessGame.h"
 #include "engine/SelectTeamModel.h"
 #include "engine/GameStatsModel.h"
+#include "season/GameArchive.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,6 +21,7 @@ struct CPlayOptions {
     std::string visitor;
     std::string home;
     bool noHomeCourt = false;
+    bool archive = false;
 };
 
 struct CStepRecord {
@@ -109,10 +112,18 @@ void runPlay(CCliContext& context, const CPlayOptions& options) {
                              c.screen.playText});
         });
     if (result.refusal) throw CCliError(*result.refusal);
-    if (context.json)
-        printJson(context, gameJson(steps, game->context, result, seed));
-    else
+    std::optional<long long> archived;
+    if (options.archive)
+        archived = archiveExhibition(context.files().archive(),
+                                     archivedGameOf(game->context, {}, result.score, game->controller.screen));
+    if (context.json) {
+        CJson json = gameJson(steps, game->context, result, seed);
+        if (archived) json["archived"] = *archived;
+        printJson(context, json);
+    } else {
         printText(*context.out, steps, game->context);
+        if (archived) *context.out << "\nArchived as game " << *archived << ".\n";
+    }
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
@@ -121,6 +132,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_option("--visitor", options->visitor, "The visiting team")->required();
     command->add_option("--home", options->home, "The home team")->required();
     command->add_flag("--no-home-court", options->noHomeCourt, "Play without home court advantage");
+    command->add_flag("--archive", options->archive, "Keep the game in the league's archive (boxscore --game ID)");
     command->callback([&context, options] { runPlay(context, *options); });
 });
 

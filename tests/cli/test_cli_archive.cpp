@@ -92,6 +92,21 @@ TEST_F(CliArchiveTest, AGameNotArchivedIsRefusedByName) {
     }
 }
 
+// An exhibition is kept only when asked, and then told again like a league game.
+TEST_F(CliArchiveTest, AnExhibitionIsArchivedOnRequestOnly) {
+    const std::string teams = "play --visitor " + test::shellQuote(league.teamName(1)) + " --home " +
+                              test::shellQuote(league.teamName(2));
+    ASSERT_EQ(run("--seed 6 " + teams).exitCode, 0);
+    EXPECT_FALSE(fileExists(archivePath()));
+    const CJson played = CJson::parse(run("--json --seed 6 " + teams + " --archive").out);
+    const long long id = played.at("archived").get<long long>();
+    const CJson box = CJson::parse(run("--json boxscore --game " + std::to_string(id)).out);
+    EXPECT_EQ(box.at("kind"), "exhibition");
+    EXPECT_EQ(box.at("visitor").at("score"), played.at("score").at("visitor"));
+    EXPECT_EQ(box.at("home").at("score"), played.at("score").at("home"));
+    EXPECT_TRUE(box.at("toldAgain").get<bool>());
+}
+
 // A damaged archive is named, left as it is, and the season goes on without it.
 TEST_F(CliArchiveTest, ADamagedArchiveIsLeftAsItIsWhileTheSeasonIsPlayed) {
     replaceFile(archivePath(), std::string(3000, '\x07'));
