@@ -582,7 +582,12 @@ std::optional<std::string> archiveOffWarning(const std::string& path) {
 }
 
 void applyArchiveOperations(const std::string& path, const std::vector<std::string>& operations, bool synced) {
-    if (operations.empty() || (fileExists(path) && ::access(path.c_str(), W_OK) != 0)) return;
+    const bool exists = fileExists(path);
+    if (exists && ::access(path.c_str(), W_OK) != 0) return;
+    // A missing archive has no season to clear.
+    if (!exists && std::all_of(operations.begin(), operations.end(),
+                               [](const std::string& operation) { return operation == archiveClearSeasonOperation(); }))
+        return;
     CConnection connection;
     try {
         openForWriting(connection, path, synced);
