@@ -4,12 +4,14 @@
 #include "data/byte_codec.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -383,6 +385,43 @@ void openForWriting(CConnection& connection, const std::string& path, bool synce
     execute(connection.db, path, "COMMIT");
 }
 
+// The connection this process writes an archive through, kept between
+// commits while the path names the same file: a season run commits a group a
+// second, and would otherwise open it, read its schema and fill SQLite's page
+// cache again each time.
+struct CWriterCache {
+    std::mutex mutex;
+    std::string path;
+    std::pair<dev_t, ino_t> file{};
+    std::unique_ptr<CConnection> connection;
+
+    // Under the mutex. Throws CArchiveError for a file that cannot be the archive.
+    sqlite3* connectionTo(const std::string& to, bool synced) {
+        if (connection && to == path && identity(to) == file) {
+            execute(connection->db, to, synced ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+            return connection->db;
+        }
+        connection.reset();
+        auto opened = std::make_unique<CConnection>();
+        openForWriting(*opened, to, synced);
+        path = to;
+        file = identity(to);
+        connection = std::move(opened);
+        return connection->db;
+    }
+
+    static std::pair<dev_t, ino_t> identity(const std::string& of) {
+        struct stat status {};
+        if (::stat(of.c_str(), &status) != 0) return {};
+        return {status.st_dev, status.st_ino};
+    }
+};
+
+CWriterCache& writerCache() {
+    static CWriterCache cache;
+    return cache;
+}
+
 long long currentSeasonOf(sqlite3* db, const std::string& path) {
     return pragmaNumber(db, path, "SELECT value FROM meta WHERE key='current_season'");
 }
@@ -588,25 +627,27 @@ void applyArchiveOperations(const std::string& path, const std::vector<std::stri
     if (!exists && std::all_of(operations.begin(), operations.end(),
                                [](const std::string& operation) { return operation == archiveClearSeasonOperation(); }))
         return;
-    CConnection connection;
-    try {
-        openForWriting(connection, path, synced);
-    } catch (const CArchiveError&) {
-        return;  // archiving is off; the league's commands warn about it
-    }
-    execute(connection.db, path, "BEGIN IMMEDIATE");
+    CWriterCache& cache = writerCache();
+    const std::lock_guard<std::mutex> guard(cache.mutex);
     std::vector<unsigned long long> stored;
     try {
-        CArchiveWriter writer(connection.db, path);
-        for (const std::string& operation : operations) applyOperation(writer, operation);
-        stored = writer.rostersStored();
-    } catch (...) {
-        sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
+        sqlite3* db = cache.connectionTo(path, synced);
+        execute(db, path, "BEGIN IMMEDIATE");
+        try {
+            CArchiveWriter writer(db, path);
+            for (const std::string& operation : operations) applyOperation(writer, operation);
+            stored = writer.rostersStored();
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        execute(db, path, "COMMIT");
+    } catch (const CArchiveError&) {
+        cache.connection.reset();
+        return;  // archiving is off; the league's commands warn about it
     }
-    execute(connection.db, path, "COMMIT");
     CKnownRosters& known = knownRosters();
-    const std::lock_guard<std::mutex> guard(known.mutex);
+    const std::lock_guard<std::mutex> rosters(known.mutex);
     const auto found = known.byPath.find(path);
     if (found != known.byPath.end()) found->second.insert(stored.begin(), stored.end());
 }

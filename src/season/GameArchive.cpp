@@ -2,6 +2,7 @@
 
 #include "data/RosterFile.h"
 #include "data/byte_codec.h"
+#include "data/fixed_field.h"
 #include "data/file_io.h"
 #include "engine/GameContext.h"
 #include "engine/GameSetup.h"
@@ -85,9 +86,17 @@ std::string teamRecords(const std::string& rosterPath, const std::string& team) 
     std::string read;
     const std::string* kept = keptFileImage(rosterPath);
     const std::string& image = kept ? *kept : (read = readAllOrBlank(rosterPath, kRosterFileSize));
-    const std::optional<std::size_t> block = findTeamBlockIn(image, team);
-    if (!block || *block + kTeamRecordsSize > image.size()) return {};
-    return image.substr(*block, kTeamRecordsSize);
+    // Where the team's block was last time, checked by its name: a season's
+    // games would otherwise read every team's name twice a game.
+    thread_local std::map<std::string, std::size_t> blocks;
+    std::size_t& block = blocks[team];
+    const std::size_t nameWidth = 32;
+    if (block < nameWidth || block + kTeamRecordsSize > image.size() || readText(image, block - nameWidth, nameWidth) != team) {
+        const std::optional<std::size_t> found = findTeamBlockIn(image, team);
+        if (!found || *found + kTeamRecordsSize > image.size()) return {};
+        block = *found;
+    }
+    return image.substr(block, kTeamRecordsSize);
 }
 
 // A team plays dozens of games with the same records: their checksum is kept
