@@ -397,7 +397,8 @@ struct CWriterCache {
 
     // Under the mutex. Throws CArchiveError for a file that cannot be the archive.
     sqlite3* connectionTo(const std::string& to, bool synced) {
-        if (connection && to == path && identity(to) == file) {
+        // A schema changed since (by another program) is read afresh by a new connection.
+        if (connection && to == path && identity(to) == file && checkedVersion(connection->db, to) == kArchiveVersion) {
             execute(connection->db, to, synced ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
             return connection->db;
         }
