@@ -54,12 +54,6 @@ constexpr std::array<const char*, kArchiveVersion> kSchemaSteps = {
     " json_each(CASE s.side WHEN 1 THEN g.visitor_lines ELSE g.home_lines END) l;",
 };
 
-// The box line's counts in the columns' order after `player`.
-constexpr std::array<int CBoxLine::*, 15> kLineCounts = {
-    &CBoxLine::secondsPlayed, &CBoxLine::fgm2, &CBoxLine::fga2, &CBoxLine::fgm3, &CBoxLine::fga3,
-    &CBoxLine::ftm,           &CBoxLine::fta,  &CBoxLine::orb,  &CBoxLine::drb,  &CBoxLine::ast,
-    &CBoxLine::stl,           &CBoxLine::tov,  &CBoxLine::blk,  &CBoxLine::pf,   &CBoxLine::gameInjury,
-};
 
 
 // "28 31 25 20": a side's points by period, as the games table keeps them.
@@ -114,7 +108,7 @@ std::string linesText(const std::vector<CArchivedLine>& lines) {
             }
         }
         text += '"';
-        for (const auto count : kLineCounts) {
+        for (const auto count : kArchivedCounts) {
             text += ',';
             appendNumber(text, line.line.*count);
         }
@@ -135,7 +129,7 @@ public:
         do {
             CArchivedLine line;
             if (!take('[') || !number(line.slot) || !take(',') || !name(line.line.name)) return std::nullopt;
-            for (const auto count : kLineCounts)
+            for (const auto count : kArchivedCounts)
                 if (!take(',') || !number(line.line.*count)) return std::nullopt;
             if (!take(']')) return std::nullopt;
             lines.push_back(std::move(line));
@@ -224,16 +218,16 @@ void writeLines(CByteWriter& out, const std::vector<CArchivedLine>& lines) {
     for (const CArchivedLine& line : lines) {
         out.number(line.slot);
         out.text(line.line.name);
-        for (const auto count : kLineCounts) out.number(line.line.*count);
+        for (const auto count : kArchivedCounts) out.number(line.line.*count);
     }
 }
 
 std::vector<CArchivedLine> readLines(CByteReader& in) {
-    std::vector<CArchivedLine> lines(static_cast<std::size_t>(in.count(kLineCounts.size() + 2)));
+    std::vector<CArchivedLine> lines(static_cast<std::size_t>(in.count(kArchivedCounts.size() + 2)));
     for (CArchivedLine& line : lines) {
         line.slot = static_cast<int>(in.number());
         line.line.name = in.text();
-        for (const auto count : kLineCounts) line.line.*count = static_cast<int>(in.number());
+        for (const auto count : kArchivedCounts) line.line.*count = static_cast<int>(in.number());
     }
     return lines;
 }
@@ -423,6 +417,8 @@ CWriterCache& writerCache() {
     return cache;
 }
 
+bool unwritable(const std::string& path) { return ::access(path.c_str(), W_OK) != 0; }
+
 long long currentSeasonOf(sqlite3* db, const std::string& path) {
     return pragmaNumber(db, path, "SELECT value FROM meta WHERE key='current_season'");
 }
@@ -604,7 +600,7 @@ bool validArchiveOperation(std::string_view operation) {
 
 std::optional<std::string> archiveProblem(const std::string& path) {
     if (!fileExists(path)) return std::nullopt;
-    if (::access(path.c_str(), W_OK) != 0) return "The game archive " + path + " cannot be written";
+    if (unwritable(path)) return "The game archive " + path + " cannot be written";
     try {
         const CArchive archive(path);
     } catch (const CArchiveError& error) {
@@ -623,7 +619,7 @@ std::optional<std::string> archiveOffWarning(const std::string& path) {
 
 void applyArchiveOperations(const std::string& path, const std::vector<std::string>& operations, bool synced) {
     const bool exists = fileExists(path);
-    if (exists && ::access(path.c_str(), W_OK) != 0) return;
+    if (exists && unwritable(path)) return;
     // A missing archive has no season to clear.
     if (!exists && std::all_of(operations.begin(), operations.end(),
                                [](const std::string& operation) { return operation == archiveClearSeasonOperation(); }))

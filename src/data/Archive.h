@@ -38,6 +38,13 @@ public:
 
 enum class EArchivedKind { Season = 0, Playoff = 1, Exhibition = 2 };
 
+// A box line's counts in the order of the archive's columns after `player`.
+constexpr std::array<int CBoxLine::*, 15> kArchivedCounts = {
+    &CBoxLine::secondsPlayed, &CBoxLine::fgm2, &CBoxLine::fga2, &CBoxLine::fgm3, &CBoxLine::fga3,
+    &CBoxLine::ftm,           &CBoxLine::fta,  &CBoxLine::orb,  &CBoxLine::drb,  &CBoxLine::ast,
+    &CBoxLine::stl,           &CBoxLine::tov,  &CBoxLine::blk,  &CBoxLine::pf,   &CBoxLine::gameInjury,
+};
+
 // One box-score line of an archived game: game slot 1..14 of its side, 15 the
 // team line (named after the team).
 struct CArchivedLine {

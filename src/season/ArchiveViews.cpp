@@ -50,10 +50,7 @@ std::vector<std::string> playLines(const std::vector<CToldStep>& steps) {
 }
 
 void addLine(CBoxLine& sum, const CBoxLine& line) {
-    for (const auto count : {&CBoxLine::secondsPlayed, &CBoxLine::fgm2, &CBoxLine::fga2, &CBoxLine::ftm,
-                             &CBoxLine::fta, &CBoxLine::fgm3, &CBoxLine::fga3, &CBoxLine::orb, &CBoxLine::drb,
-                             &CBoxLine::ast, &CBoxLine::stl, &CBoxLine::tov, &CBoxLine::blk, &CBoxLine::pf})
-        sum.*count += line.*count;
+    for (const auto count : kArchivedCounts) sum.*count += line.*count;
 }
 
 void countIn(CGameLogSplit& split, const CBoxLine& line) {
@@ -73,6 +70,11 @@ CGameLogEntry entryOf(const CArchivedGame& game, int side) {
     const CArchivedSide& other = game.sides[1 - side];
     return CGameLogEntry{game.id,   archivedDateText(game), side == 1,        other.team,
                          own.score, other.score,            game.periods > 4, std::nullopt};
+}
+
+CGameStatsModel gameStatsOf(const CArchivedGame& game) {
+    const CGameBox slots = archivedBox(game);
+    return CGameStatsModel(slots.players, slots.box, game.visitor().team, game.home().team);
 }
 
 std::string opponentText(const CGameLogEntry& entry) {
@@ -98,7 +100,7 @@ CBoxScoreModel::CBoxScoreModel(const CArchivedGame& archived)
     : game(archived),
       title("Game " + std::to_string(archived.id) + ", " + archivedDateText(archived) + ": " + archivedScoreText(archived)),
       lineScore(lineScoreOf(archived)),
-      box(archivedBox(archived).players, archivedBox(archived).box, archived.visitor().team, archived.home().team),
+      box(gameStatsOf(archived)),
       note(kNotReplayed) {
     const std::optional<CToldGame> told = tellArchivedGame(archived);
     if (!told) return;
