@@ -34,6 +34,9 @@ public:
 
 private:
     std::unique_ptr<CLeagueWriteLock> gameHold;
+    std::string archiveChecked;  // the archive whose use was last looked at
+
+    void warnOfUnusableArchive(const CGameContext& doc, CGameUi& ui);
 
     bool chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell);
     bool setUpSeasonGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const;

@@ -2,6 +2,7 @@
 
 #include "engine/GameContext.h"
 #include "data/LeagueFile.h"
+#include "data/LeagueFiles.h"
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
@@ -238,6 +239,18 @@ TEST_F(LeagueDriverTest, APlayoffGameIsRecordedWithTheSeriesAdvanced) {
 
     ASSERT_TRUE(find());
     EXPECT_FALSE(sameCell(cell, first));
+}
+
+// The window says once that the league's games are not archived, and plays them.
+TEST_F(LeagueDriverTest, AnUnusableArchiveIsToldOfAtTheFirstLeagueGameOnly) {
+    const std::string archive = CLeagueFiles(folder.path(), "fix").archive();
+    replaceFile(archive, "not a database, but long enough to be read as one that is damaged: " + std::string(200, '#'));
+    ASSERT_TRUE(find());
+    ASSERT_TRUE(find());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "The game archive " + archive +
+                                  " is damaged (file is not a database); games are not archived and the file is left "
+                                  "as it is.");
 }
 
 TEST_F(LeagueDriverTest, AGameOfOtherTeamsThanThePlayoffsNextIsNotRecorded) {
