@@ -1,5 +1,6 @@
 #include "app/LeagueScheduleDlg.h"
 
+#include "app/BoxScoreDlg.h"
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
 #include "season/LeagueScheduleModel.h"
@@ -96,6 +97,12 @@ void CLeagueScheduleDlg::connectEvents() {
             [this](QListWidgetItem* item) { act([&] { model.clickVisitor(visitors->row(item)); }); });
     connect(homes, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { act([&] { model.clickHome(homes->row(item)); }); });
+    // A played game's score opens its box score from the archive.
+    for (QListWidget* scores : {visitorScores, homeScores})
+        connect(scores, &QListWidget::itemDoubleClicked, this, [this, scores](QListWidgetItem* item) {
+            if (const std::optional<CGridPosition> cell = model.playedGameAt(scores->row(item)))
+                showArchivedGame(this, model.archivePath(), *cell);
+        });
     connect(addToVisitor, &QPushButton::clicked, this, [this] { act([&] { model.pressAddToVisitor(); }); });
     connect(addToHome, &QPushButton::clicked, this, [this] { act([&] { model.pressAddToHome(); }); });
     connect(remove, &QPushButton::clicked, this, [this] { act([&] { model.pressRemove(); }); });

@@ -1,5 +1,6 @@
 #include "app/PlayoffResultsDlg.h"
 
+#include "app/BoxScoreDlg.h"
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
 #include "season/PlayoffResultsModel.h"
@@ -21,6 +22,11 @@ CPlayoffResultsDlg::CPlayoffResultsDlg(QWidget* parent, const CPlayoffResultsMod
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // A line of a played game opens its box score from the archive; the model outlives the dialog.
+    connect(lines, &QListWidget::itemDoubleClicked, this, [this, lines, &model](QListWidgetItem* item) {
+        const std::optional<CGridPosition> cell = model.playedGameAt(lines->row(item));
+        if (cell && !model.archivePath.empty()) showArchivedGame(this, model.archivePath, *cell);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lines);
     layout->addWidget(ok, 0, Qt::AlignRight);

@@ -1,5 +1,6 @@
 #include "app/TeamScheduleDlg.h"
 
+#include "app/BoxScoreDlg.h"
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
 #include "app/LineChart.h"
@@ -39,6 +40,11 @@ CTeamScheduleDlg::CTeamScheduleDlg(QWidget* parent, CTeamScheduleModel& model)
     connect(teams, &QListWidget::currentRowChanged, this, [this](int row) {
         this->model.selectTeam(row);
         refresh();
+    });
+    // A played game opens its box score from the archive.
+    connect(games, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        const std::optional<CGridPosition> cell = this->model.playedGameAt(games->row(item));
+        if (cell && !this->model.archivePath.empty()) showArchivedGame(this, this->model.archivePath, *cell);
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     refresh();

@@ -1,5 +1,6 @@
 #include "cli/cli_command.h"
 
+#include "data/Archive.h"
 #include "data/LeagueFile.h"
 #include "data/LeagueName.h"
 #include "data/LeagueTransaction.h"
@@ -62,6 +63,8 @@ struct CLeagueHold {
         writer = std::make_unique<CLeagueWriteLock>(context.dataFolder, context.leagueName, context.lockWait(),
                                                     hold == CCliContext::EHold::Batch);
         recoverLeague(context.dataFolder, context.leagueName);
+        if (const auto warning = archiveOffWarning(context.files().archive()))
+            *context.err << "brellion-cli: warning: " << *warning << "\n";
     }
 
     // A reader that cannot settle what a dead writer left (a read-only folder)

@@ -1,8 +1,11 @@
 #include "cli/cli_command.h"
+#include "cli/season_cli.h"
+#include "data/Archive.h"
 
 #include "engine/HeadlessGame.h"
 #include "engine/SelectTeamModel.h"
 #include "engine/GameStatsModel.h"
+#include "season/GameArchive.h"
 
 #include <algorithm>
 #include <memory>
@@ -18,6 +21,7 @@ struct CPlayOptions {
     std::string visitor;
     std::string home;
     bool noHomeCourt = false;
+    bool archive = false;
 };
 
 struct CStepRecord {
@@ -61,12 +65,6 @@ void printText(std::ostream& out, const std::vector<CStepRecord>& steps, const C
     }
 }
 
-CJson boxJson(const std::string& name, int slot, const CBoxLine& b) {
-    return CJson{{"slot", slot}, {"name", name}, {"gameInjury", b.gameInjury}, {"secondsPlayed", b.secondsPlayed},
-                 {"fgm2", b.fgm2}, {"fga2", b.fga2}, {"ftm", b.ftm}, {"fta", b.fta}, {"fgm3", b.fgm3},
-                 {"fga3", b.fga3}, {"orb", b.orb}, {"drb", b.drb}, {"ast", b.ast}, {"stl", b.stl},
-                 {"tov", b.tov}, {"blk", b.blk}, {"pf", b.pf}, {"energy", b.energy}};
-}
 
 // A side's box lines, its team line (named after the team) last.
 CJson sideJson(const CGameContext& context, ESide team) {
@@ -74,7 +72,7 @@ CJson sideJson(const CGameContext& context, ESide team) {
     for (const int slot : boxSlots(context.game, team)) {
         const std::string& name = slot == teamLineSlot(team) ? (team == ESide::Visitor ? context.visitorName : context.homeName)
                                                              : context.game.players[slot].name;
-        side.push_back(boxJson(name, slot, context.game.box[slot]));
+        side.push_back(boxLineJson(name, slot, context.game.box[slot]));
     }
     return side;
 }
@@ -114,10 +112,18 @@ void runPlay(CCliContext& context, const CPlayOptions& options) {
                              c.screen.playText});
         });
     if (result.refusal) throw CCliError(*result.refusal);
-    if (context.json)
-        printJson(context, gameJson(steps, game->context, result, seed));
-    else
+    std::optional<long long> archived;
+    if (options.archive)
+        archived = archiveExhibition(context.files().archive(),
+                                     archivedGameOf(game->context, {}, result.score, game->controller.screen));
+    if (context.json) {
+        CJson json = gameJson(steps, game->context, result, seed);
+        if (archived) json["archived"] = *archived;
+        printJson(context, json);
+    } else {
         printText(*context.out, steps, game->context);
+        if (archived) *context.out << "\nArchived as game " << *archived << ".\n";
+    }
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
@@ -126,9 +132,17 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_option("--visitor", options->visitor, "The visiting team")->required();
     command->add_option("--home", options->home, "The home team")->required();
     command->add_flag("--no-home-court", options->noHomeCourt, "Play without home court advantage");
+    command->add_flag("--archive", options->archive, "Keep the game in the league's archive (boxscore --game ID)");
     command->callback([&context, options] { runPlay(context, *options); });
 });
 
 }  // namespace
+
+CJson boxLineJson(const std::string& name, int slot, const CBoxLine& b) {
+    return CJson{{"slot", slot}, {"name", name}, {"gameInjury", b.gameInjury}, {"secondsPlayed", b.secondsPlayed},
+                 {"fgm2", b.fgm2}, {"fga2", b.fga2}, {"ftm", b.ftm}, {"fta", b.fta}, {"fgm3", b.fgm3},
+                 {"fga3", b.fga3}, {"orb", b.orb}, {"drb", b.drb}, {"ast", b.ast}, {"stl", b.stl},
+                 {"tov", b.tov}, {"blk", b.blk}, {"pf", b.pf}, {"energy", b.energy}};
+}
 
 }  // namespace brellion::cli

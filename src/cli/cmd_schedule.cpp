@@ -1,5 +1,8 @@
 #include "cli/cli_command.h"
+#include "cli/season_cli.h"
+#include "data/Archive.h"
 #include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
 #include "data/ScheduleFile.h"
 #include "data/file_io.h"
 #include "season/ScheduleMaker.h"
@@ -65,18 +68,6 @@ void listSchedule(const CCliContext& context) {
     if (context.json) printJson(context, games);
 }
 
-int monthIndex(const std::string& name) {
-    for (int m = 0; m < kSeasonMonths; ++m) {
-        const std::string month = kMonthNames[m];
-        if (name.size() == month.size() &&
-            std::equal(name.begin(), name.end(), month.begin(), [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            }))
-            return m;
-    }
-    throw CCliError("Unknown month \"" + name +
-                    "\": use one of Oct, Nov, Dec, Jan, Feb, Mar, Apr, May, Jun, Jul, Aug, Sep.");
-}
 
 void refuseWhileSeasonRuns(const CCliContext& context) {
     const std::string quoted = "\"" + context.leagueName + "\"";
@@ -134,7 +125,11 @@ void makeSeason(const CCliContext& context, const CMakeOptions& options) {
     } catch (const CScheduleError& e) {
         throw CCliError(e.what());
     }
-    writeScheduleGrid(context.dataFolder, context.leagueName, made.grid, true);
+    // A new schedule has no game played: the archive's season goes with the old one's results.
+    CLeagueTransaction tx(context.dataFolder, context.leagueName);
+    writeScheduleGrid(tx, made.grid, true);
+    tx.archive(archiveClearSeasonOperation());
+    tx.commit();
     printMade(context, def, made, options.games);
 }
 
@@ -165,5 +160,18 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
 });
 
 }  // namespace
+
+int monthIndex(const std::string& name) {
+    for (int m = 0; m < kSeasonMonths; ++m) {
+        const std::string month = kMonthNames[m];
+        if (name.size() == month.size() &&
+            std::equal(name.begin(), name.end(), month.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return m;
+    }
+    throw CCliError("Unknown month \"" + name +
+                    "\": use one of Oct, Nov, Dec, Jan, Feb, Mar, Apr, May, Jun, Jul, Aug, Sep.");
+}
 
 }  // namespace brellion::cli

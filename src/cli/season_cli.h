@@ -1,14 +1,22 @@
 #pragma once
 
 #include "cli/cli_command.h"
+#include "data/BoxLine.h"
 #include "data/Prompt.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
 
-// What the season commands share: questions asked on the terminal.
+// What the season commands share: questions asked on the terminal, months named.
 namespace brellion::cli {
+
+// The season month of that name ("Oct".."Sep", any case): its index into
+// kMonthNames. Refused (CCliError) for anything else.
+int monthIndex(const std::string& name);
+
+// A box line as the play and boxscore commands print it in JSON.
+CJson boxLineJson(const std::string& name, int slot, const CBoxLine& line);
 
 // Questions go to `out` (stderr, so that stdout stays clean for scripts); a line
 // starting with y or Y answers yes, anything else or no input at all answers no.

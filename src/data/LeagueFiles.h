@@ -15,6 +15,7 @@ constexpr const char* kStatisticsExtension = ".sta";
 constexpr const char* kCalibrationExtension = ".cal";  // only there once the option was chosen
 constexpr const char* kRealResultsExtension = ".rea";  // only there for a league imported with its schedule
 constexpr const char* kAsPlayedExtension = ".asp";     // only there once the option was chosen
+constexpr const char* kArchiveExtension = ".db";        // the game archive, a SQLite database
 
 // The files every league has.
 constexpr std::array<const char*, 4> kLeagueFileExtensions = {kRosterExtension, kLeagueExtension, kScheduleExtension,
@@ -32,6 +33,7 @@ public:
     std::string calibration() const { return withExtension(kCalibrationExtension); }
     std::string realResults() const { return withExtension(kRealResultsExtension); }
     std::string asPlayed() const { return withExtension(kAsPlayedExtension); }
+    std::string archive() const { return withExtension(kArchiveExtension); }
     std::string journal() const { return withExtension(".jnl"); }
     std::string lock() const { return withExtension(".lock"); }
 

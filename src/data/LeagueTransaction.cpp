@@ -1,5 +1,6 @@
 #include "data/LeagueTransaction.h"
 
+#include "data/Archive.h"
 #include "data/Checksum.h"
 #include "data/LeagueFile.h"
 #include "data/LeagueFiles.h"
@@ -49,6 +50,11 @@ constexpr std::size_t kCalibrationFileLimit = 64u << 10;
 constexpr std::size_t kRealResultsFileLimit = 256u << 10;
 // A reset's journal holds whole files; anything far longer is not ours.
 constexpr std::size_t kJournalLimit = 16u << 20;
+// One game's archive operation: both box scores and rosters, a few kilobytes.
+constexpr std::size_t kArchiveOperationLimit = 1u << 20;
+
+// The archive's change in a journal is its operations, one region each, in order.
+bool isArchive(const CJournalChange& change) { return change.extension == kArchiveExtension; }
 
 
 [[noreturn]] void failOn(const std::string& what, const std::string& path, int error) {
@@ -62,11 +68,16 @@ std::size_t layoutLimit(const std::string& extension) {
     if (extension == kScheduleExtension) return kScheduleFileEnd;
     if (extension == kStatisticsExtension) return kStatisticsFileSize;
     if (extension == kRealResultsExtension) return kRealResultsFileLimit;
+    if (extension == kArchiveExtension) return kArchiveOperationLimit;
     return kCalibrationFileLimit;
 }
 
 bool withinLayout(const CJournalChange& change) {
     const std::size_t limit = layoutLimit(change.extension);
+    if (isArchive(change))
+        return change.newSize == -1 && std::all_of(change.regions.begin(), change.regions.end(), [](const CJournalRegion& region) {
+                   return region.offset == 0 && validArchiveOperation(region.bytes);
+               });
     if (change.newSize > static_cast<long long>(limit)) return false;
     return std::all_of(change.regions.begin(), change.regions.end(), [limit](const CJournalRegion& region) {
         return region.offset <= limit && region.bytes.size() <= limit - region.offset;
@@ -78,8 +89,9 @@ bool withinLayout(const CJournalChange& change) {
 // whole run), BRELLION_FAIL_AT_WRITE=N makes that step fail as on a full disk
 // (a write) or a failing one (a flush). BRELLION_WRITE_LOG=FILE appends every
 // write, truncation and removal to FILE in order, with a mark after each change
-// is committed ("C") and each time changes become durable ("D"), so that a
-// test can rebuild what a power cut would leave.
+// is committed ("C") and each time changes become durable ("D"), and each
+// operation of an archive transaction ("A") once it is committed ("E"), so
+// that a test can rebuild what a power cut would leave.
 int writeStepsUntil(const char* variable) {
     const char* value = std::getenv(variable);
     return value ? std::atoi(value) : 0;
@@ -99,12 +111,13 @@ int beforeStep(EStep kind) {
     return kind == EStep::Write ? ENOSPC : EIO;
 }
 
-// "W path offset size\n" and the bytes, "T path size\n", "U path\n", "C\n", "D\n".
+// "W path offset size\n" and the bytes, "T path size\n", "U path\n", "C\n", "D\n",
+// "A path 0 size\n" and the operation, "E\n".
 void logStep(char op, const std::string& path = {}, long long offset = 0, std::string_view bytes = {}) {
     static const char* const logPath = std::getenv("BRELLION_WRITE_LOG");
     if (!logPath) return;
     char numbers[48] = "";
-    if (op == 'W') std::snprintf(numbers, sizeof numbers, " %lld %zu", offset, bytes.size());
+    if (op == 'W' || op == 'A') std::snprintf(numbers, sizeof numbers, " %lld %zu", offset, bytes.size());
     if (op == 'T') std::snprintf(numbers, sizeof numbers, " %lld", offset);
     std::string entry(1, op);
     if (!path.empty()) entry.append(1, ' ').append(path);
@@ -300,6 +313,7 @@ private:
     std::size_t position = 0;
 };
 
+// The files a transaction stages images of.
 bool knownExtension(const std::string& extension) {
     return extension == kCalibrationExtension || extension == kRealResultsExtension || extension == kAsPlayedExtension ||
            std::find(kLeagueFileExtensions.begin(), kLeagueFileExtensions.end(), extension) != kLeagueFileExtensions.end();
@@ -311,14 +325,15 @@ std::optional<CJournalChanges> decodeChanges(std::string_view body) {
     CJournalReader reader(body);
     CJournalChanges changes;
     const auto fileCount = reader.number();
-    if (!fileCount || *fileCount > kLeagueFileExtensions.size() + 1) return std::nullopt;
+    if (!fileCount || *fileCount > kLeagueFileExtensions.size() + 2) return std::nullopt;
     for (unsigned long long f = 0; f < *fileCount; ++f) {
         CJournalChange change;
         const auto nameSize = reader.number();
         const auto name = nameSize ? reader.text(*nameSize) : std::nullopt;
         const auto newSize = reader.number();
         const auto regionCount = reader.number();
-        if (!name || !knownExtension(*name) || !newSize || !regionCount) return std::nullopt;
+        if (!name || !(knownExtension(*name) || *name == kArchiveExtension) || !newSize || !regionCount)
+            return std::nullopt;
         change.extension = *name;
         change.newSize = static_cast<long long>(*newSize);
         for (unsigned long long r = 0; r < *regionCount; ++r) {
@@ -461,6 +476,16 @@ void applyChange(const std::string& path, const CJournalChange& change) {
     if (!done) failOn("Cannot write", path, saved);
 }
 
+// The archive's operations, once the files hold their games as played: a
+// kill before the archive's commit leaves them to the journal's next replay,
+// one after it applies them again over themselves.
+void archiveChanges(const std::string& path, const std::vector<std::string>& operations, bool synced) {
+    if (const int injected = beforeStep(EStep::Write)) failOn("Cannot write", path, injected);
+    applyArchiveOperations(path, operations, synced);
+    for (const std::string& operation : operations) logStep('A', path, 0, operation);
+    logStep('E');
+}
+
 // What every journal goes through once it is complete and on disk: its changes
 // into the files, which are flushed (and the folder, for a file created), then
 // the journal marked applied and removed.
@@ -468,8 +493,13 @@ void completeJournal(const std::string& folder, const std::string& league, const
                      bool synced) {
     const CLeagueFiles files(folder, league);
     std::vector<std::string> written;
+    std::vector<std::string> archived;
     for (const CJournalChanges& changes : units)
         for (const CJournalChange& change : changes) {
+            if (isArchive(change)) {
+                for (const CJournalRegion& region : change.regions) archived.push_back(region.bytes);
+                continue;
+            }
             applyChange(files.withExtension(change.extension), change);
             if (std::find(written.begin(), written.end(), change.extension) == written.end())
                 written.push_back(change.extension);
@@ -477,8 +507,9 @@ void completeJournal(const std::string& folder, const std::string& league, const
     if (synced) {
         for (const std::string& extension : written) flushFile(files.withExtension(extension));
         flushFolder(folder);
-        markApplied(files.journal());
     }
+    if (!archived.empty()) archiveChanges(files.archive(), archived, synced);
+    if (synced) markApplied(files.journal());
     removeJournal(folder, files.journal(), synced);
 }
 
@@ -504,6 +535,7 @@ void commitAtOnce(const std::string& folder, const std::string& league, const CJ
     const std::string encoded = std::string(kMagic) + encodeUnit(changes);
     std::vector<std::size_t> newFiles{encoded.size()};
     for (const CJournalChange& change : changes) {
+        if (isArchive(change)) continue;
         const std::string path = files.withExtension(change.extension);
         checkWritable(path);
         reserveGrowth(path, change);
@@ -565,9 +597,13 @@ bool groupPending(const std::string& journal) {
 // to replay in order over it, which ends the same.
 CJournalChanges mergedChanges(const std::vector<CJournalChanges>& units) {
     std::map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> spans;  // [start, end) by extension
+    CJournalChange archived{kArchiveExtension, {}, -1};
     for (const CJournalChanges& changes : units)
         for (const CJournalChange& change : changes)
-            for (const CJournalRegion& region : change.regions)
+            if (isArchive(change))
+                archived.regions.insert(archived.regions.end(), change.regions.begin(), change.regions.end());
+            else
+                for (const CJournalRegion& region : change.regions)
                 spans[change.extension].emplace_back(region.offset, region.offset + region.bytes.size());
     CJournalChanges merged;
     for (auto& [extension, list] : spans) {
@@ -583,6 +619,7 @@ CJournalChanges mergedChanges(const std::vector<CJournalChanges>& units) {
     }
     for (const CJournalChanges& changes : units)
         for (const CJournalChange& change : changes) {
+            if (isArchive(change)) continue;
             auto& regions = std::find_if(merged.begin(), merged.end(), [&change](const CJournalChange& file) {
                                 return file.extension == change.extension;
                             })->regions;
@@ -594,6 +631,7 @@ CJournalChanges mergedChanges(const std::vector<CJournalChanges>& units) {
                 span->bytes.replace(region.offset - span->offset, region.bytes.size(), region.bytes);
             }
         }
+    if (!archived.regions.empty()) merged.push_back(std::move(archived));
     return merged;
 }
 
@@ -632,7 +670,7 @@ void closeGroup(const std::string& folder, const std::string& league, bool synce
 
 bool keptInMemory(const CLeagueFiles& files, const CJournalChanges& changes) {
     return std::all_of(changes.begin(), changes.end(), [&files](const CJournalChange& change) {
-        return change.newSize < 0 && keptFileImage(files.withExtension(change.extension));
+        return isArchive(change) || (change.newSize < 0 && keptFileImage(files.withExtension(change.extension)));
     });
 }
 
@@ -650,7 +688,8 @@ void commitInGroup(const std::string& folder, const std::string& league, const C
         found = pendingGroups().emplace(journal, std::move(opened)).first;
     }
     CPendingGroup& group = found->second;
-    for (const CJournalChange& change : changes) checkWritable(files.withExtension(change.extension));
+    for (const CJournalChange& change : changes)
+        if (!isArchive(change)) checkWritable(files.withExtension(change.extension));
     const std::string unit = (group.end == 0 ? std::string(kMagic) : std::string()) + encodeUnit(changes);
     if (!writeInTwo(group.fd, journal, unit, group.end)) {
         const int saved = errno;
@@ -757,6 +796,8 @@ void CLeagueTransaction::write(const std::string& path, std::size_t offset, std:
     image.replace(offset, bytes.size(), bytes);
 }
 
+void CLeagueTransaction::archive(std::string operation) { archiveOperations.push_back(std::move(operation)); }
+
 void CLeagueTransaction::commit() {
     CJournalChanges changes;
     for (auto& [extension, file] : stagedFiles) {
@@ -767,6 +808,12 @@ void CLeagueTransaction::commit() {
             throw CFileError("Cannot write " + files().withExtension(extension) + ": the change reaches past the file's layout");
         if (!change.regions.empty() || change.newSize >= 0) changes.push_back(std::move(change));
     }
+    if (!archiveOperations.empty()) {
+        CJournalChange archived{kArchiveExtension, {}, -1};
+        for (std::string& operation : archiveOperations) archived.regions.push_back(CJournalRegion{0, std::move(operation)});
+        changes.push_back(std::move(archived));
+    }
+    archiveOperations.clear();
     if (changes.empty()) return;
     const ELeagueSync sync = leagueSync(folder, league);
     if (sync == ELeagueSync::EachChange) {
@@ -812,6 +859,7 @@ void showJournalToReader(const std::string& folder, const std::string& league) {
     if (!fileExists(files.journal())) return;
     for (const CJournalChanges& changes : decodeJournal(readAll(files.journal(), kJournalLimit + 1)))
         for (const CJournalChange& change : changes) {
+            if (isArchive(change)) continue;  // a reader sees the archive without the journal's games
             const std::string path = files.withExtension(change.extension);
             std::string image = fileExists(path) ? readAll(path) : std::string();
             for (const CJournalRegion& region : change.regions) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 // One change of a league as one transaction across its files (.dta, .lge,
-// .sch, .sta, and the calibration setting .cal). Use:
+// .sch, .sta, the calibration setting .cal, and the game archive .db). Use:
 //
 //     CLeagueTransaction tx(dataFolder, leagueName);     // takes the writer's lock
 //     std::string& sta = tx.image(tx.files().statistics(), kStatisticsFileSize);
@@ -44,7 +44,9 @@
 // only through transactions.
 //
 // Each offset and size of a journal is bounded by its file's layout: a journal
-// reaching past it is damaged, and dropped.
+// reaching past it is damaged, and dropped. The archive's part of a change is
+// its operations, applied in one SQLite transaction after the files are written
+// and flushed and before the journal is marked applied (see data/Archive.h).
 namespace brellion {
 
 // A change whose journal is complete and flushed but which could not be written
@@ -74,6 +76,9 @@ public:
     void replace(const std::string& path, std::string bytes);
     // `bytes` at `offset`, the file grown with zero bytes as far as needed.
     void write(const std::string& path, std::size_t offset, std::string_view bytes);
+    // An operation of the game archive (data/Archive.h), made with the rest of
+    // the change: journaled with it and applied once its files are written.
+    void archive(std::string operation);
 
     // Throws CFileError naming the file when the journal cannot be written or
     // flushed (full disk, read-only folder, no permission, a failing disk): the
@@ -94,6 +99,7 @@ private:
     std::string league;
     CLeagueWriteLock writer;
     std::map<std::string, CStagedFile> stagedFiles;  // by extension
+    std::vector<std::string> archiveOperations;
 
     CStagedFile& staged(const std::string& path);
 };

@@ -142,7 +142,10 @@ std::optional<std::string> rosterFileProblem(const std::string& path) {
 }
 
 std::optional<std::size_t> findTeamBlock(const std::string& path, const std::string& teamName) {
-    std::string image = readAllOrBlank(path, kRosterFileSize);
+    return findTeamBlockIn(readAllOrBlank(path, kRosterFileSize), teamName);
+}
+
+std::optional<std::size_t> findTeamBlockIn(std::string_view image, const std::string& teamName) {
     std::optional<std::size_t> found;
     for (int team = 0; team < kMaxTeams; ++team) {
         std::size_t block = team * kTeamBlockSize;

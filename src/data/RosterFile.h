@@ -39,6 +39,8 @@ std::optional<std::string> rosterFileProblem(const std::string& path);
 // The offset just after the name of the block whose trimmed name is `teamName`;
 // the last matching block wins. Empty when no block carries that name.
 std::optional<std::size_t> findTeamBlock(const std::string& path, const std::string& teamName);
+// The same in the file's bytes.
+std::optional<std::size_t> findTeamBlockIn(std::string_view image, const std::string& teamName);
 
 // The 15 players stored from `offset` (the first byte after a team name).
 // Tolerant reads replace zeros that editors cannot use (see readPlayerRecord).

@@ -190,7 +190,7 @@ void CGameController::endGame() {
         // Auto-play would replay a game whose result found no place, forever.
         const std::optional<std::string> problem =
             doc.leagueDriver->recordGame(doc, screen.scheduleCell, screen.score[ESide::Visitor],
-                                     screen.score[ESide::Home]);
+                                         screen.score[ESide::Home], screen);
         if (problem) {
             ui.message("The game could not be recorded: " + *problem + ".");
             recorded = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ScheduleFile.h"
+#include "engine/GameScreen.h"
 
 #include <optional>
 #include <string>
@@ -30,10 +31,11 @@ public:
     // The end of a league or playoff game, as one change of the league: the
     // result (into the season grid's `cell`, or into the playoff area with the
     // series advanced, which may update `cell`) and both teams' box lines added
-    // to the statistics file. Nothing is recorded when the result has no place;
-    // the reason is returned then, naming the file at fault.
+    // to the statistics file, and the game into the archive (its score flow from
+    // `screen`). Nothing is recorded when the result has no place; the reason
+    // is returned then, naming the file at fault.
     virtual std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
-                                                  int homeScore) = 0;
+                                                  int homeScore, const CGameScreen& screen) = 0;
 
     // The game it chose is left unrecorded: it did not start, Exit Game left
     // it, or a new game took its place.

@@ -1,5 +1,6 @@
 #include "roster/LeagueGenerator.h"
 
+#include "data/Archive.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueTransaction.h"
 #include "data/ScheduleFile.h"
@@ -381,6 +382,7 @@ void writeGeneratedLeague(const std::string& folder, const CLeaguePlan& plan) {
     const CMadeSchedule season = makeSchedule(def, {plan.scheduleGames, 0, plan.seed});
     writeScheduleGrid(tx, season.grid, true);
     tx.replace(tx.files().statistics(), std::string(kStatisticsFileSize, '\0'));
+    tx.archive(archiveClearSeasonOperation());
     tx.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "roster/SeasonImport.h"
 
 #include "data/AsPlayedFile.h"
+#include "data/Archive.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueTransaction.h"
@@ -537,6 +538,7 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
     // Both options go together: --classic is today's engine exactly.
     writeAsPlayedOption(tx, calibration.on);
     writeRealResults(tx, realResults);
+    tx.archive(archiveClearSeasonOperation());
     tx.commit();
 }
 

@@ -5,6 +5,7 @@
 #include "data/StatisticsFile.h"
 #include "engine/Game.h"
 #include "engine/GameContext.h"
+#include "season/GameArchive.h"
 #include "season/playoffs.h"
 
 namespace brellion {
@@ -67,11 +68,12 @@ std::string unplacedResultReason(const CGameContext& doc) {
 }
 
 std::optional<std::string> recordFinishedGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
-                                              int homeScore) {
+                                              int homeScore, const CGameScreen& screen) {
     CLeagueTransaction tx(doc.dataFolder, doc.leagueName);
     const bool placed = doc.playType == EPlayType::Playoff ? placePlayoffResult(tx, doc, cell, visitorScore, homeScore)
                                                            : placeSeasonResult(tx, doc, cell, visitorScore, homeScore);
     if (!placed) return unplacedResultReason(doc);
+    tx.archive(archiveGameOperation(archivedGameOf(doc, cell, {0, visitorScore, homeScore}, screen)));
     recordStatistics(tx, doc);
     tx.commit();
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ScheduleFile.h"
+#include "engine/GameScreen.h"
 
 #include <optional>
 #include <string>
@@ -29,9 +30,10 @@ void recordStatistics(CLeagueTransaction& tx, CGameContext& doc);
 // the file at fault.
 std::string unplacedResultReason(const CGameContext& doc);
 
-// The result and both teams' lines in one transaction, or nothing at all when
-// the result has no place: its reason is returned then.
+// The result, both teams' lines and the game's archive record in one
+// transaction, or nothing at all when the result has no place: its reason is
+// returned then.
 std::optional<std::string> recordFinishedGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
-                                              int homeScore);
+                                              int homeScore, const CGameScreen& screen);
 
 }  // namespace brellion

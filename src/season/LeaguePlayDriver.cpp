@@ -1,5 +1,6 @@
 #include "season/LeaguePlayDriver.h"
 
+#include "data/Archive.h"
 #include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
 #include "data/file_io.h"
@@ -76,7 +77,16 @@ bool CLeaguePlayDriver::findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosi
         gameHold = std::make_unique<CLeagueWriteLock>(doc.dataFolder, doc.leagueName);
     const bool found = chooseLeagueGame(doc, ui, cell);
     if (!found) gameHold.reset();
+    if (found) warnOfUnusableArchive(doc, ui);
     return found;
+}
+
+// Once for each league this driver plays: its games are recorded, but not archived.
+void CLeaguePlayDriver::warnOfUnusableArchive(const CGameContext& doc, CGameUi& ui) {
+    const std::string archive = doc.files().archive();
+    if (archive == archiveChecked) return;
+    archiveChecked = archive;
+    if (const std::optional<std::string> warning = archiveOffWarning(archive)) ui.message(*warning + ".");
 }
 
 bool CLeaguePlayDriver::chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) {
@@ -160,9 +170,9 @@ void CLeaguePlayDriver::takeTeams(CGameContext& doc, const CLeagueDef& league, i
 }
 
 std::optional<std::string> CLeaguePlayDriver::recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
-                                                         int homeScore) {
+                                                         int homeScore, const CGameScreen& screen) {
     const std::unique_ptr<CLeagueWriteLock> hold = std::move(gameHold);
-    return recordFinishedGame(doc, cell, visitorScore, homeScore);
+    return recordFinishedGame(doc, cell, visitorScore, homeScore, screen);
 }
 
 }  // namespace brellion

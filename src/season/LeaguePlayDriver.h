@@ -29,11 +29,14 @@ public:
 
     bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) override;
     std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
-                                          int homeScore) override;
+                                          int homeScore, const CGameScreen& screen) override;
     void leaveGame() override { gameHold.reset(); }
 
 private:
     std::unique_ptr<CLeagueWriteLock> gameHold;
+    std::string archiveChecked;  // the archive whose use was last looked at
+
+    void warnOfUnusableArchive(const CGameContext& doc, CGameUi& ui);
 
     bool chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell);
     bool setUpSeasonGame(CGameContext& doc, const CLeagueDef& league, CGridPosition& cell) const;

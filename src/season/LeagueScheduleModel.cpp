@@ -221,4 +221,11 @@ bool CLeagueScheduleModel::pressCancel(CPrompt& prompt) {
     return inProgress || prompt.askYesNo(kCancelQuestion);
 }
 
+std::optional<CGridPosition> CLeagueScheduleModel::playedGameAt(int row) const {
+    if (month < 0 || month >= kSeasonMonths || day < 0 || day >= kDays || row < 0 || row >= kDaySlots)
+        return std::nullopt;
+    if (!schedule.at(month, day, row).played()) return std::nullopt;
+    return CGridPosition{month, day, row};
+}
+
 }  // namespace brellion

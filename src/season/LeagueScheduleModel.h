@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/LeagueFiles.h"
 #include "data/Prompt.h"
 #include "data/ScheduleFile.h"
 #include "data/TeamControl.h"
@@ -66,6 +67,9 @@ public:
 
     // What the caller takes back.
     const CScheduleGrid& grid() const { return schedule; }
+    // The cell of the season game on that row of the selected day, when it has been played.
+    std::optional<CGridPosition> playedGameAt(int row) const;
+    std::string archivePath() const { return CLeagueFiles(folder, league).archive(); }
     bool seasonInProgress() const { return inProgress; }
     bool playoffsStarted() const { return playoffsOn; }
     bool resetDone() const { return resetChosen; }

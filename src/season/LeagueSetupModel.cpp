@@ -1,5 +1,6 @@
 #include "season/LeagueSetupModel.h"
 
+#include "data/Archive.h"
 #include "data/LeagueName.h"
 #include "data/LeagueTransaction.h"
 #include "data/file_io.h"
@@ -83,6 +84,8 @@ void writeLeagueSetup(const CLeagueSetupWrite& write) {
         writeScheduleGrid(tx, write.reusedMatchups, true);
     else if (write.schedule == ESchedule::Blank)
         tx.replace(tx.files().schedule(), std::string(kBlankScheduleSize, '\0'));
+    // A schedule without results has no game played: the archive's season goes with them.
+    if (write.schedule == ESchedule::Reuse || write.schedule == ESchedule::Blank) tx.archive(archiveClearSeasonOperation());
     writeLeagueFile(tx, write.def);
     const std::string rosterPath = tx.files().roster();
     writeHalf(tx, rosterPath, ERosterHalf::A, write.roster);

@@ -1,6 +1,7 @@
 #include "season/PlayoffResultsModel.h"
 
 #include "data/LeagueFile.h"
+#include "data/LeagueFiles.h"
 #include "season/playoff_bracket.h"
 #include "season/playoffs.h"
 
@@ -45,11 +46,21 @@ public:
     std::vector<std::string> write() {
         for (int day = 0; day < kPlayoffGameDays; ++day) {
             if (day % kPlayoffDaysPerRound == 0) roundHasResults = false;
-            for (const CPlayoffGame& game : area.games[day]) writeGame(day / kPlayoffDaysPerRound + 1, game);
+            for (int slot = 0; slot < kSeriesSlots; ++slot) {
+                const std::size_t first = lines.size();
+                writeGame(day / kPlayoffDaysPerRound + 1, area.games[day][slot]);
+                cells.resize(first);
+                cells.resize(lines.size(), lines.size() > first + 1 ? std::optional(CGridPosition{kPostMonth, day, slot})
+                                                                    : std::nullopt);
+            }
             if (day % kPlayoffDaysPerRound == kPlayoffDaysPerRound - 1) endRound(day / kPlayoffDaysPerRound + 1);
         }
+        cells.resize(lines.size());
         return lines;
     }
+
+    // For each line of write(), the game it tells of.
+    std::vector<std::optional<CGridPosition>> cells;
 
 private:
     const std::string& leagueName;
@@ -139,12 +150,25 @@ std::vector<std::string> playoffResultLines(const std::string& leagueName, const
     return CResultWriter(leagueName, table, *area).write();
 }
 
+std::vector<std::optional<CGridPosition>> playoffResultCells(const std::string& leagueName,
+                                                             const CStandingTable& table,
+                                                             const std::optional<CPlayoffArea>& area) {
+    if (!area || area->seriesPattern[0].empty()) return {std::nullopt};
+    CResultWriter writer(leagueName, table, *area);
+    writer.write();
+    return writer.cells;
+}
+
 CPlayoffResultsModel CPlayoffResultsModel::open(const std::string& dataFolder, const std::string& leagueName,
                                                 CPrompt& prompt) {
     CLeagueDef league;
     if (!readLeagueFile(dataFolder, leagueName, league)) prompt.message("League not created");
     const CStandingTable table = computeTeamStandings(league, readScheduleGrid(dataFolder, leagueName));
-    return CPlayoffResultsModel(playoffResultLines(leagueName, table, readPlayoffArea(dataFolder, leagueName)));
+    const std::optional<CPlayoffArea> area = readPlayoffArea(dataFolder, leagueName);
+    CPlayoffResultsModel model(playoffResultLines(leagueName, table, area));
+    model.gameCells = playoffResultCells(leagueName, table, area);
+    model.archivePath = CLeagueFiles(dataFolder, leagueName).archive();
+    return model;
 }
 
 }  // namespace brellion

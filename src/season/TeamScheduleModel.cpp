@@ -1,6 +1,9 @@
 #include "season/TeamScheduleModel.h"
 
+#include "data/LeagueFiles.h"
+
 #include <algorithm>
+#include <functional>
 
 namespace brellion {
 
@@ -32,15 +35,28 @@ std::string gameLine(const CLeagueDef& league, int month, int day, const CSchedu
 
 }  // namespace
 
-std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CScheduleGrid& grid, int team) {
-    std::vector<std::string> lines;
+namespace {
+
+// Each scheduled game of the team in date order: its cell and whether it plays at home.
+void forEachTeamGame(const CScheduleGrid& grid, int team,
+                     const std::function<void(const CGridPosition&, const CScheduleSlot&, bool)>& game) {
     for (int m = 0; m < kSeasonMonths; ++m)
         for (int d = 0; d < kDays; ++d)
-            for (const CScheduleSlot& slot : grid.slots[m][d]) {
+            for (int s = 0; s < kDaySlots; ++s) {
+                const CScheduleSlot& slot = grid.slots[m][d][s];
                 if (slot.visitor() <= 0 || slot.home() <= 0) continue;
-                if (slot.visitor() == team) lines.push_back(gameLine(league, m, d, slot, false));
-                if (slot.home() == team) lines.push_back(gameLine(league, m, d, slot, true));
+                if (slot.visitor() == team) game({m, d, s}, slot, false);
+                if (slot.home() == team) game({m, d, s}, slot, true);
             }
+}
+
+}  // namespace
+
+std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CScheduleGrid& grid, int team) {
+    std::vector<std::string> lines;
+    forEachTeamGame(grid, team, [&](const CGridPosition& cell, const CScheduleSlot& slot, bool atHome) {
+        lines.push_back(gameLine(league, cell.month, cell.day, slot, atHome));
+    });
     return lines;
 }
 
@@ -75,7 +91,18 @@ CTeamScheduleModel CTeamScheduleModel::open(const std::string& dataFolder, const
                                             CPrompt& prompt) {
     CLeagueDef league;
     if (!readLeagueFile(dataFolder, leagueName, league)) prompt.message("League not created");
-    return CTeamScheduleModel(league, readScheduleGrid(dataFolder, leagueName));
+    CTeamScheduleModel model(league, readScheduleGrid(dataFolder, leagueName));
+    model.archivePath = CLeagueFiles(dataFolder, leagueName).archive();
+    return model;
+}
+
+std::optional<CGridPosition> CTeamScheduleModel::playedGameAt(int line) const {
+    std::optional<CGridPosition> found;
+    int index = 0;
+    forEachTeamGame(grid, teamNumberAt(teamIndex), [&](const CGridPosition& cell, const CScheduleSlot& slot, bool) {
+        if (index++ == line && slot.played()) found = cell;
+    });
+    return found;
 }
 
 int CTeamScheduleModel::teamNumberAt(int index) const {

@@ -5,6 +5,7 @@
 #include "data/chart_series.h"
 #include "data/ScheduleFile.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     // The league number of the team at a place of the team list.
     int teamNumberAt(int index) const;
     const std::vector<std::string>& scheduleLines() const { return lines; }
+    // The cell of the game on that line of the schedule, when it has been played.
+    std::optional<CGridPosition> playedGameAt(int line) const;
+    // Where its games' box scores are kept; empty for a model made without files.
+    std::string archivePath;
     // The selected team's points chart; empty lines when no team is selected.
     std::vector<CChartLine> pointsLines() const;
 

@@ -1,5 +1,6 @@
 #include "season/schedule_command.h"
 
+#include "data/Archive.h"
 #include "data/LeagueTransaction.h"
 #include "data/StatisticsFile.h"
 
@@ -15,8 +16,9 @@ std::optional<CLeagueScheduleModel> openScheduleDialog(CGameContext& doc) {
     return CLeagueScheduleModel(doc.dataFolder, doc.leagueName);
 }
 
-// OK is one change of the league: a reset's empty statistics file and the
-// schedule saved with it are written together.
+// OK is one change of the league: a reset's empty statistics file, the
+// schedule saved with it and the season's games cleared from the archive are
+// written together.
 void applyScheduleDialog(CGameContext& doc, const CLeagueScheduleModel& dialog) {
     std::optional<CLeagueTransaction> tx;
     if (dialog.accepted()) {
@@ -25,6 +27,7 @@ void applyScheduleDialog(CGameContext& doc, const CLeagueScheduleModel& dialog) 
         if (doc.playoffsStarted == 1) doc.playType = EPlayType::Playoff;
         if (dialog.resetDone()) {
             tx->replace(doc.files().statistics(), std::string(kStatisticsFileSize, '\0'));
+            tx->archive(archiveClearSeasonOperation());
             doc.playType = EPlayType::Exhibition;
         }
     }

@@ -52,9 +52,9 @@ public:
     }
 
     // A "playoff game" keeps only its lines: the fixture has no playoff area.
-    std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
-                                          int homeScore) override {
-        if (doc.playType != EPlayType::Playoff) return recordFinishedGame(doc, cell, visitorScore, homeScore);
+    std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore, int homeScore,
+                                          const CGameScreen& screen) override {
+        if (doc.playType != EPlayType::Playoff) return recordFinishedGame(doc, cell, visitorScore, homeScore, screen);
         ++playoffGames;
         lastVisitorScore = visitorScore;
         CLeagueTransaction tx(doc.dataFolder, doc.leagueName);

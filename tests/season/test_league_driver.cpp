@@ -2,6 +2,7 @@
 
 #include "engine/GameContext.h"
 #include "data/LeagueFile.h"
+#include "data/LeagueFiles.h"
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
@@ -226,7 +227,7 @@ TEST_F(LeagueDriverTest, APlayoffGameIsRecordedWithTheSeriesAdvanced) {
     const CGridPosition first = cell;
     cell = {};
 
-    driver.recordGame(*doc, cell, 88, 97);
+    driver.recordGame(*doc, cell, 88, 97, CGameScreen{});
     EXPECT_TRUE(sameCell(cell, first));
     const CPlayoffGame game = readPlayoffArea(folder.path(), "fix")->games[first.day][first.slot];
     EXPECT_EQ(name(game.visitor), doc->visitorName);
@@ -240,20 +241,32 @@ TEST_F(LeagueDriverTest, APlayoffGameIsRecordedWithTheSeriesAdvanced) {
     EXPECT_FALSE(sameCell(cell, first));
 }
 
+// The window says once that the league's games are not archived, and plays them.
+TEST_F(LeagueDriverTest, AnUnusableArchiveIsToldOfAtTheFirstLeagueGameOnly) {
+    const std::string archive = CLeagueFiles(folder.path(), "fix").archive();
+    replaceFile(archive, "not a database, but long enough to be read as one that is damaged: " + std::string(200, '#'));
+    ASSERT_TRUE(find());
+    ASSERT_TRUE(find());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "The game archive " + archive +
+                                  " is damaged (file is not a database); games are not archived and the file is left "
+                                  "as it is.");
+}
+
 TEST_F(LeagueDriverTest, AGameOfOtherTeamsThanThePlayoffsNextIsNotRecorded) {
     ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     ASSERT_TRUE(find());
     const std::string before = readAll(folder.file("fix.sch"));
     std::swap(doc->visitorName, doc->homeName);
 
-    driver.recordGame(*doc, cell, 88, 97);
+    driver.recordGame(*doc, cell, 88, 97, CGameScreen{});
     EXPECT_EQ(readAll(folder.file("fix.sch")), before);
 }
 
 TEST_F(LeagueDriverTest, OverPlayoffsFallBackToAnExhibitionOfTeamsOneAndTwo) {
     ASSERT_TRUE(test::playSeasonAndStartPlayoffs(folder.path()));
     int games = 0;
-    while (find() && games++ < 100) driver.recordGame(*doc, cell, 90, 100 + games % 3);
+    while (find() && games++ < 100) driver.recordGame(*doc, cell, 90, 100 + games % 3, CGameScreen{});
 
     ASSERT_TRUE(loadPlayoffs(folder.path(), "fix")->champion.has_value());
     EXPECT_EQ(doc->playType, EPlayType::Exhibition);

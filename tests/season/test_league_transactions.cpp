@@ -1,3 +1,4 @@
+#include "data/Archive.h"
 #include "data/LeagueFiles.h"
 #include "data/LeagueLock.h"
 #include "data/LeagueTransaction.h"
@@ -65,7 +66,8 @@ int gamesPlayed(const std::string& folder) {
 
 // One step of what the journal code wrote, as BRELLION_WRITE_LOG records it.
 struct CWriteStep {
-    char op = 0;  // W(rite), T(runcate), U(nlink); C: a change committed, D: the changes so far on disk
+    char op = 0;  // W(rite), T(runcate), U(nlink); C: a change committed, D: the changes so far on disk;
+                  // A: an operation of the archive, E: the archive's operations so far committed
     std::string path;
     long long offset = 0;
     std::string bytes;
@@ -102,17 +104,21 @@ void replay(CDiskImage& disk, const CWriteStep& step) {
     bytes.replace(offset, step.bytes.size(), step.bytes);
 }
 
-void expectFilesAgree(const std::string& folder) { EXPECT_EQ(test::filesDisagreement(folder, "demo"), ""); }
+void expectFilesAgree(const std::string& folder) {
+    EXPECT_EQ(test::filesDisagreement(folder, "demo"), "");
+    EXPECT_EQ(test::archiveDisagreement(folder, "demo"), "");
+}
 
 class LeagueTransactionsTest : public ::testing::Test {
 protected:
     test::CTempDir folder;
     CLeagueFiles before;
+    std::string archiveBefore;
 
     void SetUp() override {
         ASSERT_EQ(run("make-demo").exitCode, 0);
         ASSERT_EQ(run("--seed 5 season --games 3").exitCode, 0);
-        before = snapshot(folder.path());
+        takeBefore();
     }
 
     std::string withLeague(const std::string& arguments) const {
@@ -121,6 +127,17 @@ protected:
     }
 
     test::CCliRun run(const std::string& arguments) { return test::runCli(withLeague(arguments)); }
+
+    // The league's files and its archive as they are now: what restoreBefore() brings back.
+    void takeBefore() {
+        before = snapshot(folder.path());
+        archiveBefore = readAll(folder.file("demo.db"));
+    }
+
+    void restoreBefore() {
+        restore(folder.path(), before);
+        replaceFile(folder.file("demo.db"), archiveBefore);
+    }
 
     // The command with a test hook of the journal code set for it alone.
     test::CCliRun runWith(const char* hook, int step, const std::string& arguments) {
@@ -133,7 +150,7 @@ protected:
     CLeagueFiles afterClean(const std::string& change) {
         EXPECT_EQ(run(change).exitCode, 0);
         CLeagueFiles after = snapshot(folder.path());
-        restore(folder.path(), before);
+        restoreBefore();
         return after;
     }
 
@@ -144,7 +161,7 @@ protected:
         ASSERT_NE(after, before);
         int asBefore = 0, asAfter = 0;
         for (int step = 1; step < 200; ++step) {
-            restore(folder.path(), before);
+            restoreBefore();
             const test::CCliRun killed = runWith("BRELLION_KILL_AT_WRITE", step, change);
             if (killed.exitCode == 0) break;
             ASSERT_EQ(run("standings").exitCode, 0);
@@ -172,7 +189,7 @@ TEST_F(LeagueTransactionsTest, StartingThePlayoffsKilledAtAnyWriteIsWholeOrAbsen
 
 TEST_F(LeagueTransactionsTest, APlayoffGameEndKilledAtAnyWriteIsWholeOrAbsent) {
     ASSERT_EQ(run("start-playoffs --yes").exitCode, 0);
-    before = snapshot(folder.path());
+    takeBefore();
     killAtEveryStep("--seed 9 season --games 1");
 }
 
@@ -190,7 +207,7 @@ TEST_F(LeagueTransactionsTest, AFaultBeforeTheJournalIsSafeRefusesTheChange) {
         {4, "Cannot flush the folder " + folder.path() + ": Input/output error"},
     };
     for (const auto& [step, error] : cases) {
-        restore(folder.path(), before);
+        restoreBefore();
         const test::CCliRun failed = runWith("BRELLION_FAIL_AT_WRITE", step, "--seed 9 season --games 1");
         EXPECT_EQ(failed.exitCode, 2);
         EXPECT_EQ(failed.out, "");
@@ -212,7 +229,7 @@ TEST_F(LeagueTransactionsTest, EveryFaultIsReportedAsWhatItDid) {
                                   " and will be completed when the league is next opened\n";
         int refused = 0, completed = 0;
         for (int step = 1; step < 400; ++step) {
-            restore(folder.path(), before);
+            restoreBefore();
             const test::CCliRun failed = runWith("BRELLION_FAIL_AT_WRITE", step, change);
             if (failed.exitCode == 0) break;
             EXPECT_EQ(failed.exitCode, 2);
@@ -225,7 +242,7 @@ TEST_F(LeagueTransactionsTest, EveryFaultIsReportedAsWhatItDid) {
         }
         EXPECT_EQ(refused, 4) << change;
         EXPECT_GE(completed, 4) << change;  // a write of each file, their flushes, the mark, the removal
-        restore(folder.path(), before);
+        restoreBefore();
     }
 }
 
@@ -238,6 +255,7 @@ TEST_F(LeagueTransactionsTest, APowerCutDuringASeasonRunLosesAtMostTheLastGroup)
     test::CTempDir memory("/dev/shm/");
     const std::string league = memory.path();
     restore(league, before);
+    replaceFile(league + "demo.db", archiveBefore);
     const int playedBefore = gamesPlayed(league);
     const std::string log = memory.file("writes.log");
     ::setenv("BRELLION_WRITE_LOG", log.c_str(), 1);
@@ -253,9 +271,18 @@ TEST_F(LeagueTransactionsTest, APowerCutDuringASeasonRunLosesAtMostTheLastGroup)
     for (const auto& [extension, bytes] : before) disk[league + "demo" + extension] = bytes;
     const std::string journal = league + "demo.jnl";
     int committed = 0, durable = 0, groups = 0;
+    // The archive is SQLite's to keep whole: a power cut leaves it with what its commits wrote.
+    std::vector<std::string> archiving, archived;
+    std::string archiveImage = archiveBefore;
+    std::size_t archivedInImage = 0;
     for (std::size_t cut = 0; cut <= steps.size(); ++cut) {
         if (cut > 0) {
             replay(disk, steps[cut - 1]);
+            if (steps[cut - 1].op == 'A') archiving.push_back(steps[cut - 1].bytes);
+            if (steps[cut - 1].op == 'E') {
+                archived.insert(archived.end(), archiving.begin(), archiving.end());
+                archiving.clear();
+            }
             committed += steps[cut - 1].op == 'C' ? 1 : 0;
             if (steps[cut - 1].op == 'D') {
                 durable = committed;
@@ -264,6 +291,13 @@ TEST_F(LeagueTransactionsTest, APowerCutDuringASeasonRunLosesAtMostTheLastGroup)
         }
         for (const auto& [path, bytes] : disk) replaceFile(path, bytes);
         if (!disk.count(journal)) ::unlink(journal.c_str());
+        if (archived.size() != archivedInImage) {
+            replaceFile(league + "demo.db", archiveBefore);
+            applyArchiveOperations(league + "demo.db", archived, false);
+            archiveImage = readAll(league + "demo.db");
+            archivedInImage = archived.size();
+        }
+        replaceFile(league + "demo.db", archiveImage);
         recoverLeague(league, "demo");
         const int played = gamesPlayed(league) - playedBefore;
         ASSERT_GE(played, durable) << "power cut before write " << cut;
@@ -282,7 +316,7 @@ TEST_F(LeagueTransactionsTest, APowerCutDuringASeasonRunLosesAtMostTheLastGroup)
 TEST_F(LeagueTransactionsTest, AStaleJournalIsNotAppliedOverNewerFiles) {
     std::string stale;
     for (int step = 1; step < 200 && stale.empty(); ++step) {
-        restore(folder.path(), before);
+        restoreBefore();
         if (runWith("BRELLION_KILL_AT_WRITE", step, "--seed 9 season --games 1").exitCode == 0) break;
         if (fileExists(folder.file("demo.jnl")) && readAll(folder.file("demo.jnl")).starts_with("BRELLION-APPLIED"))
             stale = readAll(folder.file("demo.jnl"));
@@ -305,7 +339,7 @@ TEST_F(LeagueTransactionsTest, AReaderOfAReadOnlyFolderSeesTheLeagueAsALeftoverJ
         ASSERT_EQ(run(change).exitCode, 0);
         std::map<std::string, std::string> expected;
         for (const char* reader : readers) expected[reader] = run(reader).out;
-        restore(folder.path(), before);
+        restoreBefore();
 
         // Killed once its journal is complete, before the first write into a file.
         ASSERT_NE(runWith("BRELLION_KILL_AT_WRITE", 3, change).exitCode, 0);
@@ -320,7 +354,7 @@ TEST_F(LeagueTransactionsTest, AReaderOfAReadOnlyFolderSeesTheLeagueAsALeftoverJ
         EXPECT_EQ(snapshot(folder.path()), before);
         EXPECT_TRUE(fileExists(folder.file("demo.jnl")));
         ASSERT_EQ(run("standings").exitCode, 0);  // a writer may settle it
-        restore(folder.path(), before);
+        restoreBefore();
     }
 }
 
@@ -339,7 +373,7 @@ TEST_F(LeagueTransactionsTest, ReadersCreateNoMissingFile) {
             EXPECT_EQ(missing.exitCode, blank.exitCode) << reader << " without " << file << ": " << missing.err;
             EXPECT_EQ(missing.out, blank.out) << reader << " without " << file;
         }
-        restore(folder.path(), before);
+        restoreBefore();
     }
 }
 

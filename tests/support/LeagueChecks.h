@@ -14,4 +14,9 @@ bool someoneWaitsFor(const std::string& path);
 // files agree.
 std::string filesDisagreement(const std::string& folder, const std::string& league);
 
+// The first game the archive's current season and the schedule disagree on
+// (archived but not played, played but not archived, another score), or empty
+// when they agree.
+std::string archiveDisagreement(const std::string& folder, const std::string& league);
+
 }  // namespace brellion::test
