@@ -1,6 +1,7 @@
 #include "season/GameArchive.h"
 
 #include "data/Archive.h"
+#include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueFiles.h"
 #include "data/LeagueTransaction.h"
@@ -84,6 +85,22 @@ TEST_F(GameArchiveTest, AGameOfACalibratedLeagueWithInjuriesIsToldAgainAsPlayed)
             for (const CArchivedLine& line : side.lines) injuredSatOut = injuredSatOut || line.line.gameInjury > 0;
     }
     EXPECT_TRUE(injuredSatOut);
+}
+
+// A league played as it was: the real absences and minutes are inputs as well.
+TEST_F(GameArchiveTest, AGameOfALeaguePlayedAsItWasIsToldAgainAsPlayed) {
+    CLeagueTransaction tx(folder.path(), "fix");
+    writeCalibrationOption(tx, true);
+    writeAsPlayedOption(tx, true);
+    tx.commit();
+    playSeasonAndPlayoffs(4);
+    const std::vector<CArchivedGame> games = archivedGames();
+    ASSERT_FALSE(games.empty());
+    for (const CArchivedGame& game : games) {
+        const std::optional<CToldGame> told = tellArchivedGame(game);
+        ASSERT_TRUE(told.has_value());
+        EXPECT_TRUE(told->matchesArchive) << game.id;
+    }
 }
 
 TEST_F(GameArchiveTest, AnArchivedBoxScoreThatDiffersFromItsReplayIsToldAsSuch) {
