@@ -133,7 +133,7 @@ bool CSparseImage::unchanged(std::size_t offset, std::size_t length) const {
 // a header go into one region. Not sanitized: this is the harness, run for
 // every byte of every region of every input.
 __attribute__((no_sanitize("address", "undefined"))) void CSparseImage::appendRegions(std::string& out,
-                                                                                     CByteRange range) const {
+                                                                                      CByteRange range) const {
     const char* image = buffer.get();
     const char* original = base.data();
     const std::size_t baseSize = base.size();

@@ -76,7 +76,7 @@ private:
     std::size_t capacity;
     std::unique_ptr<char[]> buffer;
     std::size_t size = 0;
-    std::vector<CByteRange> dirty;  // where the buffer may differ from the base
+    std::vector<CByteRange> dirty;    // where the buffer may differ from the base
     std::vector<CByteRange> regions;  // the last input's, in order and apart
     std::vector<CByteRange> ranges;
     std::string encoded;
