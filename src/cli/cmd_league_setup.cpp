@@ -1,5 +1,7 @@
 #include "cli/cli_command.h"
+#include "data/LeagueLock.h"
 #include "data/LeagueName.h"
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "data/message_text.h"
 #include "season/LeagueSetupInput.h"
@@ -7,8 +9,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <ostream>
+#include <vector>
 
 // brellion-cli league-setup FILE: the "Set Teams in League" dialog driven from a
 // JSON file with the keys `league --json` prints, saved by the dialog's OK rules.
@@ -133,11 +135,24 @@ std::string scheduleText(CLeagueSetupWrite::ESchedule schedule) {
     }
 }
 
+// The current league and the league written, held in the order of their
+// names (of their lock files): two setups writing into each other's leagues
+// would otherwise each wait for the other. A name that is refused has no files
+// to hold. What a dead writer left in the current league is settled first.
+std::vector<std::unique_ptr<CLeagueWriteLock>> holdBothLeagues(const CCliContext& context, const std::string& written) {
+    std::vector<std::string> leagues{context.leagueName};
+    if (!leagueNameProblem(written) && written != context.leagueName) leagues.push_back(written);
+    std::sort(leagues.begin(), leagues.end());
+    std::vector<std::unique_ptr<CLeagueWriteLock>> holds;
+    for (const std::string& league : leagues)
+        holds.push_back(std::make_unique<CLeagueWriteLock>(context.dataFolder, league, context.lockWait()));
+    recoverLeague(context.dataFolder, context.leagueName);
+    return holds;
+}
+
 void setupLeague(const CCliContext& context, const CSetupOptions& options) {
     const CLeagueSetupInput input = readInput(context, options.file);
-    // The league written is held as well; a name that is refused has no files to hold.
-    std::optional<CLeagueWriteLock> written;
-    if (!leagueNameProblem(input.league)) written.emplace(context.dataFolder, input.league, context.lockWait());
+    const auto holds = holdBothLeagues(context, input.league);
     CSetupAnswers answers(options, input.league, context.leagueName);
     CLeagueSetupModel model(context.dataFolder, context.leagueName, answers);
     answers.messages.clear();  // "League not created" only tells that the current league is new
@@ -172,7 +187,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
                       "A new league with as many teams as the current one takes over its schedule");
     command->add_flag("--overwrite", options->overwrite, "Overwrite a league of that name that already exists");
     command->callback([&context, options] { setupLeague(context, *options); });
-    context.markWriting(command);
+    context.markCreating(command);
 });
 
 }  // namespace
