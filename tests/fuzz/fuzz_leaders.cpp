@@ -38,5 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CLeadersModel model(settings, files);
     model.selectCategory(static_cast<int>(choice / 9 % kLeaderCategoryCount));
     model.clickPosition(static_cast<EPositionFilter>(choice / 9 / kLeaderCategoryCount % 6));
+    // Freed within the run that made them: libFuzzer runs an input again,
+    // looking for a leak, whenever it allocated more than it freed.
+    files.seasonRecords = {};
+    files.playoffRecords = {};
     return 0;
 }
