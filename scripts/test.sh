@@ -76,6 +76,7 @@ declare -A fuzz_seeds=(
   [fuzz_schedule]=sch [fuzz_playoffs]=sch [fuzz_standings]=sch [fuzz_next_game]=sch
   [fuzz_statistics]=sta [fuzz_leaders]=sta
   [fuzz_journal]=jnl [fuzz_calibration]=cal [fuzz_season_csv]=csv [fuzz_alignment]=json
+  [fuzz_league_setup]=json
 )
 for source in tests/fuzz/fuzz_*.cpp; do
   name="$(basename "$source" .cpp)"

@@ -1,14 +1,16 @@
 #include "cli/cli_command.h"
+#include "data/LeagueLock.h"
 #include "data/LeagueName.h"
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "data/message_text.h"
+#include "season/LeagueSetupInput.h"
 #include "season/LeagueSetupModel.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
-#include <optional>
 #include <ostream>
+#include <vector>
 
 // brellion-cli league-setup FILE: the "Set Teams in League" dialog driven from a
 // JSON file with the keys `league --json` prints, saved by the dialog's OK rules.
@@ -16,131 +18,18 @@ namespace brellion::cli {
 
 namespace {
 
-struct CSetupTeam {
-    std::string name;
-    std::string control;
-    int division = 0;
-};
-
-// The league a JSON file describes, checked field by field.
-struct CSetupInput {
-    std::string league;
-    std::string playoffFormat;
-    std::array<std::string, kPlayoffRounds> roundSeries;
-    std::array<std::string, 2> conferenceName;
-    std::array<std::string, 4> divisionName;
-    bool injuries = false;
-    std::vector<CSetupTeam> teams;
-};
-
 struct CSetupOptions {
     std::string file;
     bool reuseSchedule = false;
     bool overwrite = false;
 };
 
-const CJson& field(const CJson& object, const char* key, const std::string& where) {
-    if (!object.contains(key)) throw CCliError(where + " has no \"" + key + "\".");
-    return object.at(key);
-}
-
-std::string text(const CJson& value, const std::string& what) {
-    if (!value.is_string()) throw CCliError(what + " is not a text.");
-    return value.get<std::string>();
-}
-
-template <std::size_t N>
-std::array<std::string, N> texts(const CJson& object, const char* key) {
-    const CJson& value = field(object, key, "The league");
-    if (!value.is_array() || value.size() != N)
-        throw CCliError(std::string("\"") + key + "\" is not a list of " + std::to_string(N) + " texts.");
-    std::array<std::string, N> result;
-    for (std::size_t i = 0; i < N; ++i) result[i] = text(value[i], std::string("\"") + key + "\" entry " + std::to_string(i + 1));
-    return result;
-}
-
-void checkLength(const char* what, const std::string& name) {
-    if (name.size() > static_cast<std::size_t>(kMaxGroupNameLength))
-        throw CCliError(std::string("The ") + what + " name \"" + name + "\" is longer than 16 characters.");
-}
-
-int divisionOf(const CSetupInput& input, const std::string& team, const std::string& division) {
-    for (int d = 0; d < 4; ++d)
-        if (!division.empty() && input.divisionName[d] == division) return d;
-    throw CCliError("The team \"" + team + "\" is in the division \"" + division + "\", which the league does not name.");
-}
-
-CSetupTeam readTeam(const CSetupInput& input, const CJson& entry) {
-    if (!entry.is_object()) throw CCliError("A team entry is not an object.");
-    CSetupTeam team;
-    team.name = text(field(entry, "name", "A team entry"), "A team name");
-    if (team.name.empty()) throw CCliError("A team name is empty.");
-    checkLength("team", team.name);
-    team.control = entry.contains("control") ? text(entry.at("control"), "The control of " + team.name) : "Simulate";
-    if (!controlOfText(team.control))
-        throw CCliError("The control of \"" + team.name + "\" is \"" + team.control + "\"; it is \"Play\" or \"Simulate\".");
-    team.division = divisionOf(input, team.name, text(field(entry, "division", "The team " + team.name), "A division"));
-    if (entry.contains("conference")) {
-        const std::string conference = text(entry.at("conference"), "The conference of " + team.name);
-        if (conference != input.conferenceName[team.division / 2])
-            throw CCliError("The team \"" + team.name + "\" is in the division \"" + input.divisionName[team.division] +
-                            "\" of the conference \"" + input.conferenceName[team.division / 2] + "\", not \"" +
-                            conference + "\".");
-    }
-    return team;
-}
-
-void checkTeams(const CSetupInput& input) {
-    if (input.teams.size() > static_cast<std::size_t>(kMaxTeams))
-        throw CCliError("A league holds at most " + std::to_string(kMaxTeams) + " teams; the file lists " +
-                        std::to_string(input.teams.size()) + ".");
-    std::map<std::string, int> seen;
-    std::array<int, 4> sizes{};
-    for (const CSetupTeam& team : input.teams) {
-        if (seen.count(team.name))
-            throw CCliError("The team \"" + team.name + "\" is listed twice (in \"" +
-                            input.divisionName[seen[team.name]] + "\" and \"" + input.divisionName[team.division] + "\").");
-        seen[team.name] = team.division;
-        if (++sizes[team.division] > kMaxDivisionTeams)
-            throw CCliError("The division \"" + input.divisionName[team.division] + "\" holds more than 8 teams.");
-    }
-}
-
-CSetupInput readInput(const CCliContext& context, const std::string& file) {
-    CJson json;
+CLeagueSetupInput readInput(const CCliContext& context, const std::string& file) {
     try {
-        json = CJson::parse(readAll(file));
-    } catch (const CJson::exception& e) {
-        throw CCliError(file + " is not valid JSON: " + e.what());
+        return readLeagueSetupInput(readAll(file), file, context.leagueName);
+    } catch (const CLeagueSetupInputError& e) {
+        throw CCliError(e.what());
     }
-    if (!json.is_object()) throw CCliError(file + " does not hold a JSON object.");
-    CSetupInput input;
-    try {
-        input.league = json.contains("name") ? text(json.at("name"), "The league name") : context.leagueName;
-        input.playoffFormat = text(field(json, "playoffFormat", "The league"), "The playoff format");
-        input.roundSeries = texts<kPlayoffRounds>(json, "roundSeries");
-        input.conferenceName = texts<2>(json, "conferenceName");
-        input.divisionName = texts<4>(json, "divisionName");
-        const CJson& injuries = field(json, "injuries", "The league");
-        if (!injuries.is_number_integer() && !injuries.is_boolean()) throw CCliError("\"injuries\" is not 0 or 1.");
-        input.injuries = injuries.is_boolean() ? injuries.get<bool>() : injuries.get<long long>() != 0;
-        const CJson& teams = field(json, "teams", "The league");
-        if (!teams.is_array()) throw CCliError("\"teams\" is not a list.");
-        for (const CJson& entry : teams) input.teams.push_back(readTeam(input, entry));
-        if (json.contains("teamCount") &&
-            (!json.at("teamCount").is_number_integer() ||
-             json.at("teamCount").get<long long>() != static_cast<long long>(input.teams.size())))
-            throw CCliError("\"teamCount\" is " + json.at("teamCount").dump() + " but " +
-                            std::to_string(input.teams.size()) + " teams are listed.");
-    } catch (const CJson::exception& e) {
-        throw CCliError(file + ": " + e.what());
-    }
-    if (auto problem = leagueNameProblem(input.league)) throw CCliError(*problem);
-    checkLength("league", input.league);
-    for (const std::string& conference : input.conferenceName) checkLength("conference", conference);
-    for (const std::string& division : input.divisionName) checkLength("division", division);
-    checkTeams(input);
-    return input;
 }
 
 // The answers of the options; No to everything else that asks, and every
@@ -186,7 +75,7 @@ std::string sizesText(const CLeagueSetupModel& model) {
 }
 
 // While the current league's season is under way its teams and divisions stay.
-void checkFrozenTeams(const CLeagueSetupModel& model, const CSetupInput& input) {
+void checkFrozenTeams(const CLeagueSetupModel& model, const CLeagueSetupInput& input) {
     for (const CSetupTeam& team : input.teams) {
         const std::vector<std::string>& division = model.divisionTeams(team.division);
         if (std::find(division.begin(), division.end(), team.name) == division.end() ||
@@ -196,7 +85,7 @@ void checkFrozenTeams(const CLeagueSetupModel& model, const CSetupInput& input) 
     }
 }
 
-void enterTeams(CLeagueSetupModel& model, const CSetupInput& input, CPrompt& prompt) {
+void enterTeams(CLeagueSetupModel& model, const CLeagueSetupInput& input, CPrompt& prompt) {
     if (model.seasonInProgress()) return checkFrozenTeams(model, input);
     while (!model.currentTeams().empty()) {
         model.selectTeam(0);
@@ -210,7 +99,7 @@ void enterTeams(CLeagueSetupModel& model, const CSetupInput& input, CPrompt& pro
     }
 }
 
-void setControls(CLeagueSetupModel& model, const CSetupInput& input) {
+void setControls(CLeagueSetupModel& model, const CLeagueSetupInput& input) {
     for (const CSetupTeam& team : input.teams) {
         const auto& teams = model.currentTeams();
         model.selectTeam(static_cast<int>(std::find(teams.begin(), teams.end(), team.name) - teams.begin()));
@@ -218,7 +107,7 @@ void setControls(CLeagueSetupModel& model, const CSetupInput& input) {
     }
 }
 
-void choosePlayoffs(CLeagueSetupModel& model, const CSetupInput& input) {
+void choosePlayoffs(CLeagueSetupModel& model, const CLeagueSetupInput& input) {
     model.focusPlayoffFormats();
     const auto& formats = model.playoffFormats();
     const auto format = std::find(formats.begin(), formats.end(), input.playoffFormat);
@@ -246,11 +135,24 @@ std::string scheduleText(CLeagueSetupWrite::ESchedule schedule) {
     }
 }
 
+// The current league and the league written, held in the order of their
+// names (of their lock files): two setups writing into each other's leagues
+// would otherwise each wait for the other. A name that is refused has no files
+// to hold. What a dead writer left in the current league is settled first.
+std::vector<std::unique_ptr<CLeagueWriteLock>> holdBothLeagues(const CCliContext& context, const std::string& written) {
+    std::vector<std::string> leagues{context.leagueName};
+    if (!leagueNameProblem(written) && written != context.leagueName) leagues.push_back(written);
+    std::sort(leagues.begin(), leagues.end());
+    std::vector<std::unique_ptr<CLeagueWriteLock>> holds;
+    for (const std::string& league : leagues)
+        holds.push_back(std::make_unique<CLeagueWriteLock>(context.dataFolder, league, context.lockWait()));
+    recoverLeague(context.dataFolder, context.leagueName);
+    return holds;
+}
+
 void setupLeague(const CCliContext& context, const CSetupOptions& options) {
-    const CSetupInput input = readInput(context, options.file);
-    // The league written is held as well; a name that is refused has no files to hold.
-    std::optional<CLeagueWriteLock> written;
-    if (!leagueNameProblem(input.league)) written.emplace(context.dataFolder, input.league, context.lockWait());
+    const CLeagueSetupInput input = readInput(context, options.file);
+    const auto holds = holdBothLeagues(context, input.league);
     CSetupAnswers answers(options, input.league, context.leagueName);
     CLeagueSetupModel model(context.dataFolder, context.leagueName, answers);
     answers.messages.clear();  // "League not created" only tells that the current league is new
@@ -285,7 +187,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
                       "A new league with as many teams as the current one takes over its schedule");
     command->add_flag("--overwrite", options->overwrite, "Overwrite a league of that name that already exists");
     command->callback([&context, options] { setupLeague(context, *options); });
-    context.markWriting(command);
+    context.markCreating(command);
 });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brellion {
@@ -22,6 +23,7 @@ constexpr off_t kApplyByte = 1;
 struct CHolds {
     int fd = -1;
     bool writable = false;
+    bool madeLockFile = false;  // this process created the lock file
     std::string folder;
     std::string league;
     int writers = 0;
@@ -64,7 +66,9 @@ bool setLock(int fd, off_t byte, short type, bool wait) {
 CHolds& holdsFor(const std::string& path, const std::string& folder, const std::string& league, bool forWriting) {
     CHolds& holds = holdsByPath()[path];
     if (holds.fd >= 0 && (holds.writable || !forWriting)) return holds;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool made = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     const bool writable = fd >= 0;
     if (fd < 0 && !forWriting) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -82,16 +86,43 @@ CHolds& holdsFor(const std::string& path, const std::string& folder, const std::
     if (holds.fd >= 0) ::close(holds.fd);
     holds.fd = fd;
     holds.writable = writable;
+    holds.madeLockFile = holds.madeLockFile || made;
     holds.folder = folder;
     holds.league = league;
     if (holds.readers > 0) setLock(fd, kApplyByte, F_RDLCK, true);
     return holds;
 }
 
+bool leagueMade(const CHolds& holds) {
+    const CLeagueFiles files(holds.folder, holds.league);
+    for (const char* extension : kLeagueFileExtensions)
+        if (fileExists(files.withExtension(extension))) return true;
+    return fileExists(files.journal());
+}
+
+// A lock file this process made for a league that was not made (a refused
+// import or setup) goes again. It is removed only under the writer's byte:
+// a program that waited for it then finds its file gone and locks the new one.
+void removeUnusedLockFile(const std::string& path, const CHolds& holds) {
+    if (!holds.madeLockFile || !holds.writable || leagueMade(holds)) return;
+    if (setLock(holds.fd, kWriterByte, F_WRLCK, false)) ::unlink(path.c_str());
+}
+
+// Whether the lock file the description holds is no longer the one at the path.
+bool lockFileReplaced(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat current {};
+    if (::fstat(fd, &held) != 0 || ::stat(path.c_str(), &current) != 0) return true;
+    return held.st_dev != current.st_dev || held.st_ino != current.st_ino;
+}
+
 void closeWhenIdle(const std::string& path) {
     auto found = holdsByPath().find(path);
     if (found == holdsByPath().end() || !found->second.idle()) return;
-    if (found->second.fd >= 0) ::close(found->second.fd);
+    if (found->second.fd >= 0) {
+        removeUnusedLockFile(path, found->second);
+        ::close(found->second.fd);
+    }
     holdsByPath().erase(found);
 }
 
@@ -119,14 +150,22 @@ void settleApplyByte(CHolds& holds) {
 CLeagueWriteLock::CLeagueWriteLock(const std::string& folder, const std::string& league, ELockWait wait, bool batch)
     : folder(folder), league(league), path(CLeagueFiles(folder, league).lock()), batch(batch) {
     const std::lock_guard<std::mutex> guard(holdsMutex());
-    CHolds& holds = holdsFor(path, folder, league, true);
-    if (holds.writers == 0 && !setLock(holds.fd, kWriterByte, F_WRLCK, wait == ELockWait::Wait)) {
-        closeWhenIdle(path);
-        throw CLeagueInUse("The league \"" + league + "\" is in use by another program");
+    CHolds* holds = &holdsFor(path, folder, league, true);
+    while (holds->writers == 0) {
+        if (!setLock(holds->fd, kWriterByte, F_WRLCK, wait == ELockWait::Wait)) {
+            closeWhenIdle(path);
+            throw CLeagueInUse("The league \"" + league + "\" is in use by another program");
+        }
+        if (!lockFileReplaced(holds->fd, path)) break;
+        // Its maker removed the file while this waited: the lock that counts is the new file's.
+        ::close(holds->fd);
+        holds->fd = -1;
+        holds->madeLockFile = false;
+        holds = &holdsFor(path, folder, league, true);
     }
-    if (holds.writers + holds.readers == 0) keepLeagueFiles(holds, true);
-    ++holds.writers;
-    if (batch) ++holds.batches;
+    if (holds->writers + holds->readers == 0) keepLeagueFiles(*holds, true);
+    ++holds->writers;
+    if (batch) ++holds->batches;
 }
 
 CLeagueWriteLock::~CLeagueWriteLock() {

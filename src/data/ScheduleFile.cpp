@@ -144,6 +144,9 @@ std::optional<CPlayoffArea> decodePlayoffArea(std::string_view image) {
 }
 
 void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
+    // Room for the whole area at once: grown field by field, the image would be
+    // copied again each time its capacity doubled.
+    image.reserve(kScheduleFileEnd);
     if (image.size() < kPlayoffAreaOffset) image.resize(kPlayoffAreaOffset, '\0');
     writeText(image, kPlayoffAreaOffset, 1, "Y");
     for (int round = 0; round < kPlayoffRounds; ++round)

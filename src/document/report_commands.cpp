@@ -2,17 +2,10 @@
 
 namespace brellion {
 
-namespace {
-
-
-}  // namespace
-
 std::optional<CLeadersSettings> leadersCommand(CKovDoc& doc) {
     if (doc.leagueCommandsIgnored()) return std::nullopt;
-    CLeadersSettings settings = leadersSettings(doc);
-    doc.ensureStatisticsFile();
-    doc.ensureRosterFile();
-    return settings;
+    doc.settleLeague();
+    return leadersSettings(doc);
 }
 
 CLeadersSettings leadersSettings(CKovDoc& doc) {
@@ -28,13 +21,13 @@ CLeadersSettings leadersSettings(CKovDoc& doc) {
 
 std::optional<CStatsViewSettings> simulatedStatsCommand(CKovDoc& doc) {
     if (doc.autoPlay) return std::nullopt;
-    doc.ensureStatisticsFile();
+    doc.settleLeague();
     return CStatsViewSettings{doc.dataFolder, doc.leagueName, statHalfForPlayType(doc.playType)};
 }
 
 std::optional<CStatsViewSettings> actualStatsCommand(CKovDoc& doc) {
     if (doc.autoPlay) return std::nullopt;
-    doc.ensureRosterFile();
+    doc.settleLeague();
     return CStatsViewSettings{doc.dataFolder, doc.leagueName, EStatHalf::Season};
 }
 

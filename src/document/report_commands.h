@@ -12,8 +12,9 @@
 // plays automatically.
 namespace brellion {
 
-// "Leade&rs\tF11": updates the four rating averages (when the roster file exists),
-// then ensures the statistics and roster files. The first source is the playoffs
+// "Leade&rs\tF11": settles the league and updates the four rating averages
+// (when the roster file exists); it only reads, so a missing statistics or
+// roster file reads as blank and is not made. The first source is the playoffs
 // during a playoff game type, the simulated season otherwise.
 std::optional<CLeadersSettings> leadersCommand(CKovDoc& doc);
 // What the Leaders dialog opens with, the files left as they are (a missing
@@ -27,11 +28,11 @@ struct CStatsViewSettings {
     EStatHalf half = EStatHalf::Season;  // the Simulated Stats view only
 };
 
-// "S&imulated\tF7": ensures the statistics file; the playoff half during a
-// playoff game type, the season half otherwise.
+// "S&imulated\tF7": settles the league, making no missing file; the playoff
+// half during a playoff game type, the season half otherwise.
 std::optional<CStatsViewSettings> simulatedStatsCommand(CKovDoc& doc);
 
-// "&Actual\tF8": ensures the roster file.
+// "&Actual\tF8": settles the league, making no missing file.
 std::optional<CStatsViewSettings> actualStatsCommand(CKovDoc& doc);
 
 }  // namespace brellion

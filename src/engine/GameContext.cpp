@@ -41,18 +41,18 @@ void CGameContext::refreshTuning() {
     tunedFor = stamp;
 }
 
-// Every league command of the window passes here before it reads the league:
-// what a dead writer left is settled first.
+// Every league command of the window passes here before it reads the league.
+void CGameContext::settleLeague() const { recoverLeague(dataFolder, leagueName); }
 void CGameContext::ensureScheduleFile() const {
-    recoverLeague(dataFolder, leagueName);
+    settleLeague();
     createBlankSchedule(dataFolder, leagueName);
 }
 void CGameContext::ensureRosterFile() const {
-    recoverLeague(dataFolder, leagueName);
+    settleLeague();
     brellion::ensureRosterFile(files().roster());
 }
 void CGameContext::ensureStatisticsFile() const {
-    recoverLeague(dataFolder, leagueName);
+    settleLeague();
     ensureFile(files().statistics(), kStatisticsFileSize);
 }
 

@@ -69,7 +69,11 @@ public:
     // tuning, derived again only when the league's files changed.
     void computeLeagueAverages();
 
-    // The "ensure a file exists" rule for the league's files.
+    // What a dead writer left is settled; a view that only reads stops here
+    // and reads a missing file as blank.
+    void settleLeague() const;
+    // The "ensure a file exists" rule for the league's files, for commands
+    // that write them (under the league's writer lock).
     void ensureScheduleFile() const;
     void ensureRosterFile() const;
     void ensureStatisticsFile() const;

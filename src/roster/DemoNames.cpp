@@ -43,7 +43,10 @@ std::vector<std::string> makePlayerNames(std::size_t count, CRandom& random) {
     std::set<std::string> lastNames;
     // Far more tries than names: a duplicate or a long name is simply drawn again.
     for (std::size_t tries = 0; names.size() < count && tries < 100 * count + 1000; ++tries) {
-        const std::string last = std::string(pick(kLastNameStarts, random)) + pick(kLastNameEnds, random);
+        // The end is drawn first, as the league files were first written: the
+        // operands of + have no order, and compilers differ in it.
+        const char* end = pick(kLastNameEnds, random);
+        const std::string last = std::string(pick(kLastNameStarts, random)) + end;
         const std::string name = std::string(pick(kFirstNames, random)) + " " + last;
         if (name.size() > kMaxPlayerNameLength || !lastNames.insert(last).second) continue;
         names.push_back(name);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -242,6 +243,67 @@ TEST_F(LeagueTransactionTest, ASecondWriterIsRefusedUntilTheFirstDies) {
     tx.replace(path(".sta"), "after");
     tx.commit();
     EXPECT_EQ(readAll(path(".sta")), "after");
+}
+
+// A lock file made for a league that was not made (a refused import or setup)
+// goes with the last hold; one the process found, or of a league made, stays.
+TEST_F(LeagueTransactionTest, ALockFileMadeForALeagueNotMadeGoesWithTheLastHold) {
+    const std::string lock = path(".lock");
+    {
+        CLeagueWriteLock hold(dir.path(), "x");
+        EXPECT_TRUE(fileExists(lock));
+    }
+    { CLeagueReadLock reading(dir.path(), "x"); }
+    EXPECT_EQ(folderNames(), std::vector<std::string>{});
+    {
+        CLeagueWriteLock hold(dir.path(), "x");
+        replaceFile(path(".lge"), "made");
+    }
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"x.lge", "x.lock"}));
+    removeFile(path(".lge"));
+    { CLeagueWriteLock hold(dir.path(), "x"); }
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"x.lock"});
+}
+
+// Whether some process waits for a lock on the file with this inode.
+bool lockAwaited(ino_t inode) {
+    std::ifstream locks("/proc/locks");
+    const std::string mark = ":" + std::to_string(inode) + " ";
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("->") != std::string::npos && line.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+// The first writer of a league not made ends (and would remove its lock file)
+// while a second waits: the second then holds the league alone, and a third
+// is refused, not let in beside it on a new lock file.
+TEST_F(LeagueTransactionTest, AWriterThatWaitedForALeagueNotMadeKeepsOthersOut) {
+    int go[2];
+    int held[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(held), 0);
+    // Forked before this process holds anything: the child is another program.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        char byte = 0;
+        ::read(go[0], &byte, 1);
+        CLeagueWriteLock lock(dir.path(), "x", ELockWait::Wait);
+        ::write(held[1], "h", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    auto first = std::make_unique<CLeagueWriteLock>(dir.path(), "x");
+    struct stat info {};
+    ASSERT_EQ(::stat(path(".lock").c_str(), &info), 0);
+    ASSERT_EQ(::write(go[1], "g", 1), 1);
+    for (int tries = 0; tries < 10000 && !lockAwaited(info.st_ino); ++tries) ::usleep(1000);
+    first.reset();
+    char byte = 0;
+    ASSERT_EQ(::read(held[0], &byte, 1), 1);
+    EXPECT_THROW_MSG(CLeagueWriteLock(dir.path(), "x"), CLeagueInUse, "The league \"x\" is in use by another program");
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    for (int fd : {go[0], go[1], held[0], held[1]}) ::close(fd);
 }
 
 // The season run's hold and the transactions inside it are one writer.

@@ -1,5 +1,6 @@
 #include "fixtures/ReportLeague.h"
 #include "document/KovDoc.h"
+#include "data/LeagueTransaction.h"
 #include "data/file_io.h"
 #include "document/report_commands.h"
 
@@ -30,11 +31,13 @@ TEST_F(ReportCommandsTest, CommandsDoNothingDuringAutomaticPlay) {
     EXPECT_FALSE(fileExists(doc.files().roster()));
 }
 
-TEST_F(ReportCommandsTest, LeadersCreatesMissingFilesAndKeepsTheAveragesThen) {
+// The views only read: a missing file is read as blank, not made (outside the
+// league's lock, it could land in the middle of another program's change).
+TEST_F(ReportCommandsTest, LeadersMakesNoMissingFileAndKeepsTheAveragesThen) {
     const auto settings = leadersCommand(doc);
     ASSERT_TRUE(settings);
-    EXPECT_EQ(fileSize(doc.files().statistics()), 288000);
-    EXPECT_EQ(fileSize(doc.files().roster()), 144000);
+    EXPECT_FALSE(fileExists(doc.files().statistics()));
+    EXPECT_FALSE(fileExists(doc.files().roster()));
     EXPECT_EQ(settings->averages.lgProduction48, 7);
     EXPECT_EQ(settings->averages.lgFga48, 70);
     EXPECT_EQ(settings->dataFolder, dir.path());
@@ -71,14 +74,23 @@ TEST_F(ReportCommandsTest, PlayoffGamesOpenThePlayoffStatistics) {
     EXPECT_EQ(simulatedStatsCommand(doc)->half, EStatHalf::Season);
 }
 
-TEST_F(ReportCommandsTest, StatisticsViewsEnsureOnlyTheirOwnFile) {
+TEST_F(ReportCommandsTest, StatisticsViewsMakeNoMissingFile) {
     ASSERT_TRUE(simulatedStatsCommand(doc));
-    EXPECT_EQ(fileSize(doc.files().statistics()), 288000);
-    EXPECT_FALSE(fileExists(doc.files().roster()));
     const auto actual = actualStatsCommand(doc);
     ASSERT_TRUE(actual);
-    EXPECT_EQ(fileSize(doc.files().roster()), 144000);
     EXPECT_EQ(actual->leagueName, "spring");
+    EXPECT_FALSE(fileExists(doc.files().statistics()));
+    EXPECT_FALSE(fileExists(doc.files().roster()));
+}
+
+// A journal a dead writer left is applied before a view reads.
+TEST_F(ReportCommandsTest, ViewsSettleWhatADeadWriterLeft) {
+    replaceFile(doc.files().statistics(), std::string(288000, '\0'));
+    const CJournalChanges change = {{".sta", {{0, "dead"}}, -1}};
+    replaceFile(doc.files().journal(), encodeJournal({change}));
+    ASSERT_TRUE(simulatedStatsCommand(doc));
+    EXPECT_FALSE(fileExists(doc.files().journal()));
+    EXPECT_EQ(readAll(doc.files().statistics()).substr(0, 4), "dead");
 }
 
 }  // namespace

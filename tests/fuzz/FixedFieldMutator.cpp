@@ -5,6 +5,9 @@
 // running into the next field, the bytes of another place, or one of
 // libFuzzer's own mutations kept within its bytes. Now and then the file is
 // cut short or extended instead, with zero bytes or a copy of its own bytes.
+// A target of sparse images has the image mutated and gets it back sparse.
+#include "FuzzSupport.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -12,10 +15,15 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 namespace {
+
+using brellion::fuzz::CByteRange;
+using brellion::fuzz::CSparseImage;
+using brellion::fuzz::sparseBase;
 
 constexpr std::size_t kWidestField = 24;
 
@@ -55,7 +63,8 @@ void writeNumberInto(std::uint8_t* field, std::size_t width, long long value) {
     std::memcpy(field, digits.data(), std::min(width, digits.size()));
 }
 
-void mutateField(std::uint8_t* data, std::size_t size, std::minstd_rand& random) {
+// Returns the bytes it may have changed.
+CByteRange mutateField(std::uint8_t* data, std::size_t size, std::minstd_rand& random) {
     const CField field = fieldAround(data, size, random() % size);
     std::uint8_t* bytes = data + field.start;
     switch (random() % 6) {
@@ -81,6 +90,7 @@ void mutateField(std::uint8_t* data, std::size_t size, std::minstd_rand& random)
             std::memset(bytes + kept, 0, field.width - kept);
         }
     }
+    return {field.start, field.start + field.width};
 }
 
 // A new size up to `maxSize`: shorter, or longer by zero bytes or by bytes of the file.
@@ -96,14 +106,48 @@ std::size_t resize(std::uint8_t* data, std::size_t size, std::size_t maxSize, st
     return grown;
 }
 
+std::size_t mutateImage(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
+                        std::vector<CByteRange>& changed) {
+    if (size == 0) {
+        const std::size_t made = LLVMFuzzerMutate(data, size, maxSize);
+        changed.push_back({0, made});
+        return made;
+    }
+    std::minstd_rand random(seed);
+    if (random() % 16 == 0) {
+        const std::size_t resized = resize(data, size, maxSize, random);
+        if (resized > size) changed.push_back({size, resized});
+        return resized;
+    }
+    const int fields = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < fields; ++i) changed.push_back(mutateField(data, size, random));
+    return size;
+}
+
+// The sparse input's image mutated, made sparse again; when that does not fit,
+// the image itself, else as many of its regions as fit.
+std::size_t mutateSparse(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned int seed,
+                         const std::string& base) {
+    static CSparseImage image(base, false);
+    static std::vector<CByteRange> changed;
+    changed.clear();
+    const std::size_t loaded = image.load({reinterpret_cast<const char*>(data), size}).size();
+    const std::size_t mutated =
+        mutateImage(reinterpret_cast<std::uint8_t*>(image.data()), loaded, image.room(), seed, changed);
+    const std::string& sparse = image.sparse(mutated, changed);
+    const std::string_view out = sparse.size() > maxSize && mutated <= maxSize
+                                     ? std::string_view(image.data(), mutated)
+                                     : std::string_view(sparse);
+    const std::size_t written = std::min(out.size(), maxSize);
+    std::memcpy(data, out.data(), written);
+    return written;
+}
+
 }  // namespace
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
-    if (size == 0) return LLVMFuzzerMutate(data, size, maxSize);
-    std::minstd_rand random(seed);
-    if (random() % 16 == 0) return resize(data, size, maxSize, random);
-    const int fields = 1 + static_cast<int>(random() % 4);
-    for (int i = 0; i < fields; ++i) mutateField(data, size, random);
-    return size;
+    if (const std::string* base = sparseBase()) return mutateSparse(data, size, maxSize, seed, *base);
+    std::vector<CByteRange> changed;
+    return mutateImage(data, size, maxSize, seed, changed);
 }

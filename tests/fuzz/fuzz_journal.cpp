@@ -44,9 +44,7 @@ std::string sealed(std::string_view body) {
 // The demo league's files in a memory-backed folder of their own.
 const std::string& recoveryFolder() {
     static const std::string folder = [] {
-        char pattern[] = "/dev/shm/brellion-fuzz-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) std::abort();
-        const std::string path = std::string(pattern) + "/";
+        const std::string path = fuzz::runFolder("/dev/shm");
         for (const char* extension : kLeagueFileExtensions)
             replaceFile(path + kDemoLeagueName + extension, fuzz::demoFile(extension));
         return path;

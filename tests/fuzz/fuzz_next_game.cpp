@@ -1,3 +1,4 @@
+#include "data/LeagueFiles.h"
 #include "data/ScheduleFile.h"
 #include "data/file_io.h"
 #include "engine/GameContext.h"
@@ -16,8 +17,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brellion;
     const std::string& folder = fuzz::demoFolder();
-    replaceFile(CLeagueFiles(folder, kDemoLeagueName).schedule(),
-                std::string(reinterpret_cast<const char*>(data), size));
+    const CLeagueFiles files(folder, kDemoLeagueName);
+    // The league's files stay in memory, as under a writer's lock, and the
+    // input takes the schedule's place there: no file is written per input.
+    static const bool kept = [&files] {
+        for (const char* extension : kLeagueFileExtensions) keepFileImage(files.withExtension(extension));
+        return true;
+    }();
+    (void)kept;
+    const std::string schedule(reinterpret_cast<const char*>(data), size);
+    keptFileWritten(files.schedule(), &schedule);
     CGameContext doc;
     doc.dataFolder = folder;
     doc.leagueName = kDemoLeagueName;

@@ -485,7 +485,7 @@ public:
 };
 
 // A new league on a disk without room for it is refused before its journal,
-// and leaves no file of its own behind (only the lock that any command takes).
+// and leaves no file behind, not even the lock file made for it.
 TEST(NewLeagueOnAFullDiskTest, IsRefusedBeforeAnythingIsWritten) {
     test::CTempDir home;
     writeSeasonFile(home.file("season.csv"));
@@ -505,7 +505,7 @@ TEST(NewLeagueOnAFullDiskTest, IsRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(refused.exitCode, 2) << c.command;
         EXPECT_EQ(refused.err, "brellion-cli: Cannot write " + disk.folder.file("mine.jnl") +
                                    ": No space left on device\n");
-        EXPECT_EQ(disk.fileNames(), std::vector<std::string>{"mine.lock"}) << c.command;
+        EXPECT_EQ(disk.fileNames(), std::vector<std::string>{}) << c.command;
     }
     CSmallDisk roomy("4m");
     const test::CCliRun imported = test::runCli("--home " + test::shellQuote(home.path()) + " --data " +
