@@ -49,6 +49,7 @@ write_fuzz_seeds() {
   printf '{"calibration": false}' >"$seeds/off.cal"
   write_season_csv >"$seeds/season.csv"
   cp tests/fixtures/league_eight.json "$seeds/league_eight.json"
+  printf 'S  0 16  1  1  87  2 105\nS  1  2  3  2 110  1 104\nP  6  1  1  2  99  1 101\n' >"$seeds/results.rea"
   rm -rf "$home"
 }
 
@@ -76,7 +77,7 @@ declare -A fuzz_seeds=(
   [fuzz_schedule]=sch [fuzz_playoffs]=sch [fuzz_standings]=sch [fuzz_next_game]=sch
   [fuzz_statistics]=sta [fuzz_leaders]=sta
   [fuzz_journal]=jnl [fuzz_calibration]=cal [fuzz_season_csv]=csv [fuzz_alignment]=json
-  [fuzz_league_setup]=json
+  [fuzz_league_setup]=json [fuzz_real_results]=rea
 )
 for source in tests/fuzz/fuzz_*.cpp; do
   name="$(basename "$source" .cpp)"
