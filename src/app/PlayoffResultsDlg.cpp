@@ -21,7 +21,7 @@ CPlayoffResultsDlg::CPlayoffResultsDlg(QWidget* parent, const CPlayoffResultsMod
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page());
     layout->addWidget(lines);
     layout->addWidget(ok, 0, Qt::AlignRight);
 }

@@ -39,8 +39,8 @@ void CStandingsDlg::layOut(QPushButton* ok) {
     fitListWidth(opponents, static_cast<int>(std::strlen(CStandingsModel::kOpponentsHeader)) + 2);
     fitListWidth(groups, 24);
     groups->setMaximumHeight(groups->fontMetrics().lineSpacing() * 7 + 2 * groups->frameWidth());
-    standings->setMinimumHeight(standings->fontMetrics().lineSpacing() * 16);
-    auto* grid = new QGridLayout(this);
+    standings->setMinimumHeight(standings->fontMetrics().lineSpacing() * 12);
+    auto* grid = new QGridLayout(page());
     grid->setVerticalSpacing(2);
     grid->addWidget(makeListHeader(this, 1187, CStandingsModel::kStandingsHeader, standings), 0, 0);
     grid->addWidget(standings, 1, 0, 3, 1);
