@@ -4,6 +4,7 @@
 #include "app/QtGameUi.h"
 #include "document/KovDoc.h"
 #include "engine/GameController.h"
+#include "engine/SubstituteModel.h"
 #include "season/LeaguePlayDriver.h"
 #include "season/PlayoffResultsModel.h"
 #include "season/SeasonRunner.h"
@@ -83,6 +84,8 @@ void CKovView::showPlayoffResults() {
 
 CGameUi& CKovView::gameUi() { return *ui; }
 
+bool CKovView::gameShown() const { return doc.gameInProgress || game->screen.gameOver; }
+
 QString CKovView::playText() const { return QString::fromStdString(game->screen.playText); }
 
 void CKovView::addKeys() {
@@ -123,6 +126,17 @@ void CKovView::stepOnce() {
     }
     stepping = false;
     if (starting && game->screen.newGamePending) game->stopAutoPlay();
+    reportRunProgress();
+}
+
+// Told once the step is over: the game that ended in it is recorded by then,
+// so that the count includes it before the next step opens anything.
+void CKovView::reportRunProgress() {
+    if (!finishedGameDate) return;
+    const QString date = *finishedGameDate;
+    finishedGameDate.reset();
+    const CGameTally tally = tallyGames(doc.dataFolder, doc.leagueName);
+    Q_EMIT runProgressed(tally.played, tally.left, date);
 }
 
 void CKovView::runStep() {
@@ -181,9 +195,7 @@ void CKovView::noteFinalScore() {
     const QString date = QString::fromStdString(score.date);
     latestFinals.append((date.isEmpty() ? QString() : date + "  ") + QString::fromStdString(score.line()));
     while (latestFinals.size() > kFinalScoresShown) latestFinals.removeFirst();
-    if (!game->screen.leagueGame) return;
-    const CGameTally tally = tallyGames(doc.dataFolder, doc.leagueName);
-    Q_EMIT runProgressed(tally.played, tally.left, date);
+    if (game->screen.leagueGame) finishedGameDate = date;
 }
 
 void CKovView::toggleAutoPlay() {
@@ -242,7 +254,7 @@ void CKovView::paintEvent(QPaintEvent*) {
 // the last game's teams at 0-0 would look like the next game.
 CKovView::CScoreboard CKovView::currentScoreboard() const {
     CScoreboard board;
-    if (!doc.gameInProgress && !game->screen.gameOver) return board;
+    if (!gameShown()) return board;
     board.teamNames = {QString(), QString::fromStdString(doc.visitorName), QString::fromStdString(doc.homeName)};
     board.score = game->screen.score;
     board.periodAndClock = QString::fromStdString(game->periodAndClockText());
@@ -250,7 +262,8 @@ CKovView::CScoreboard CKovView::currentScoreboard() const {
         for (int position = 1; position <= kPositions; ++position) {
             const int slot = doc.onFloor[team][position];
             if (slot >= 1 && slot <= kGameSlots)
-                board.lineups[team][position] = QString::fromStdString(doc.game.players[slot].name);
+                board.lineups[team][position] =
+                    QString::fromStdString(doc.game.players[slot].name + conditionMark(doc.game.box[slot]));
         }
     return board;
 }

@@ -45,6 +45,8 @@ public:
     CGameController& controller() { return *game; }
     CGameUi& gameUi();
     QString playText() const;
+    // A game is being played, or its final score is still on the screen.
+    bool gameShown() const;
 
     void playStep();
     void toggleAutoPlay();
@@ -86,6 +88,7 @@ private:
     void autoStep();
     void requestRedraw();
     void noteFinalScore();
+    void reportRunProgress();
     void afterAutoPlayChange(bool wasOn);
     void drawLatestFinalScores(QPainter& painter) const;
     bool finalScoresOnly() const;
@@ -107,6 +110,8 @@ private:
     // With final scores only, the last final score stays up while the next game runs.
     std::optional<CScoreboard> lastFinalScore;
     QStringList latestFinals;
+    // The date of the league game that ended in the step being run, during auto-play.
+    std::optional<QString> finishedGameDate;
 };
 
 }  // namespace brellion

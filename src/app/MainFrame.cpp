@@ -167,8 +167,12 @@ void CMainFrame::addViewHandlers() {
     setHandler(kCmdSimulate, {[this] { gameView->toggleAutoPlay(); }, {}, [this] { return doc.simulateChecked(); }});
     setHandler(kCmdExitGame, {[this] { gameView->exitGame(); }, [this] { return doc.gameInProgress; }, {},
                               [] { return std::string(kNoGameReason); }});
-    setHandler(kCmdSubstitute, {[this] { gameView->substitute(); }});
-    setHandler(kCmdGameStats, {[this] { gameView->showGameStatistics(); }});
+    // Without a game on the screen there is no lineup or box score to show: the
+    // last game's would be taken for the next one's.
+    setHandler(kCmdSubstitute, {[this] { gameView->substitute(); }, [this] { return doc.gameInProgress; }, {},
+                                [] { return std::string(kNoGameReason); }});
+    setHandler(kCmdGameStats, {[this] { gameView->showGameStatistics(); }, [this] { return gameView->gameShown(); }, {},
+                               [] { return std::string(kNoGameReason); }});
     setHandler(kCmdSimulatedStats, {[this] { openSimulatedStatsDialog(this, doc); }});
     setHandler(kCmdActualStats, {[this] { openActualStatsDialog(this, doc); }});
     setHandler(kCmdLeaders, {[this] { openLeadersDialog(this, doc); }});

@@ -109,7 +109,7 @@ private Q_SLOTS:
 
     // Without a game or a playoff area, those items are disabled.
     void menuStatesFollowTheDocument() {
-        const QList<int> disabled = {kCmdExitGame, kCmdPlayoffs, kCmdSimulatePlayoffs};
+        const QList<int> disabled = {kCmdExitGame, kCmdPlayoffs, kCmdSimulatePlayoffs, kCmdSubstitute, kCmdGameStats};
         for (const CCommandInfo& info : commandTable())
             QVERIFY2(frame->commandAction(info.id)->isEnabled() != disabled.contains(info.id), info.menuText);
         QVERIFY(frame->commandAction(kCmdViewToolbar)->isChecked());
