@@ -1,10 +1,12 @@
 #include "app/KovView.h"
 
+#include "app/LeagueHomeView.h"
 #include "app/PlayoffResultsDlg.h"
 #include "app/QtGameUi.h"
 #include "document/KovDoc.h"
 #include "engine/GameController.h"
 #include "engine/SubstituteModel.h"
+#include "reports/LeagueHomeModel.h"
 #include "season/LeaguePlayDriver.h"
 #include "season/PlayoffResultsModel.h"
 #include "season/SeasonRunner.h"
@@ -100,6 +102,37 @@ double CKovView::verticalScale() const { return std::clamp(height() / kLayoutHei
 void CKovView::placePlayButton() {
     const double s = verticalScale();
     play->setGeometry(width() / 32, static_cast<int>(120 * s), static_cast<int>(50 * s), static_cast<int>(40 * s));
+    if (home) home->setGeometry(width() / 8 + 1, 2, 7 * width() / 8 - width() / 8 - 2, height() - 4);
+}
+
+void CKovView::setLeagueHome(CLeagueHomeView* leagueHome) {
+    home = leagueHome;
+    placePlayButton();
+    refreshLeagueHome();
+}
+
+void CKovView::refreshLeagueHome() {
+    if (!home) return;
+    const bool shown = !gameShown() && !doc.autoPlay;
+    home->setVisible(shown);
+    if (!shown) return;
+    const CLeagueHome state = readLeagueHome(doc.dataFolder, doc.leagueName);
+    home->showHome(state);
+    announceMilestones(state.leagueName, state.phase, state.championDecided);
+}
+
+// Told once, when the home first sees the change in a league it showed before;
+// not in a message box, which would stop whatever comes next.
+void CKovView::announceMilestones(const std::string& league, const std::string& phase, bool champion) {
+    const bool sameLeague = league == homeLeague && !homePhase.empty();
+    const bool seasonEnded = phase == kRegularSeasonOver && homePhase.rfind(kRegularSeasonGame, 0) == 0;
+    const bool crowned = champion && homePhase.rfind(kChampion, 0) != 0;
+    homeLeague = league;
+    homePhase = phase;
+    if (!sameLeague || (!seasonEnded && !crowned)) return;
+    const std::string news = seasonEnded ? "The regular season is over: the playoffs can start."
+                                         : "The playoffs are over. " + phase + "!";
+    home->announce(QString::fromStdString(news));
 }
 
 int CKovView::stepDelayMs(int playSpeed) { return (99 - std::clamp(playSpeed, 1, 99)) * kMsPerSpeedUnit; }
@@ -144,6 +177,7 @@ void CKovView::runStep() {
     stepOnce();
     update();
     afterAutoPlayChange(wasOn);
+    refreshLeagueHome();
     Q_EMIT screenChanged();
 }
 
@@ -201,6 +235,7 @@ void CKovView::noteFinalScore() {
 void CKovView::toggleAutoPlay() {
     const bool wasOn = doc.autoPlay;
     game->toggleAutoPlay();
+    refreshLeagueHome();
     update();
     afterAutoPlayChange(wasOn);
     scheduleAutoStep();
@@ -211,11 +246,13 @@ void CKovView::stopAutoPlay() {
     game->stopAutoPlay();
     update();
     afterAutoPlayChange(true);
+    refreshLeagueHome();
     Q_EMIT screenChanged();
 }
 
 void CKovView::exitGame() {
     game->exitGame();
+    refreshLeagueHome();
     update();
 }
 

@@ -9,6 +9,7 @@
 #include "app/HelpWindow.h"
 #include "app/KeyLockState.h"
 #include "app/KovView.h"
+#include "app/LeagueHomeView.h"
 #include "app/LeadersDlg.h"
 #include "app/QtPrompt.h"
 #include "app/SimulateCommands.h"
@@ -65,10 +66,12 @@ CMainFrame::CMainFrame(CKovDoc& document, QWidget* parent)
     addViewHandlers();
     new CDocumentCommands(*this);
     simulation = new CSimulateCommands(*this);
+    addLeagueHome();
     connect(gameView, &CKovView::runProgressed, this, &CMainFrame::showRunProgress);
     connect(gameView, &CKovView::runStopped, this, &CMainFrame::endRunProgress);
     connect(gameView, &CKovView::screenChanged, this, &CMainFrame::updateCommandUi);
     connect(this, &CMainFrame::documentChanged, this, &CMainFrame::updateCommandUi);
+    connect(this, &CMainFrame::documentChanged, gameView, &CKovView::refreshLeagueHome);
     documentListener = doc.addChangeListener([this] { Q_EMIT documentChanged(); });
     qApp->installEventFilter(this);
     updateCommandUi();
@@ -161,6 +164,19 @@ void CMainFrame::addFrameHandlers() {
     help->setShortcut(QKeySequence(Qt::Key_F1));
     connect(help, &QAction::triggered, this, [this] { openHelpContents(this); });
     addAction(help);
+}
+
+// The home's next steps are the menu's commands, the next game a league game.
+void CMainFrame::addLeagueHome() {
+    CLeagueHomeView::CActions actions;
+    actions.playNextGame = [this] {
+        if (doc.playType != EPlayType::Playoff) doc.playType = EPlayType::League;
+        gameView->playStep();
+    };
+    actions.simulateDays = [this](int days) { simulation->simulateDays(days); };
+    actions.simulateToEnd = [this] { commandAction(kCmdSimulateSeason)->trigger(); };
+    actions.startPlayoffs = [this] { simulation->startPlayoffsNow(); };
+    gameView->setLeagueHome(new CLeagueHomeView(gameView, std::move(actions)));
 }
 
 void CMainFrame::addViewHandlers() {

@@ -43,12 +43,13 @@ std::string matchupText(const CLeagueDef& league, const CScheduleSlot& slot) {
     return score.line();
 }
 
-// The games of one day of the grid, played ones with their scores.
-std::vector<std::string> dayLines(const CLeagueDef& league, const CScheduleGrid& grid, const CGridPosition& day) {
+// The played (or the unplayed) games of one day of the grid: a day may be half played.
+std::vector<std::string> dayLines(const CLeagueDef& league, const CScheduleGrid& grid, const CGridPosition& day,
+                                  bool played) {
     std::vector<std::string> lines;
     const std::string date = gameDateText(EPlayType::League, day);
     for (const CScheduleSlot& slot : grid.slots[day.month][day.day])
-        if (slot.matchup > 0) lines.push_back(date + "  " + matchupText(league, slot));
+        if (slot.matchup > 0 && slot.played() == played) lines.push_back(date + "  " + matchupText(league, slot));
     return lines;
 }
 
@@ -93,20 +94,20 @@ void addRegularSeason(CLeagueHome& home, const CLeagueDef& league, const CSchedu
     const CGameTally tally = tallyGames(folder, home.leagueName);
     const std::optional<CGridPosition> next = nextGame(grid);
     if (!next) {
-        home.phase = tally.played > 0 ? "Regular season over" : "No games scheduled";
+        home.phase = tally.played > 0 ? kRegularSeasonOver : "No games scheduled";
         home.playoffsCanStart = tally.played > 0 && !startPlayoffsProblem(folder, home.leagueName);
         return;
     }
-    home.phase = "Regular season, game " + std::to_string(tally.played + 1) + " of " +
+    home.phase = kRegularSeasonGame + std::to_string(tally.played + 1) + " of " +
                  std::to_string(tally.played + tally.left);
     home.nextDate = gameDateText(EPlayType::League, *next);
-    home.nextDay = dayLines(league, grid, *next);
+    home.nextDay = dayLines(league, grid, *next, false);
     home.nextGameExists = home.regularSeasonLeft = true;
 }
 
 void addPlayoffs(CLeagueHome& home, const CLeagueDef& league, const CPlayoffState& playoffs) {
     if (playoffs.champion) {
-        home.phase = "Champion: " + league.teamName(*playoffs.champion);
+        home.phase = kChampion + league.teamName(*playoffs.champion);
         home.championDecided = true;
         return;
     }
@@ -132,7 +133,7 @@ CLeagueHome readLeagueHome(const std::string& folder, const std::string& leagueN
     const CScheduleGrid grid = readScheduleGrid(folder, leagueName);
     addStandings(home, league, grid, folder);
     addLeaders(home, folder, leagueName);
-    if (const std::optional<CGridPosition> last = lastPlayedDay(grid)) home.lastDay = dayLines(league, grid, *last);
+    if (const std::optional<CGridPosition> last = lastPlayedDay(grid)) home.lastDay = dayLines(league, grid, *last, true);
     if (const std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName))
         addPlayoffs(home, league, playoffStateOf(*area));
     else

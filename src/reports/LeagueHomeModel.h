@@ -30,6 +30,11 @@ struct CLeagueHome {
 // files gives its name and "League not created".
 CLeagueHome readLeagueHome(const std::string& folder, const std::string& leagueName);
 
+// The beginnings of the phase texts.
+constexpr const char* kRegularSeasonGame = "Regular season, game ";
+constexpr const char* kRegularSeasonOver = "Regular season over";
+constexpr const char* kChampion = "Champion: ";
+
 // The first lines of each group, and the first players of each category.
 constexpr int kHomeStandingsShown = 3;
 constexpr int kHomeLeadersShown = 3;

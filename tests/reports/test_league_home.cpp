@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace brellion {
 namespace {
 
@@ -49,6 +51,7 @@ TEST_F(CLeagueHomeTest, TheSeasonsEndOffersThePlayoffsAndTheirEndNamesTheChampio
     EXPECT_EQ(shown.phase, "Regular season, game 6 of 30");
     ASSERT_FALSE(shown.lastDay.empty());
     EXPECT_NE(shown.lastDay.front().find(" at "), std::string::npos);
+    for (const std::string& game : shown.nextDay) EXPECT_EQ(std::count(shown.lastDay.begin(), shown.lastDay.end(), game), 0);
     ASSERT_EQ(shown.leaders.size(), 3u);
     EXPECT_EQ(shown.leaders[0].front(), "Points");
     EXPECT_EQ(shown.leaders[1].front(), "Rebounds");
