@@ -61,11 +61,12 @@ bool CHelpDialog::event(QEvent* event) {
 
 // Opened once at the page's size, cut to the screen: a window keeps only up to
 // two thirds of the screen on its own, which would scroll what fits.
-void CHelpDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (sized) return;
-    sized = true;
-    resize(sizeHint().boundedTo(screenRoom()));
+void CHelpDialog::setVisible(bool visible) {
+    if (visible && !sized) {
+        sized = true;
+        resize(sizeHint().boundedTo(screenRoom()));
+    }
+    QDialog::setVisible(visible);
 }
 
 bool CHelpDialog::eventFilter(QObject* watched, QEvent* event) {

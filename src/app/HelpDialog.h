@@ -19,12 +19,13 @@ public:
     int helpContext() const { return context; }
     // The widget that holds the dialog's layout.
     QWidget* page() const { return content; }
+    // Sized once, before it is placed, so that it is centred at the size it opens with.
+    void setVisible(bool visible) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     // The help button of the title bar asks for the dialog's topic too.
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // The page asking for more room than it has (a longer text) makes the dialog grow, up to the screen.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

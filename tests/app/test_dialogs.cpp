@@ -23,6 +23,7 @@
 #include <QValueAxis>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -278,6 +279,25 @@ private Q_SLOTS:
                 QVERIFY2(colours.size() == series.size(), qPrintable(groups[group]));
             }
         });
+    }
+
+    // An export names the file it wrote.
+    void anExportSaysWhereItWrote() {
+        const QString path = QString::fromStdString(app->home.file("table.csv"));
+        QString told;
+        std::optional<CModalAnswer> chooser, message;
+        openDialog(*app->frame, kCmdStandings, [&](QWidget* dialog) {
+            chooser.emplace(answerNextModal([&](QWidget* window) {
+                message.emplace(answerNextModal([&](QWidget* box) { told = messageText(box); }));
+                auto* files = qobject_cast<QFileDialog*>(window);
+                files->selectFile(path);
+                static_cast<QDialog*>(files)->accept();
+            }));
+            dialog->findChild<QPushButton*>("export")->click();
+        });
+        QVERIFY(message && **message);
+        QCOMPARE(told, "Exported to " + path);
+        QVERIFY(fileExists(path.toStdString()));
     }
 
     // A chart without games labels its axes with whole numbers, each once.

@@ -51,7 +51,7 @@ private Q_SLOTS:
     void cleanup() { app.reset(); }
 
     // While no game is on the league home shows where the season stands; its
-    // Play Next Game starts the league's next game, and the game screen returns.
+    // Play Next Game starts the league's next game; leaving the game brings it back.
     void theLeagueHomeShowsTheSeasonAndPlaysItsNextGame() {
         auto* home = app->frame->findChild<QWidget*>("leagueHome");
         QVERIFY(home && home->isVisible());
