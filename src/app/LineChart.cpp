@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QChartView>
 #include <QLegend>
 #include <QLineSeries>
@@ -26,11 +27,12 @@ const std::array<QColor, 16> kLineColours = {
 
 constexpr std::size_t kLinesInBottomLegend = 4;
 const QSize kChartMinimum(380, 240);
-// A legend beside the chart names one line a row, in this many pixels.
-constexpr int kLegendRowHeight = 14;
-constexpr int kLegendFontPixels = 10;
+// A legend beside the chart names one line a row: its text and the room the
+// legend leaves around a marker.
+constexpr int kLegendFontPixels = 8;
+constexpr int kLegendRowPadding = 7;
 // The chart's title, axis labels and margins around its legend.
-constexpr int kChartFrameHeight = 80;
+constexpr int kChartFrameHeight = 72;
 // Whole-number axes up to this range get a tick at every number.
 constexpr int kTickEveryNumberUpTo = 10;
 
@@ -61,7 +63,8 @@ void placeLegend(QChartView* view, std::size_t lines) {
     QFont font;
     if (beside) font.setPixelSize(kLegendFontPixels);
     legend->setFont(font);
-    const int rows = beside ? static_cast<int>(lines) * kLegendRowHeight + kChartFrameHeight : 0;
+    const int rowHeight = QFontMetrics(font).height() + kLegendRowPadding;
+    const int rows = beside ? static_cast<int>(lines) * rowHeight + kChartFrameHeight : 0;
     view->setMinimumHeight(std::max(kChartMinimum.height(), rows));
 }
 
