@@ -39,7 +39,7 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
 }
 
 void CActualStatsDlg::layOut(QPushButton* ok) {
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
     grid->addWidget(new QLabel("Teams", this), 0, 0);

@@ -27,7 +27,7 @@ QListWidget* reportList(QWidget* parent, int id, const std::vector<std::string>&
 
 }  // namespace
 
-CBoxScoreDlg::CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model) : CHelpDialog(parent, kHelpGameStatistics) {
+CBoxScoreDlg::CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model) : CHelpDialog(parent, kHelpBoxScore) {
     setWindowTitle(kTitle);
     auto* title = new QLabel(QString::fromStdString(model.title), this);
     title->setObjectName("title");
@@ -38,7 +38,8 @@ CBoxScoreDlg::CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model) : CHelp
     QListWidget* lineScore = reportList(this, 101, model.lineScore, 60, 4);
     QListWidget* visitor = reportList(this, 102, header(model.box.teamLines(ESide::Visitor)), 80, 14);
     QListWidget* home = reportList(this, 103, header(model.box.teamLines(ESide::Home)), 80, 14);
-    QListWidget* plays = reportList(this, 104, model.plays, 80, 10);
+    // Narrower than the box lines, so that both columns fit a small screen; a long play scrolls.
+    QListWidget* plays = reportList(this, 104, model.plays, 56, 10);
     QChartView* flow = makeLineChart(this, "flowChart", {"Game flow", "Minute", "Lead"});
     setChartLines(flow, {model.gameFlowLine()});
     auto* note = new QLabel(QString::fromStdString(model.note), this);
@@ -47,7 +48,7 @@ CBoxScoreDlg::CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model) : CHelp
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->addWidget(title, 0, 0, 1, 2);
     grid->addWidget(lineScore, 1, 0);
     grid->addWidget(flow, 1, 1, 2, 1);

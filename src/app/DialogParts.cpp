@@ -16,6 +16,19 @@ namespace {
 
 QString idName(int id) { return QString("ctl%1").arg(id); }
 
+// A list fitted to its lines asks for that room, not for the toolkit's
+// default of 256 x 192 pixels, which a dialog of many lists cannot give.
+class CFittedList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    QSize sizeHint() const override {
+        QSize hint = QListWidget::sizeHint();
+        if (minimumWidth() > 0) hint.setWidth(minimumWidth());
+        if (minimumHeight() > 0) hint.setHeight(minimumHeight());
+        return hint;
+    }
+};
+
 }  // namespace
 
 QFont reportFont() {
@@ -26,7 +39,7 @@ QFont reportFont() {
 }
 
 QListWidget* makeList(QWidget* parent, int id) {
-    auto* list = new QListWidget(parent);
+    auto* list = new CFittedList(parent);
     list->setObjectName(idName(id));
     return list;
 }

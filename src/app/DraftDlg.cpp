@@ -52,7 +52,7 @@ void CDraftDlg::layOut() {
     connect(ok, &QPushButton::clicked, this, &CDraftDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CDraftDlg::reject);
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     // The six player lists side by side, apart from the columns below them.
     auto* pool = new QGridLayout;
     for (int p = 0; p < 5; ++p) {

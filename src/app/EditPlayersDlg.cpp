@@ -96,7 +96,7 @@ CEditPlayersDlg::CEditPlayersDlg(QWidget* parent, CEditPlayersModel& model, CPro
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QHBoxLayout(page());
     layout->addLayout(lists);
     layout->addLayout(middle, 1);
     layout->addLayout(buttons);

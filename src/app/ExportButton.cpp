@@ -1,5 +1,6 @@
 #include "app/ExportButton.h"
 
+#include "app/HelpTopics.h"
 #include "app/QtPrompt.h"
 #include "data/file_io.h"
 
@@ -24,6 +25,7 @@ void exportTable(QWidget* parent, const std::string& folder, const QString& base
     try {
         replaceFile(path.toStdString(),
                     exportText(table, json ? EExportFormat::Json : exportFormatOfPath(path.toStdString())));
+        CQtPrompt(parent).message(exportedMessage(path.toStdString()));
     } catch (const CFileError& error) {
         CQtPrompt(parent).message(error.what());
     }
@@ -43,6 +45,7 @@ QPushButton* makeExportButton(QWidget* parent, const std::string& folder, const 
                               std::function<CExportTable()> table) {
     auto* button = new QPushButton("Export...", parent);
     button->setObjectName("export");
+    button->setProperty("helpTopic", kHelpExport);
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, parent, [parent, folder, baseName, table = std::move(table)] {
         exportTable(parent, folder, baseName, table());

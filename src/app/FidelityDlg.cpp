@@ -64,13 +64,13 @@ CFidelityDlg::CFidelityDlg(QWidget* parent, CFidelityModel& model)
     players->verticalHeader()->setDefaultSectionSize(players->fontMetrics().lineSpacing() + 4);
     players->setEditTriggers(QAbstractItemView::NoEditTriggers);
     players->setSelectionBehavior(QAbstractItemView::SelectRows);
-    players->setMinimumSize(1100, 260);
+    players->setMinimumSize(600, 200);
     statistic->setObjectName("statistic");
     for (int stat = 0; stat < kFidelityStatCount; ++stat) statistic->addItem(fidelityStatName(stat));
     statistic->setCurrentIndex(kFidelityPoints);
     chart->setObjectName("fidelityChart");
     chart->setRenderHint(QPainter::Antialiasing);
-    chart->setMinimumSize(520, 360);
+    chart->setMinimumSize(380, 240);
     summary->setObjectName("summary");
     layOut();
     connect(minMinutes, &QSpinBox::valueChanged, this, [this](int minutes) {
@@ -98,7 +98,7 @@ void CFidelityDlg::layOut() {
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->setVerticalSpacing(4);
     grid->addLayout(threshold, 0, 0, 1, 2);
     grid->addWidget(makeListHeader(this, 0, CFidelityModel::leagueHeader().c_str(), league), 1, 0);

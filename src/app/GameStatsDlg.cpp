@@ -42,7 +42,7 @@ void CGameStatsDlg::layOut(QPushButton* visitor, QPushButton* home, QPushButton*
     teams->addWidget(visitor);
     teams->addWidget(home);
     teams->addStretch();
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page());
     layout->addLayout(teams);
     layout->addWidget(header);
     layout->setSpacing(2);

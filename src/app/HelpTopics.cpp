@@ -102,6 +102,56 @@ const std::vector<CHelpTopic>& helpTopics() {
          "Click a column title to sort by it. The chart puts each player's real figure of the chosen statistic "
          "against his simulated one; the closer the points lie to the line, the truer the simulation. Below the "
          "table, the median errors of the players shown."},
+        {kHelpSimulateSeason, "Simulate to End of Season",
+         "Plays every game left in the regular season at once, the computer running every team, without "
+         "play-by-play. A window shows the date, the games played and left and the latest final scores; Cancel "
+         "stops after the game being played, and every game played until then is kept. A game you are playing "
+         "yourself must be finished or left with Exit Game first. When the regular season is over you are told so, "
+         "and the league home offers to start the playoffs."},
+        {kHelpSimulateDays, "Simulate Days",
+         "Plays the games of the next days of the schedule, as many days as you choose, the computer running every "
+         "team, without play-by-play. Days without games do not count. As with Simulate to End of Season, a window "
+         "shows the progress and Cancel keeps the games played so far."},
+        {kHelpSimulatePlayoffs, "Simulate Playoffs",
+         "Starts the playoffs when the regular season is over and they have not started yet (as Start Playoffs in "
+         "the League Schedule does), then plays every playoff game to the champion, the computer running every "
+         "team. The Playoff Results show the series afterwards; the champion is announced when the last series "
+         "ends."},
+        {kHelpImportSeason, "Import Season Statistics",
+         "Makes a league of a real season: choose a file of the players' season totals as NBA.com or "
+         "Basketball-Reference give them (CSV), then the new league's name. Each team of the file becomes a team "
+         "of the league with its players, rated from their real statistics, and its division of that season. A "
+         "summary names the rows that could not be read and why. The new league becomes the current one."},
+        {kHelpCalibrate, "Calibrate to League Averages",
+         "When checked, the engine plays the current league at the level of its own real averages (scoring, "
+         "shooting, rebounds and turnovers per game of the league's real season) instead of the classic engine's "
+         "fixed ones. The choice is kept with the league; it can be changed only while no game is being played."},
+        {kHelpAsPlayed, "Play Seasons as Played",
+         "When checked, the current league's seasons are played as they were: each player appears in at most the "
+         "games he really played, missing the others in a few runs as injuries come, and plays his real minutes "
+         "per game when he plays. The games he misses are drawn from the games' seeds, so a seed replays a season "
+         "exactly. On for a league made by Import Season Statistics; the choice is kept with the league and can be "
+         "changed only while no game is being played."},
+        {kHelpBoxScore, "Box Score",
+         "Opened by a double click on a played game in the League Schedule, the Team Schedule or the Playoff "
+         "Results: the game's line score by period, both teams' box scores, the game-flow chart of the score and "
+         "its play-by-play, all from the league's game archive exactly as the game was played."},
+        {kHelpPlayoffOdds, "Playoff Odds",
+         "Plays the rest of the regular season and the playoffs many times over in memory, from the standings as "
+         "they are, and shows for each team how often it reached the playoffs, each round and the title, with a "
+         "chart of its chances. Nothing of these runs is written to the league. More runs take longer and give "
+         "steadier figures; Cancel stops the runs."},
+        {kHelpExport, "Export",
+         "Writes the table the window shows to a file: CSV (one line a row, commas between the fields, as "
+         "spreadsheets read them) or JSON. Choose the file and its kind in the file window, which opens in the "
+         "league's data folder; a message then names the file written."},
+        {kHelpLeagueHome, "The league home",
+         "While no game is being played, the game area shows the current league at a glance: its name, the date "
+         "and kind of the next game (a regular season game n of N, a playoff round, or the champion once the "
+         "playoffs are over), the top of each division's standings, the last day's results and the next day's "
+         "games, and the leaders in points, rebounds and assists. Its buttons play the next game, simulate a day, "
+         "a week or the rest of the season, and start the playoffs once the regular season is over. Play and "
+         "Simulate work as always; the game screen comes back as soon as a game starts."},
     };
     return topics;
 }

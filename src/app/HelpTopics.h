@@ -24,6 +24,16 @@ enum EHelpTopic : int {
     kHelpPlaySpeed = 15,
     kHelpPlayoffResults = 16,
     kHelpFidelity = 17,
+    kHelpSimulateSeason = 18,
+    kHelpSimulateDays = 19,
+    kHelpSimulatePlayoffs = 20,
+    kHelpImportSeason = 21,
+    kHelpCalibrate = 22,
+    kHelpPlayoffOdds = 23,
+    kHelpExport = 24,
+    kHelpLeagueHome = 25,
+    kHelpAsPlayed = 26,
+    kHelpBoxScore = 27,
 };
 
 struct CHelpTopic {

@@ -1,9 +1,12 @@
 #include "app/KovView.h"
 
+#include "app/LeagueHomeView.h"
 #include "app/PlayoffResultsDlg.h"
 #include "app/QtGameUi.h"
 #include "document/KovDoc.h"
 #include "engine/GameController.h"
+#include "engine/SubstituteModel.h"
+#include "reports/LeagueHomeModel.h"
 #include "season/LeaguePlayDriver.h"
 #include "season/PlayoffResultsModel.h"
 #include "season/SeasonRunner.h"
@@ -83,6 +86,8 @@ void CKovView::showPlayoffResults() {
 
 CGameUi& CKovView::gameUi() { return *ui; }
 
+bool CKovView::gameShown() const { return doc.gameInProgress || game->screen.gameOver; }
+
 QString CKovView::playText() const { return QString::fromStdString(game->screen.playText); }
 
 void CKovView::addKeys() {
@@ -97,6 +102,37 @@ double CKovView::verticalScale() const { return std::clamp(height() / kLayoutHei
 void CKovView::placePlayButton() {
     const double s = verticalScale();
     play->setGeometry(width() / 32, static_cast<int>(120 * s), static_cast<int>(50 * s), static_cast<int>(40 * s));
+    if (home) home->setGeometry(width() / 8 + 1, 2, 7 * width() / 8 - width() / 8 - 2, height() - 4);
+}
+
+void CKovView::setLeagueHome(CLeagueHomeView* leagueHome) {
+    home = leagueHome;
+    placePlayButton();
+    refreshLeagueHome();
+}
+
+void CKovView::refreshLeagueHome() {
+    if (!home) return;
+    const bool shown = !gameShown() && !doc.autoPlay;
+    home->setVisible(shown);
+    if (!shown) return;
+    const CLeagueHome state = readLeagueHome(doc.dataFolder, doc.leagueName);
+    home->showHome(state);
+    announceMilestones(state.leagueName, state.phase, state.championDecided);
+}
+
+// Told once, when the home first sees the change in a league it showed before;
+// not in a message box, which would stop whatever comes next.
+void CKovView::announceMilestones(const std::string& league, const std::string& phase, bool champion) {
+    const bool sameLeague = league == homeLeague && !homePhase.empty();
+    const bool seasonEnded = phase == kRegularSeasonOver && homePhase.rfind(kRegularSeasonGame, 0) == 0;
+    const bool crowned = champion && homePhase.rfind(kChampion, 0) != 0;
+    homeLeague = league;
+    homePhase = phase;
+    if (!sameLeague || (!seasonEnded && !crowned)) return;
+    const std::string news = seasonEnded ? "The regular season is over: the playoffs can start."
+                                         : "The playoffs are over. " + phase + "!";
+    home->announce(QString::fromStdString(news));
 }
 
 int CKovView::stepDelayMs(int playSpeed) { return (99 - std::clamp(playSpeed, 1, 99)) * kMsPerSpeedUnit; }
@@ -123,6 +159,17 @@ void CKovView::stepOnce() {
     }
     stepping = false;
     if (starting && game->screen.newGamePending) game->stopAutoPlay();
+    reportRunProgress();
+}
+
+// Told once the step is over: the game that ended in it is recorded by then,
+// so that the count includes it before the next step opens anything.
+void CKovView::reportRunProgress() {
+    if (!finishedGameDate) return;
+    const QString date = *finishedGameDate;
+    finishedGameDate.reset();
+    const CGameTally tally = tallyGames(doc.dataFolder, doc.leagueName);
+    Q_EMIT runProgressed(tally.played, tally.left, date);
 }
 
 void CKovView::runStep() {
@@ -130,6 +177,7 @@ void CKovView::runStep() {
     stepOnce();
     update();
     afterAutoPlayChange(wasOn);
+    refreshLeagueHome();
     Q_EMIT screenChanged();
 }
 
@@ -181,14 +229,13 @@ void CKovView::noteFinalScore() {
     const QString date = QString::fromStdString(score.date);
     latestFinals.append((date.isEmpty() ? QString() : date + "  ") + QString::fromStdString(score.line()));
     while (latestFinals.size() > kFinalScoresShown) latestFinals.removeFirst();
-    if (!game->screen.leagueGame) return;
-    const CGameTally tally = tallyGames(doc.dataFolder, doc.leagueName);
-    Q_EMIT runProgressed(tally.played, tally.left, date);
+    if (game->screen.leagueGame) finishedGameDate = date;
 }
 
 void CKovView::toggleAutoPlay() {
     const bool wasOn = doc.autoPlay;
     game->toggleAutoPlay();
+    refreshLeagueHome();
     update();
     afterAutoPlayChange(wasOn);
     scheduleAutoStep();
@@ -199,11 +246,13 @@ void CKovView::stopAutoPlay() {
     game->stopAutoPlay();
     update();
     afterAutoPlayChange(true);
+    refreshLeagueHome();
     Q_EMIT screenChanged();
 }
 
 void CKovView::exitGame() {
     game->exitGame();
+    refreshLeagueHome();
     update();
 }
 
@@ -242,7 +291,7 @@ void CKovView::paintEvent(QPaintEvent*) {
 // the last game's teams at 0-0 would look like the next game.
 CKovView::CScoreboard CKovView::currentScoreboard() const {
     CScoreboard board;
-    if (!doc.gameInProgress && !game->screen.gameOver) return board;
+    if (!gameShown()) return board;
     board.teamNames = {QString(), QString::fromStdString(doc.visitorName), QString::fromStdString(doc.homeName)};
     board.score = game->screen.score;
     board.periodAndClock = QString::fromStdString(game->periodAndClockText());
@@ -250,7 +299,8 @@ CKovView::CScoreboard CKovView::currentScoreboard() const {
         for (int position = 1; position <= kPositions; ++position) {
             const int slot = doc.onFloor[team][position];
             if (slot >= 1 && slot <= kGameSlots)
-                board.lineups[team][position] = QString::fromStdString(doc.game.players[slot].name);
+                board.lineups[team][position] =
+                    QString::fromStdString(doc.game.players[slot].name + conditionMark(doc.game.box[slot]));
         }
     return board;
 }

@@ -19,6 +19,7 @@ namespace brellion {
 class CGameController;
 class CGameUi;
 class CKovDoc;
+class CLeagueHomeView;
 class CLeaguePlayDriver;
 class CQtGameUi;
 
@@ -45,6 +46,14 @@ public:
     CGameController& controller() { return *game; }
     CGameUi& gameUi();
     QString playText() const;
+    // A game is being played, or its final score is still on the screen.
+    bool gameShown() const;
+
+    // The league home that takes the play area while no game is on.
+    void setLeagueHome(CLeagueHomeView* home);
+    // Shows the home afresh from the files, or hides it while a game is on or
+    // auto-play runs; a season's end or a new champion since the last look is announced.
+    void refreshLeagueHome();
 
     void playStep();
     void toggleAutoPlay();
@@ -78,6 +87,7 @@ protected:
 
 private:
     void placePlayButton();
+    void announceMilestones(const std::string& league, const std::string& phase, bool champion);
     void addKeys();
     void stepOnce();
     void runStep();
@@ -86,6 +96,7 @@ private:
     void autoStep();
     void requestRedraw();
     void noteFinalScore();
+    void reportRunProgress();
     void afterAutoPlayChange(bool wasOn);
     void drawLatestFinalScores(QPainter& painter) const;
     bool finalScoresOnly() const;
@@ -107,6 +118,12 @@ private:
     // With final scores only, the last final score stays up while the next game runs.
     std::optional<CScoreboard> lastFinalScore;
     QStringList latestFinals;
+    // The date of the league game that ended in the step being run, during auto-play.
+    std::optional<QString> finishedGameDate;
+    CLeagueHomeView* home = nullptr;
+    // What the home showed last: the league and its phase, so that a change is told once.
+    std::string homeLeague;
+    std::string homePhase;
 };
 
 }  // namespace brellion

@@ -115,7 +115,7 @@ void CLeadersDlg::layOut(QPushButton* ok) {
     left->addWidget(starNote);
     left->addLayout(addPositions());
     left->addStretch();
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->addLayout(left, 0, 0, 2, 1);
     grid->addWidget(leaders, 0, 1);
     grid->addWidget(ok, 1, 1, Qt::AlignRight | Qt::AlignBottom);

@@ -51,15 +51,15 @@ CLeagueScheduleDlg::CLeagueScheduleDlg(QWidget* parent, CLeagueScheduleModel& mo
 void CLeagueScheduleDlg::sizeLists() {
     teams->setSelectionMode(QAbstractItemView::MultiSelection);
     controls->setEnabled(false);
-    for (QListWidget* list : {visitors, homes}) fitListWidth(list, 16);
-    for (QListWidget* list : {visitorScores, homeScores, months, days}) fitListWidth(list, 4);
-    fitListWidth(controls, 8);
-    fitListWidth(teams, 16);
+    for (QListWidget* list : {visitors, homes}) fitListWidth(list, 14);
+    for (QListWidget* list : {visitorScores, homeScores, months, days}) fitListWidth(list, 3);
+    fitListWidth(controls, 7);
+    fitListWidth(teams, 14);
 }
 
 // One captioned column per list, the buttons under them.
 void CLeagueScheduleDlg::layOut(QPushButton* ok, QPushButton* cancel) {
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     const std::pair<const char*, QListWidget*> columns[] = {
         {"Month", months},     {"Day", days},       {"Teams", teams},          {"Visitor", visitors},
         {"Score", visitorScores}, {"vs.", nullptr}, {"Home", homes},           {"Score", homeScores},

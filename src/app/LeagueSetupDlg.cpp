@@ -114,7 +114,7 @@ void CLeagueSetupDlg::layOut() {
     connect(ok, &QPushButton::clicked, this, &CLeagueSetupDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CLeagueSetupDlg::reject);
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->addWidget(label(this, 1112, "League Name"), 0, 0);
     grid->addWidget(leagueName, 1, 0);
     grid->addWidget(label(this, 1110, "Select Teams"), 2, 0);
@@ -143,9 +143,11 @@ void CLeagueSetupDlg::layOut() {
     grid->addWidget(label(this, 1151, "Playoffs"), 0, 6);
     grid->addWidget(formats, 1, 6, 3, 1);
     auto* roundGrid = new QGridLayout;
+    // Two rounds a row: four side by side would make the dialog wider than a small screen.
     for (int r = 0; r < kPlayoffRounds; ++r) {
-        roundGrid->addWidget(label(this, 1156 + r, QString("Round %1").arg(r + 1).toUtf8().constData()), 0, r);
-        roundGrid->addWidget(rounds[r], 1, r);
+        const int row = r / 2 * 2;
+        roundGrid->addWidget(label(this, 1156 + r, QString("Round %1").arg(r + 1).toUtf8().constData()), row, r % 2);
+        roundGrid->addWidget(rounds[r], row + 1, r % 2);
     }
     grid->addLayout(roundGrid, 4, 6, 3, 1);
     grid->addWidget(injuries, 7, 2, 1, 2);

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include <QChart>
+#include <QFontMetrics>
 #include <QChartView>
+#include <QLegend>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -15,12 +17,24 @@ namespace brellion {
 
 namespace {
 
-// Distinct on white and for most colour vision; lines beyond these repeat them dashed.
-const std::array<QColor, 8> kLineColours = {QColor(0, 114, 178),  QColor(213, 94, 0),   QColor(0, 158, 115),
-                                            QColor(204, 121, 167), QColor(86, 180, 233), QColor(230, 159, 0),
-                                            QColor(0, 0, 0),       QColor(120, 120, 120)};
+// Distinct on white, the first eight for most colour vision too: enough for
+// every team of a conference; lines beyond them repeat the colours dashed.
+const std::array<QColor, 16> kLineColours = {
+    QColor(0, 114, 178),  QColor(213, 94, 0),   QColor(0, 158, 115),   QColor(204, 121, 167),
+    QColor(86, 180, 233), QColor(230, 159, 0),  QColor(0, 0, 0),       QColor(120, 120, 120),
+    QColor(128, 0, 0),    QColor(0, 0, 128),    QColor(128, 128, 0),   QColor(0, 128, 128),
+    QColor(145, 30, 180), QColor(60, 180, 75),  QColor(170, 110, 40),  QColor(240, 50, 230)};
 
 constexpr std::size_t kLinesInBottomLegend = 4;
+const QSize kChartMinimum(380, 240);
+// A legend beside the chart names one line a row: its text and the room the
+// legend leaves around a marker.
+constexpr int kLegendFontPixels = 8;
+constexpr int kLegendRowPadding = 7;
+// The chart's title, axis labels and margins around its legend.
+constexpr int kChartFrameHeight = 72;
+// Whole-number axes up to this range get a tick at every number.
+constexpr int kTickEveryNumberUpTo = 10;
 
 QValueAxis* axisOf(QChart* chart, Qt::Orientation orientation) {
     const QList<QAbstractAxis*> axes = chart->axes(orientation);
@@ -34,7 +48,24 @@ void fitAxis(QValueAxis* axis, double low, double high) {
     if (high <= low) high = low + 1;
     axis->setRange(low, high);
     axis->applyNiceNumbers();
+    // Ticks fall on whole numbers, which the labels show without a fraction.
+    const int range = static_cast<int>(std::lround(axis->max() - axis->min()));
+    if (range <= kTickEveryNumberUpTo) axis->setTickCount(range + 1);
     axis->setLabelFormat("%d");
+}
+
+// Many lines: their names one under the other beside the chart, each of them,
+// in a smaller font and with the chart tall enough for all the rows.
+void placeLegend(QChartView* view, std::size_t lines) {
+    QLegend* legend = view->chart()->legend();
+    const bool beside = lines > kLinesInBottomLegend;
+    legend->setAlignment(beside ? Qt::AlignRight : Qt::AlignBottom);
+    QFont font;
+    if (beside) font.setPixelSize(kLegendFontPixels);
+    legend->setFont(font);
+    const int rowHeight = QFontMetrics(font).height() + kLegendRowPadding;
+    const int rows = beside ? static_cast<int>(lines) * rowHeight + kChartFrameHeight : 0;
+    view->setMinimumHeight(std::max(kChartMinimum.height(), rows));
 }
 
 }  // namespace
@@ -53,7 +84,7 @@ QChartView* makeLineChart(QWidget* parent, const char* objectName, const CChartA
     auto* view = new QChartView(chart, parent);
     view->setObjectName(objectName);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(560, 340);
+    view->setMinimumSize(kChartMinimum);
     return view;
 }
 
@@ -82,8 +113,7 @@ void setChartLines(QChartView* view, const std::vector<CChartLine>& lines) {
     }
     if (QValueAxis* x = axisOf(chart, Qt::Horizontal)) fitAxis(x, minX, maxX);
     if (QValueAxis* y = axisOf(chart, Qt::Vertical)) fitAxis(y, minY, maxY);
-    // Many lines: their names one under the other beside the chart, in full.
-    chart->legend()->setAlignment(lines.size() > kLinesInBottomLegend ? Qt::AlignRight : Qt::AlignBottom);
+    placeLegend(view, lines.size());
 }
 
 }  // namespace brellion

@@ -9,6 +9,7 @@
 #include "app/HelpWindow.h"
 #include "app/KeyLockState.h"
 #include "app/KovView.h"
+#include "app/LeagueHomeView.h"
 #include "app/LeadersDlg.h"
 #include "app/QtPrompt.h"
 #include "app/SimulateCommands.h"
@@ -65,10 +66,12 @@ CMainFrame::CMainFrame(CKovDoc& document, QWidget* parent)
     addViewHandlers();
     new CDocumentCommands(*this);
     simulation = new CSimulateCommands(*this);
+    addLeagueHome();
     connect(gameView, &CKovView::runProgressed, this, &CMainFrame::showRunProgress);
     connect(gameView, &CKovView::runStopped, this, &CMainFrame::endRunProgress);
     connect(gameView, &CKovView::screenChanged, this, &CMainFrame::updateCommandUi);
     connect(this, &CMainFrame::documentChanged, this, &CMainFrame::updateCommandUi);
+    connect(this, &CMainFrame::documentChanged, gameView, &CKovView::refreshLeagueHome);
     documentListener = doc.addChangeListener([this] { Q_EMIT documentChanged(); });
     qApp->installEventFilter(this);
     updateCommandUi();
@@ -163,12 +166,29 @@ void CMainFrame::addFrameHandlers() {
     addAction(help);
 }
 
+// The home's next steps are the menu's commands, the next game a league game.
+void CMainFrame::addLeagueHome() {
+    CLeagueHomeView::CActions actions;
+    actions.playNextGame = [this] {
+        if (doc.playType != EPlayType::Playoff) doc.playType = EPlayType::League;
+        gameView->playStep();
+    };
+    actions.simulateDays = [this](int days) { simulation->simulateDays(days); };
+    actions.simulateToEnd = [this] { commandAction(kCmdSimulateSeason)->trigger(); };
+    actions.startPlayoffs = [this] { simulation->startPlayoffsNow(); };
+    gameView->setLeagueHome(new CLeagueHomeView(gameView, std::move(actions)));
+}
+
 void CMainFrame::addViewHandlers() {
     setHandler(kCmdSimulate, {[this] { gameView->toggleAutoPlay(); }, {}, [this] { return doc.simulateChecked(); }});
     setHandler(kCmdExitGame, {[this] { gameView->exitGame(); }, [this] { return doc.gameInProgress; }, {},
                               [] { return std::string(kNoGameReason); }});
-    setHandler(kCmdSubstitute, {[this] { gameView->substitute(); }});
-    setHandler(kCmdGameStats, {[this] { gameView->showGameStatistics(); }});
+    // Without a game on the screen there is no lineup or box score to show: the
+    // last game's would be taken for the next one's.
+    setHandler(kCmdSubstitute, {[this] { gameView->substitute(); }, [this] { return doc.gameInProgress; }, {},
+                                [] { return std::string(kNoGameReason); }});
+    setHandler(kCmdGameStats, {[this] { gameView->showGameStatistics(); }, [this] { return gameView->gameShown(); }, {},
+                               [] { return std::string(kNoGameReason); }});
     setHandler(kCmdSimulatedStats, {[this] { openSimulatedStatsDialog(this, doc); }});
     setHandler(kCmdActualStats, {[this] { openActualStatsDialog(this, doc); }});
     setHandler(kCmdLeaders, {[this] { openLeadersDialog(this, doc); }});

@@ -83,6 +83,7 @@ private:
     void updateActionPrompt(int command, QAction* action, const CCommandHandler* handler);
     void addFrameHandlers();
     void addViewHandlers();
+    void addLeagueHome();
     void runCommand(int command);
     void updateKeyIndicators();
     void showIdlePromptWhenEmpty(const QString& message);

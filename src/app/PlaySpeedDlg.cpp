@@ -32,7 +32,7 @@ CPlaySpeedDlg::CPlaySpeedDlg(QWidget* parent, int playSpeed)
     // The track bar spans the label, so that Slow and Fast mark its two ends.
     auto* label = new QLabel(" Slow                               Fast", this);
     slider->setFixedWidth(label->sizeHint().width());
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page());
     layout->addWidget(label);
     layout->addWidget(slider);
     layout->addWidget(finalScoresOnly);

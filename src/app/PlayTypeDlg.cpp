@@ -14,7 +14,7 @@ namespace brellion {
 
 CPlayTypeDlg::CPlayTypeDlg(QWidget* parent, CPlayTypeModel& model) : CHelpDialog(parent, kHelpChoosePlayType) {
     setWindowTitle("Choose play type");
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page());
     const struct {
         int id;
         const char* caption;

@@ -34,7 +34,7 @@ constexpr int kMostRuns = 100000;
 }  // namespace
 
 CPlayoffOddsDlg::CPlayoffOddsDlg(QWidget* parent, std::string dataFolder, std::string leagueName)
-    : CHelpDialog(parent, kHelpStandings),
+    : CHelpDialog(parent, kHelpPlayoffOdds),
       dataFolder(std::move(dataFolder)),
       leagueName(std::move(leagueName)),
       runs(new QSpinBox(this)),
@@ -51,11 +51,11 @@ CPlayoffOddsDlg::CPlayoffOddsDlg(QWidget* parent, std::string dataFolder, std::s
     header->setFont(reportFont());
     fitListWidth(table, static_cast<int>(oddsHeaderLine(kPlayoffRounds).size()) + 2);
     table->setMinimumHeight(table->fontMetrics().lineSpacing() * 14);
-    chart->setMinimumSize(900, 380);
+    chart->setMinimumSize(600, 260);
     chart->setRenderHint(QPainter::Antialiasing);
     QPushButton* ok = makeButton(this, 2, "OK");
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->addWidget(new QLabel("Runs", this), 0, 0);
     grid->addWidget(runs, 0, 1);
     grid->addWidget(runButton, 0, 2);

@@ -27,7 +27,7 @@ CPlayoffResultsDlg::CPlayoffResultsDlg(QWidget* parent, const CPlayoffResultsMod
         const std::optional<CGridPosition> cell = model.playedGameAt(lines->row(item));
         if (cell && !model.archivePath.empty()) showArchivedGame(this, model.archivePath, *cell);
     });
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page());
     layout->addWidget(lines);
     layout->addWidget(ok, 0, Qt::AlignRight);
 }

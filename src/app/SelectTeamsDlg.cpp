@@ -41,7 +41,7 @@ CSelectTeamsDlg::CSelectTeamsDlg(QWidget* parent, CSelectTeamsModel& model) : CH
         if (model.pressOk(prompt)) accept();
     });
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->addWidget(new QLabel("Visitor", this), 0, 0);
     grid->addWidget(new QLabel("Home", this), 0, 1);
     grid->addWidget(visitors, 1, 0);

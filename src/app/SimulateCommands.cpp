@@ -72,6 +72,14 @@ void CSimulateCommands::simulate(ESimulation simulation) {
     run(simulation, days);
 }
 
+void CSimulateCommands::simulateDays(int days) {
+    if (!problem(ESimulation::Days)) run(ESimulation::Days, days);
+}
+
+void CSimulateCommands::startPlayoffsNow() {
+    if (!doc.leagueCommandsIgnored()) turnToPlayoffs();
+}
+
 std::optional<int> CSimulateCommands::askDays() {
     if (daysAnswer) return daysAnswer;
     bool ok = false;

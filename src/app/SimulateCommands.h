@@ -26,6 +26,10 @@ public:
     std::optional<int> daysAnswer;
 
     void simulate(ESimulation simulation);
+    // The league home's Simulate a Day and a Week: that many days, without asking.
+    void simulateDays(int days);
+    // The league home's Start Playoffs, with the League Schedule's question.
+    void startPlayoffsNow();
 
 private:
     // Why the command cannot run now: a run under way, or the document's reason.

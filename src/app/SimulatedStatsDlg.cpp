@@ -71,7 +71,7 @@ void CSimulatedStatsDlg::layOut(QPushButton* ok) {
     bottom->addWidget(
         makeExportButton(this, model.dataFolder(), "simulated", [this] { return simulatedStatsExport(this->model); }));
     bottom->addWidget(ok);
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(1, 1);  // extra room goes to the statistics lines
     grid->addWidget(new QLabel("Teams", this), 0, 0);

@@ -38,9 +38,9 @@ void CStandingsDlg::layOut(QPushButton* ok) {
     fitListWidth(standings, static_cast<int>(std::strlen(CStandingsModel::kStandingsHeader)));
     fitListWidth(opponents, static_cast<int>(std::strlen(CStandingsModel::kOpponentsHeader)) + 2);
     fitListWidth(groups, 24);
-    groups->setMaximumHeight(groups->fontMetrics().lineSpacing() * 7 + 2 * groups->frameWidth());
-    standings->setMinimumHeight(standings->fontMetrics().lineSpacing() * 16);
-    auto* grid = new QGridLayout(this);
+    groups->setMaximumHeight(groups->fontMetrics().lineSpacing() * 6 + 2 * groups->frameWidth());
+    standings->setMinimumHeight(standings->fontMetrics().lineSpacing() * 10);
+    auto* grid = new QGridLayout(page());
     grid->setVerticalSpacing(2);
     grid->addWidget(makeListHeader(this, 1187, CStandingsModel::kStandingsHeader, standings), 0, 0);
     grid->addWidget(standings, 1, 0, 3, 1);

@@ -60,7 +60,7 @@ CSubstituteDlg::CSubstituteDlg(QWidget* parent, CSubstituteModel& model, CPrompt
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->addWidget(new QLabel("Roster", this), 0, 0);
     grid->addWidget(new QLabel("Lineup", this), 0, 1);
     grid->addWidget(roster, 1, 0, 4, 1);

@@ -28,7 +28,7 @@ CTeamScheduleDlg::CTeamScheduleDlg(QWidget* parent, CTeamScheduleModel& model)
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
 
-    auto* grid = new QGridLayout(this);
+    auto* grid = new QGridLayout(page());
     grid->addWidget(new QLabel("Team", this), 0, 0);
     grid->addWidget(new QLabel("Schedule", this), 0, 1);
     grid->addWidget(teams, 1, 0);

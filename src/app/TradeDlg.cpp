@@ -44,7 +44,7 @@ CTradeDlg::CTradeDlg(QWidget* parent, CTradeModel& model, CPrompt& prompt)
     halves->addLayout(tradeHalf());
     halves->addSpacing(16);
     halves->addLayout(poolHalf());
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page());
     layout->addLayout(halves, 1);
     layout->addWidget(details);
     connectEvents();

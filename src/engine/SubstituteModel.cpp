@@ -8,6 +8,13 @@ const char* const kLineupPrefix[kPositions + 1] = {"", "PG ", "SG ", "SF ", "PF 
 
 }  // namespace
 
+std::string conditionMark(const CBoxLine& line) {
+    if (line.energy < 0) return " t";
+    if (line.pf >= kFouledOut) return " *";
+    if (line.gameInjury > 0) return " i";
+    return {};
+}
+
 std::string substituteDialogText(const std::string& playText) {
     std::string shown = playText;
     for (std::size_t i = 1; i + 1 < shown.size(); ++i)
@@ -43,14 +50,7 @@ void CSubstituteModel::buildRoster() {
     const int first = firstSlotOf(shownTeam);
     for (int slot = first; slot < first + kDressed; ++slot) {
         if (names[slot].empty()) continue;
-        std::string line = positions[slot] + " " + names[slot];
-        if (tired(slot))
-            line += " t";
-        else if (box[slot].pf >= kFouledOut)
-            line += " *";
-        else if (box[slot].gameInjury > 0)
-            line += " i";
-        roster.push_back(line);
+        roster.push_back(positions[slot] + " " + names[slot] + conditionMark(box[slot]));
         rosterSlots.push_back(slot);
     }
 }
@@ -59,9 +59,7 @@ std::vector<std::string> CSubstituteModel::lineupLines() const {
     std::vector<std::string> lines;
     for (int position = 1; position <= kPositions; ++position) {
         const int slot = lineup[shownTeam][position];
-        std::string line = kLineupPrefix[position] + names[slot];
-        if (tired(slot)) line += " t";
-        lines.push_back(line);
+        lines.push_back(kLineupPrefix[position] + names[slot] + conditionMark(box[slot]));
     }
     return lines;
 }

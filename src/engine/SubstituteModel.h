@@ -26,9 +26,10 @@ public:
     int rosterSelected = 0;
     int lineupSelected = 0;  // 0..4 for PG..C
 
-    // "Roster": position, name and a mark: " t" tired, " *" fouled out, " i" injured.
+    // "Roster": position, name and his conditionMark().
     const std::vector<std::string>& rosterLines() const { return roster; }
-    // "Lineup": "PG " .. " C " and the name, " t" when tired.
+    // "Lineup": "PG " .. " C ", the name and the same mark, so that a player
+    // who fouled out or got hurt on the floor is seen there too.
     std::vector<std::string> lineupLines() const;
 
     void showTeam(ESide team);  // buttons "Visitor" and "Home"
@@ -48,10 +49,13 @@ private:
     std::vector<std::string> roster;
     std::vector<int> rosterSlots;
 
-    bool tired(int slot) const { return box[slot].energy < 0; }
     bool disqualified(int slot) const { return box[slot].pf >= kFouledOut || box[slot].gameInjury > 0; }
     void buildRoster();
 };
+
+// A player's mark in the lists of the Substitute dialog and on the game screen:
+// " t" tired, otherwise " *" fouled out, otherwise " i" injured, else nothing.
+std::string conditionMark(const CBoxLine& line);
 
 // The play text as the dialog's field shows it: from left to right, every
 // character that follows a "." or "!" becomes a blank, except the last one.

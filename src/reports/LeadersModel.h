@@ -20,6 +20,8 @@ enum class EPositionFilter { All, PointGuards, ShootingGuards, SmallForwards, Po
 constexpr int kLeaderCategoryCount = 31;
 constexpr int kGamesCategory = 0;
 constexpr int kMinutesPerGameCategory = 1;
+constexpr int kReboundsPerGameCategory = 2;
+constexpr int kAssistsPerGameCategory = 3;
 constexpr int kPointsPerGameCategory = 6;
 constexpr int kMvpCategory = 10;
 

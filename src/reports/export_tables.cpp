@@ -117,6 +117,8 @@ EExportFormat exportFormatOfPath(const std::string& path) {
     return json ? EExportFormat::Json : EExportFormat::Csv;
 }
 
+std::string exportedMessage(const std::string& path) { return "Exported to " + path; }
+
 CExportTable standingsExport(const CStandingsModel& shown) {
     CExportTable table;
     table.columns = {{"group"},  {"team"},   {"w"},       {"l"},      {"pct", 3}, {"gb", 1},  {"conf w"}, {"conf l"},

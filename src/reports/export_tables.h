@@ -39,6 +39,9 @@ std::string exportText(const CExportTable& table, EExportFormat format);
 // The format a file name asks for: JSON for ".json", CSV otherwise.
 EExportFormat exportFormatOfPath(const std::string& path);
 
+// What the window says once a table is written: "Exported to PATH".
+std::string exportedMessage(const std::string& path);
+
 // Every group of the standings, in group-list order, the group's leader first.
 CExportTable standingsExport(const CStandingsModel& model);
 // The ranking list as shown, in the shown category.

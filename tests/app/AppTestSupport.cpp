@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -105,11 +106,27 @@ void CModalAnswer::check(CState& state) {
 
 CModalAnswer answerNextModal(std::function<void(QWidget*)> inspect) { return CModalAnswer(std::move(inspect)); }
 
+namespace {
+
+// Offscreen, the tests see the smallest screen the window is made for, 1024 x
+// 700, instead of the plugin's own 800 x 600. The file must outlive the application.
+void useTheSmallScreen(QTemporaryFile& screens) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !screens.open()) return;
+    screens.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 700,)"
+                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+}
+
+}  // namespace
+
 }  // namespace brellion::test
 
 // "test_app CShellTest [Qt Test options]" runs one class (one CTest entry each);
 // without a class name every class runs.
 int main(int argc, char* argv[]) {
+    QTemporaryFile screens;
+    brellion::test::useTheSmallScreen(screens);
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir settingsFolder;

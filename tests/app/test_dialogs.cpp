@@ -17,15 +17,19 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 
@@ -253,6 +257,59 @@ private Q_SLOTS:
             control<QListWidget>(dialog, 1185)->setCurrentRow(1);
             QCOMPARE(chartLines(dialog, "raceChart").size(), listLines(dialog, 107).size());
             QVERIFY(dialog->findChild<QPushButton*>("export"));
+        });
+    }
+
+    // Each team of the group is in the race's legend, in its own colour.
+    void theStandingsRaceNamesEveryTeamInItsOwnColour() {
+        openDialog(*app->frame, kCmdStandings, [&](QWidget* dialog) {
+            const QStringList groups = listLines(dialog, 1185);
+            for (int group = 0; group < groups.size(); ++group) {
+                control<QListWidget>(dialog, 1185)->setCurrentRow(group);
+                QChart* chart = dialog->findChild<QChartView*>("raceChart")->chart();
+                QSet<QRgb> colours;
+                QStringList series, legend;
+                for (QAbstractSeries* line : chart->series()) {
+                    colours << static_cast<QLineSeries*>(line)->pen().color().rgb();
+                    series << line->name();
+                }
+                for (QLegendMarker* marker : chart->legend()->markers()) legend << marker->label();
+                QCOMPARE(series.size(), listLines(dialog, 107).size());
+                QCOMPARE(legend, series);
+                QVERIFY2(colours.size() == series.size(), qPrintable(groups[group]));
+            }
+        });
+    }
+
+    // An export names the file it wrote.
+    void anExportSaysWhereItWrote() {
+        const QString path = QString::fromStdString(app->home.file("table.csv"));
+        QString told;
+        std::optional<CModalAnswer> chooser, message;
+        openDialog(*app->frame, kCmdStandings, [&](QWidget* dialog) {
+            chooser.emplace(answerNextModal([&](QWidget* window) {
+                message.emplace(answerNextModal([&](QWidget* box) { told = messageText(box); }));
+                auto* files = qobject_cast<QFileDialog*>(window);
+                files->selectFile(path);
+                static_cast<QDialog*>(files)->accept();
+            }));
+            dialog->findChild<QPushButton*>("export")->click();
+        });
+        QVERIFY(message && **message);
+        QCOMPARE(told, "Exported to " + path);
+        QVERIFY(fileExists(path.toStdString()));
+    }
+
+    // A chart without games labels its axes with whole numbers, each once.
+    void anEmptyChartsAxesCountInWholeNumbers() {
+        openDialog(*app->frame, kCmdTeamResults, [&](QWidget* dialog) {
+            QChart* chart = dialog->findChild<QChartView*>("pointsChart")->chart();
+            for (QAbstractAxis* axis : chart->axes()) {
+                auto* values = static_cast<QValueAxis*>(axis);
+                QCOMPARE(values->min(), 0.0);
+                QCOMPARE(values->max(), 1.0);
+                QCOMPARE(values->tickCount(), 2);
+            }
         });
     }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,6 +49,47 @@ private Q_SLOTS:
         QCOMPARE(view->playText(), QString("Jump Ball"));
         QCOMPARE(app->doc.gameInProgress, false);
         QVERIFY(!app->frame->commandAction(kCmdExitGame)->isEnabled());
+    }
+
+    // Without a game on the screen, no box score or lineup of the last one opens.
+    void gameStatisticsAndSubstituteWaitForAGame() {
+        CKovView* view = app->frame->view();
+        QAction* stats = app->frame->commandAction(kCmdGameStats);
+        QAction* substitute = app->frame->commandAction(kCmdSubstitute);
+        QVERIFY(!stats->isEnabled());
+        QVERIFY(!substitute->isEnabled());
+        auto seen = answerNextModal(acceptDialog);
+        view->playStep();
+        QVERIFY(*seen);
+        QVERIFY(stats->isEnabled());
+        QVERIFY(substitute->isEnabled());
+        app->playToTheEnd();
+        QVERIFY(stats->isEnabled());  // the final box score
+        view->playStep();
+        QVERIFY(!stats->isEnabled());
+        QVERIFY(!substitute->isEnabled());
+    }
+
+    // A player who fouled out and stays on the floor is marked in the lineup.
+    void aFouledOutPlayerIsMarkedInTheLineup() {
+        CKovView* view = app->frame->view();
+        auto seen = answerNextModal(acceptDialog);
+        view->playStep();
+        QVERIFY(*seen);
+        const int shooter = app->doc.onFloor[ESide::Visitor][3];
+        app->doc.game.box[shooter].pf = 6;
+        app->doc.game.box[shooter].energy = 10;
+        QStringList lineup;
+        auto dialog = answerNextModal([&](QWidget* substitute) {
+            auto* lines = substitute->findChild<QListWidget*>("ctl108");
+            for (int row = 0; row < lines->count(); ++row) lineup << lines->item(row)->text();
+            // Closed as it is: its OK refuses the disqualified player.
+            static_cast<QDialog*>(substitute)->done(QDialog::Rejected);
+        });
+        view->controller().screen.possession = ESide::Visitor;
+        app->frame->commandAction(kCmdSubstitute)->trigger();
+        QVERIFY(*dialog);
+        QCOMPARE(lineup.value(2), "SF " + QString::fromStdString(app->doc.game.players[shooter].name) + " *");
     }
 
     void enterAndSpaceStepTheGame() {

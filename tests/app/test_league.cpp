@@ -20,6 +20,8 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QListWidget>
 #include <QTest>
 
@@ -47,6 +49,24 @@ class CLeaguePlayTest : public QObject {
 private Q_SLOTS:
     void init() { app = std::make_unique<CAppSession>(); }
     void cleanup() { app.reset(); }
+
+    // While no game is on the league home shows where the season stands; its
+    // Play Next Game starts the league's next game; leaving the game brings it back.
+    void theLeagueHomeShowsTheSeasonAndPlaysItsNextGame() {
+        auto* home = app->frame->findChild<QWidget*>("leagueHome");
+        QVERIFY(home && home->isVisible());
+        QCOMPARE(home->findChild<QLabel*>("homeTitle")->text(), QString("demo"));
+        QVERIFY(home->findChild<QLabel*>("homePhase")->text().startsWith("Regular season, game 1 of 1189   Next game: "));
+        QVERIFY(!home->findChild<QPushButton*>("homePlayoffs")->isEnabled());
+        home->findChild<QPushButton*>("homePlay")->click();
+        QCOMPARE(app->doc.playType, EPlayType::League);
+        QVERIFY(app->doc.gameInProgress);
+        QVERIFY(!home->isVisible());
+        app->frame->commandAction(kCmdExitGame)->trigger();
+        QVERIFY(home->isVisible());
+        QVERIFY(home->findChild<QLabel*>("homePhase")->text().startsWith("Regular season, game 1 of 1189"));
+        QVERIFY(home->findChild<QLabel*>("homeDays")->text().contains(" at "));
+    }
 
     void aLeagueStretchRunsAtFinalScoresOnlyUntilStopped() {
         const std::string emptyStatistics = readAll(app->home.file("demo.sta"));

@@ -7,6 +7,7 @@
 #include "app/DocumentCommands.h"
 #include "app/DocumentStart.h"
 #include "app/HelpDialog.h"
+#include "app/HelpTopics.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "document/KovDoc.h"
@@ -21,6 +22,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSet>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -109,9 +111,27 @@ private Q_SLOTS:
         }
     }
 
+    // The commands beyond the classic menus each have a topic of their own, about them.
+    void addedCommandsHaveTopicsOfTheirOwn() {
+        const QList<QPair<int, QString>> commands = {
+            {kCmdSimulateSeason, "Simulate to End of Season"}, {kCmdSimulateDays, "Simulate Days"},
+            {kCmdSimulatePlayoffs, "Simulate Playoffs"},       {kCmdImportSeason, "Import Season Statistics"},
+            {kCmdCalibrate, "Calibrate to League Averages"},   {kCmdFidelity, "Fidelity"},
+            {kCmdPlayoffOdds, "Playoff Odds"}};
+        QSet<int> topics;
+        for (const auto& [command, title] : commands) {
+            const int topic = frame->commandAction(command)->property("helpTopic").toInt();
+            QCOMPARE(QString(helpTopic(topic).title), title);
+            topics << topic;
+        }
+        QCOMPARE(topics.size(), commands.size());
+        QCOMPARE(QString(helpTopic(kHelpExport).title), QString("Export"));
+        QCOMPARE(QString(helpTopic(kHelpLeagueHome).title), QString("The league home"));
+    }
+
     // Without a game or a playoff area, those items are disabled.
     void menuStatesFollowTheDocument() {
-        const QList<int> disabled = {kCmdExitGame, kCmdPlayoffs, kCmdSimulatePlayoffs};
+        const QList<int> disabled = {kCmdExitGame, kCmdPlayoffs, kCmdSimulatePlayoffs, kCmdSubstitute, kCmdGameStats};
         for (const CCommandInfo& info : commandTable())
             QVERIFY2(frame->commandAction(info.id)->isEnabled() != disabled.contains(info.id), info.menuText);
         QVERIFY(frame->commandAction(kCmdViewToolbar)->isChecked());

@@ -15,11 +15,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+
+#include <optional>
 
 // The Simulate commands run the season on a worker thread behind a progress
 // dialog, and end in the same files as brellion-cli season; auto-play shows
@@ -144,6 +147,29 @@ private Q_SLOTS:
         QCOMPARE(title, QString("Game Statistics"));
         QVERIFY(!app->frame->view()->controller().statisticsPending());
         QVERIFY(!app->frame->runProgressBar()->isVisible());
+    }
+
+    // Auto-play to the season's end: when the League Schedule opens for the
+    // playoffs, every game is played and the status bar counts the last one.
+    void autoPlayCountsTheSeasonsLastGame() {
+        app->doc.playType = EPlayType::League;
+        app->doc.playSpeed = 100;
+        QString title, status;
+        int played = 0;
+        std::optional<CModalAnswer> selectTeams;  // the exhibition that follows a schedule left without playoffs
+        auto schedule = answerNextModal([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            status = app->frame->statusBar()->currentMessage();
+            played = playedGames(app->doc);
+            selectTeams.emplace(answerNextModal([](QWidget* next) { static_cast<QDialog*>(next)->done(QDialog::Rejected); }));
+            static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
+        });
+        app->frame->commandAction(kCmdSimulate)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(*schedule, 60000);
+        QTRY_VERIFY(selectTeams && **selectTeams);
+        QCOMPARE(title, QString(CLeagueScheduleModel::kTitle));
+        QCOMPARE(played, 30);
+        QVERIFY2(status.endsWith(": 30 games played, 0 left"), qPrintable(status));
     }
 
     void disabledSimulateCommandsSayWhy() {

@@ -186,6 +186,8 @@ TEST_F(CSubstituteDialog, RosterAndLineupLines) {
     ASSERT_EQ(lineup.size(), 5u);
     EXPECT_EQ(lineup[0], "PG Vis V1");
     EXPECT_EQ(lineup[1], "SG Vis V2 t");
+    EXPECT_EQ(lineup[2], "SF Vis V3 *");  // a player who fouled out on the floor is marked there too
+    EXPECT_EQ(lineup[3], "PF Vis V4 i");
     EXPECT_EQ(lineup[4], " C Vis V5");
     EXPECT_EQ(model.playText, "The shot is good. Rebound!\n");
 }
