@@ -52,6 +52,29 @@ constexpr std::array<const char*, kArchiveVersion> kSchemaSteps = {
     " l.value->>13, l.value->>14, l.value->>15, l.value->>16"
     " FROM games g, (SELECT 1 AS side UNION ALL SELECT 2) s,"
     " json_each(CASE s.side WHEN 1 THEN g.visitor_lines ELSE g.home_lines END) l;",
+    // 3: every box line as a row, for the records: a season's top lines are
+    // a scan of its rows, where the JSON would be parsed again for each
+    // figure. The view reads the rows from then on.
+    "CREATE TABLE lines(game INTEGER NOT NULL, season INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " side INTEGER NOT NULL, slot INTEGER NOT NULL, player TEXT NOT NULL, seconds INTEGER NOT NULL,"
+    " fgm2 INTEGER NOT NULL, fga2 INTEGER NOT NULL, fgm3 INTEGER NOT NULL, fga3 INTEGER NOT NULL,"
+    " ftm INTEGER NOT NULL, fta INTEGER NOT NULL, orb INTEGER NOT NULL, drb INTEGER NOT NULL, ast INTEGER NOT NULL,"
+    " stl INTEGER NOT NULL, tov INTEGER NOT NULL, blk INTEGER NOT NULL, pf INTEGER NOT NULL,"
+    " injury INTEGER NOT NULL, PRIMARY KEY(game, side, slot)) WITHOUT ROWID;"
+    "INSERT INTO lines SELECT b.game, g.season, g.kind, b.side, b.slot, b.player, b.seconds, b.fgm2, b.fga2, b.fgm3,"
+    " b.fga3, b.ftm, b.fta, b.orb, b.drb, b.ast, b.stl, b.tov, b.blk, b.pf, b.injury"
+    " FROM box_lines b JOIN games g ON g.id = b.game;"
+    "DROP VIEW box_lines;"
+    "CREATE VIEW box_lines(game, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm, fta, orb, drb, ast,"
+    " stl, tov, blk, pf, injury) AS SELECT game, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm, fta,"
+    " orb, drb, ast, stl, tov, blk, pf, injury FROM lines;"
+    "CREATE INDEX games_margin ON games(kind, abs(visitor_score - home_score));",
+};
+
+// What the records rank, by ERecordFigure.
+constexpr std::array<const char*, 8> kFigureSql = {
+    "2 * fgm2 + 3 * fgm3 + ftm", "orb + drb", "ast", "stl", "blk", "fgm3", "2 * fgm2 + 3 * fgm3 + ftm",
+    "abs(visitor_score - home_score)",
 };
 
 
@@ -442,6 +465,10 @@ public:
     CArchiveWriter(sqlite3* db, const std::string& path)
         : db(db), path(path), season(currentSeasonOf(db, path)),
           deleteGame(db, path, "DELETE FROM games WHERE id=?"),
+          deleteLines(db, path, "DELETE FROM lines WHERE game=?"),
+          insertLine(db, path,
+                     "INSERT INTO lines(game, season, kind, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm,"
+                     " fta, orb, drb, ast, stl, tov, blk, pf, injury) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
           insertRoster(db, path, "INSERT OR IGNORE INTO rosters(hash, records) VALUES(?, ?)"),
           findRoster(db, path, "SELECT 1 FROM rosters WHERE hash=?"),
           insertGame(db, path,
@@ -451,6 +478,7 @@ public:
 
     void store(long long id, const COperationGame& game) {
         deleteGame.bind(1, id).run();
+        deleteLines.bind(1, id).run();
         insertGame.bind(1, id).bind(2, season).bind(3, game.kind);
         insertGame.bind(4, game.cell.month).bind(5, game.cell.day).bind(6, game.cell.slot);
         for (int side = 0; side < 2; ++side) {
@@ -462,12 +490,15 @@ public:
         insertGame.bind(11, game.periods).bind(12, game.tieDecided ? 1 : 0);
         if (!game.replay.empty()) insertGame.bindBlob(19, game.replay);
         insertGame.run();
+        for (int side = 0; side < 2; ++side)
+            for (const CArchivedLine& line : game.sides[side].lines) storeLine(id, game.kind, side + 1, line);
     }
 
     void clearSeason() {
-        execute(db, path,
-                "DELETE FROM games WHERE season=" + std::to_string(season) +
-                    " AND kind<" + std::to_string(static_cast<int>(EArchivedKind::Exhibition)));
+        const std::string where = " WHERE season=" + std::to_string(season) +
+                                  " AND kind<" + std::to_string(static_cast<int>(EArchivedKind::Exhibition));
+        execute(db, path, "DELETE FROM lines" + where);
+        execute(db, path, "DELETE FROM games" + where);
     }
 
     long long seasonNumber() const { return season; }
@@ -478,10 +509,19 @@ private:
     const std::string& path;
     long long season;
     CStatement deleteGame;
+    CStatement deleteLines;
+    CStatement insertLine;
     CStatement insertRoster;
     CStatement findRoster;
     CStatement insertGame;
     std::vector<unsigned long long> stored;
+
+    void storeLine(long long id, long long kind, int side, const CArchivedLine& line) {
+        insertLine.bind(1, id).bind(2, season).bind(3, kind).bind(4, side).bind(5, line.slot).bind(6, line.line.name);
+        int column = 7;
+        for (const auto count : kArchivedCounts) insertLine.bind(column++, line.line.*count);
+        insertLine.run();
+    }
 
     // The side's roster as the row names it: none when neither the operation
     // nor the archive holds its records.
@@ -730,6 +770,47 @@ std::vector<CArchivedPlayerGame> CArchive::playerGames(const std::string& player
                 if (line.slot < kTeamLineSlot && line.line.name == player) games.push_back({game, side, line});
     }
     return games;
+}
+
+std::vector<int> CArchive::seasons() const {
+    std::vector<int> seasons;
+    if (!db) return seasons;
+    CStatement row(db, path, "SELECT DISTINCT season FROM games WHERE kind=0 ORDER BY season");
+    while (row.step()) seasons.push_back(static_cast<int>(row.number(0)));
+    return seasons;
+}
+
+std::vector<CArchivedFigure> CArchive::gameHighs(ERecordFigure figure, int season, int count) const {
+    std::vector<CArchivedFigure> highs;
+    if (!db) return highs;
+    const std::string value = kFigureSql[static_cast<std::size_t>(figure)];
+    const std::string query =
+        figure == ERecordFigure::Margin
+            ? std::string("SELECT ") + kGameColumns +
+                  ", home_score > visitor_score, CASE WHEN home_score > visitor_score THEN home ELSE visitor END, " +
+                  value + " FROM games WHERE kind=0 AND (?1=0 OR season=?1) ORDER BY " + value + " DESC, id LIMIT ?2"
+            : std::string("SELECT ") + kGameColumns + ", side - 1, player, figure FROM (SELECT game, side, player, " +
+                  value + " AS figure FROM lines WHERE kind=0 AND slot" +
+                  (figure == ERecordFigure::TeamPoints ? "=15" : "<15") + " AND (?1=0 OR season=?1) ORDER BY " +
+                  value + " DESC, game, side LIMIT ?2) JOIN games ON id=game ORDER BY figure DESC, id, side";
+    CStatement row(db, path, query.c_str());
+    row.bind(1, season).bind(2, count);
+    while (row.step())
+        highs.push_back(CArchivedFigure{gameOfRow(row), static_cast<int>(row.number(14)), row.text(15), row.number(16), 1});
+    return highs;
+}
+
+std::vector<CArchivedFigure> CArchive::careerTotals(ERecordFigure figure, int count) const {
+    std::vector<CArchivedFigure> totals;
+    if (!db) return totals;
+    const std::string query = std::string("SELECT player, sum(") + kFigureSql[static_cast<std::size_t>(figure)] +
+                              ") AS total, sum(seconds > 0) FROM lines WHERE kind=0 AND slot<15 GROUP BY player"
+                              " ORDER BY total DESC, player LIMIT ?1";
+    CStatement row(db, path, query.c_str());
+    row.bind(1, count);
+    while (row.step())
+        totals.push_back(CArchivedFigure{{}, 0, row.text(0), row.number(1), static_cast<int>(row.number(2))});
+    return totals;
 }
 
 std::vector<unsigned long long> CArchive::rosterHashes() const {

@@ -28,7 +28,7 @@ struct sqlite3;
 // exactly the games the league's files hold as played.
 namespace brellion {
 
-constexpr int kArchiveVersion = 2;
+constexpr int kArchiveVersion = 3;
 
 // A database that cannot be the archive: damaged, another program's, or newer.
 class CArchiveError : public CFileError {
@@ -87,6 +87,18 @@ struct CArchivedPlayerGame {
     CArchivedLine line;
 };
 
+// What the records rank: a player's figures in a game, then a team's.
+enum class ERecordFigure { Points, Rebounds, Assists, Steals, Blocks, Threes, TeamPoints, Margin };
+
+// A figure of one archived game, or a player's total over his games.
+struct CArchivedFigure {
+    CArchivedGame game;  // without lines and rosters; a total has none
+    int side = 0;        // 0 visitor, 1 home: the player's or team's side, a margin's winner
+    std::string name;    // the player or the team
+    long long value = 0;
+    int games = 0;       // a total: the games he played
+};
+
 // The number the archive gives a season's or its playoffs' game: from its
 // season and cell, so a game stored again keeps it.
 long long archivedGameId(int season, const CGridPosition& cell);
@@ -141,6 +153,14 @@ public:
     std::vector<CArchivedGame> teamGames(const std::string& team) const;
     // Every line of the player, oldest game first.
     std::vector<CArchivedPlayerGame> playerGames(const std::string& player) const;
+    // The seasons holding league games, oldest first.
+    std::vector<int> seasons() const;
+    // The `count` highest figures of single league games of a season (0: of
+    // every season), highest first, ties to the earlier game.
+    std::vector<CArchivedFigure> gameHighs(ERecordFigure figure, int season, int count) const;
+    // The players' `count` highest totals of a player's figure over every
+    // league game, highest first.
+    std::vector<CArchivedFigure> careerTotals(ERecordFigure figure, int count) const;
     // The checksums of the rosters it holds.
     std::vector<unsigned long long> rosterHashes() const;
 

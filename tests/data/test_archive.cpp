@@ -117,9 +117,9 @@ TEST_F(ArchiveTest, AFileThatCannotBeTheArchiveIsNamedAndLeftAlone) {
          "The file " + path + " is not a game archive of Brellion Basketball"},
         {"newer",
          [](const std::string& file) {
-             execute(file, "PRAGMA application_id=1112689742; PRAGMA user_version=3; CREATE TABLE games(id)");
+             execute(file, "PRAGMA application_id=1112689742; PRAGMA user_version=4; CREATE TABLE games(id)");
          },
-         "The game archive " + path + " has schema version 3, newer than this program's 2; it is read by a newer "
+         "The game archive " + path + " has schema version 4, newer than this program's 3; it is read by a newer "
                                       "version of Brellion Basketball"},
     };
     for (const auto& [what, make, problem] : cases) {
