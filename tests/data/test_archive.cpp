@@ -139,10 +139,11 @@ TEST_F(ArchiveTest, AFileThatCannotBeTheArchiveIsNamedAndLeftAlone) {
     }
 }
 
-// Schema 1 had no indexes for game logs and no view of the box lines.
+// Schema 1 had no indexes for game logs, no view of the box lines and no rows of them.
 TEST_F(ArchiveTest, AnArchiveOfTheFirstSchemaIsMigratedKeepingItsGames) {
     applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 2, 1, "Knicks", "Bulls", 90))}, false);
-    execute(path, "DROP VIEW box_lines; DROP INDEX games_visitor; DROP INDEX games_home; PRAGMA user_version=1");
+    execute(path, "DROP VIEW box_lines; DROP TABLE lines; DROP INDEX games_margin; DROP INDEX games_visitor;"
+                  " DROP INDEX games_home; PRAGMA user_version=1");
     EXPECT_EQ(archiveProblem(path), std::nullopt);
     applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 3, 1, "Knicks", "Bulls", 91))}, false);
     EXPECT_EQ(CArchive(path).teamGames("Knicks").size(), 2u);
