@@ -68,18 +68,38 @@ constexpr std::array<const char*, kArchiveVersion> kSchemaSteps = {
     "CREATE VIEW box_lines(game, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm, fta, orb, drb, ast,"
     " stl, tov, blk, pf, injury) AS SELECT game, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm, fta,"
     " orb, drb, ast, stl, tov, blk, pf, injury FROM lines;"
-    "CREATE INDEX games_margin ON games(kind, abs(visitor_score - home_score));",
+    "CREATE INDEX lines_points ON lines(kind, season, (2 * fgm2 + 3 * fgm3 + ftm))"
+    " WHERE slot < 15 AND 2 * fgm2 + 3 * fgm3 + ftm >= 30;"
+    "CREATE INDEX lines_rebounds ON lines(kind, season, (orb + drb)) WHERE slot < 15 AND orb + drb >= 15;"
+    "CREATE INDEX lines_assists ON lines(kind, season, ast) WHERE slot < 15 AND ast >= 12;"
+    "CREATE INDEX lines_steals ON lines(kind, season, stl) WHERE slot < 15 AND stl >= 5;"
+    "CREATE INDEX lines_blocks ON lines(kind, season, blk) WHERE slot < 15 AND blk >= 5;"
+    "CREATE INDEX lines_threes ON lines(kind, season, fgm3) WHERE slot < 15 AND fgm3 >= 5;"
+    "CREATE INDEX lines_team_points ON lines(kind, season, (2 * fgm2 + 3 * fgm3 + ftm)) WHERE slot = 15;"
+    "CREATE INDEX games_margin ON games(kind, season, abs(visitor_score - home_score));",
 };
 
-// What the records rank, by ERecordFigure.
-constexpr std::array<const char*, 8> kFigureSql = {
-    "2 * fgm2 + 3 * fgm3 + ftm", "orb + drb", "ast", "stl", "blk", "fgm3", "2 * fgm2 + 3 * fgm3 + ftm",
-    "abs(visitor_score - home_score)",
+// How the records rank a figure, by ERecordFigure: its value, the lines it
+// is of, and the lines its index holds (a player's notable games only, so a
+// season's top ten are read off a small index; a season of fewer notable
+// games is ranked by a scan of its lines).
+struct CFigureSql {
+    const char* value;
+    const char* lines;
+    const char* notable;
 };
 
+constexpr std::array<CFigureSql, 8> kFigureSql = {{
+    {"2 * fgm2 + 3 * fgm3 + ftm", "slot < 15", "2 * fgm2 + 3 * fgm3 + ftm >= 30"},
+    {"orb + drb", "slot < 15", "orb + drb >= 15"},
+    {"ast", "slot < 15", "ast >= 12"},
+    {"stl", "slot < 15", "stl >= 5"},
+    {"blk", "slot < 15", "blk >= 5"},
+    {"fgm3", "slot < 15", "fgm3 >= 5"},
+    {"2 * fgm2 + 3 * fgm3 + ftm", "slot = 15", nullptr},
+    {"abs(visitor_score - home_score)", nullptr, nullptr},
+}};
 
-
-// "28 31 25 20": a side's points by period, as the games table keeps them.
 std::string periodsText(const std::vector<int>& points) {
     std::string text;
     for (const int p : points) {
@@ -783,33 +803,51 @@ std::vector<int> CArchive::seasons() const {
 std::vector<CArchivedFigure> CArchive::gameHighs(ERecordFigure figure, int season, int count) const {
     std::vector<CArchivedFigure> highs;
     if (!db) return highs;
-    const std::string value = kFigureSql[static_cast<std::size_t>(figure)];
-    const std::string query =
-        figure == ERecordFigure::Margin
-            ? std::string("SELECT ") + kGameColumns +
-                  ", home_score > visitor_score, CASE WHEN home_score > visitor_score THEN home ELSE visitor END, " +
-                  value + " FROM games WHERE kind=0 AND (?1=0 OR season=?1) ORDER BY " + value + " DESC, id LIMIT ?2"
-            : std::string("SELECT ") + kGameColumns + ", side - 1, player, figure FROM (SELECT game, side, player, " +
-                  value + " AS figure FROM lines WHERE kind=0 AND slot" +
-                  (figure == ERecordFigure::TeamPoints ? "=15" : "<15") + " AND (?1=0 OR season=?1) ORDER BY " +
-                  value + " DESC, game, side LIMIT ?2) JOIN games ON id=game ORDER BY figure DESC, id, side";
-    CStatement row(db, path, query.c_str());
-    row.bind(1, season).bind(2, count);
-    while (row.step())
-        highs.push_back(CArchivedFigure{gameOfRow(row), static_cast<int>(row.number(14)), row.text(15), row.number(16), 1});
+    const CFigureSql& sql = kFigureSql[static_cast<std::size_t>(figure)];
+    const std::string value = sql.value;
+    const auto query = [&](const std::string& filter) {
+        if (!sql.lines)
+            return std::string("SELECT ") + kGameColumns +
+                   ", home_score > visitor_score, CASE WHEN home_score > visitor_score THEN home ELSE visitor END, " +
+                   value + " FROM games WHERE kind=0 AND season=?1 ORDER BY " + value + " DESC, id LIMIT ?2";
+        return std::string("SELECT ") + kGameColumns + ", side - 1, player, figure FROM (SELECT game, side, player, " +
+               value + " AS figure FROM lines WHERE kind=0 AND season=?1 AND " + sql.lines + filter + " ORDER BY " +
+               value + " DESC, game, side LIMIT ?2) JOIN games ON id=game ORDER BY figure DESC, id, side";
+    };
+    const auto run = [&](const std::string& text) {
+        highs.clear();
+        CStatement row(db, path, text.c_str());
+        row.bind(1, season).bind(2, count);
+        while (row.step())
+            highs.push_back(
+                CArchivedFigure{gameOfRow(row), static_cast<int>(row.number(14)), row.text(15), row.number(16), 1});
+    };
+    run(query(sql.notable ? std::string(" AND ") + sql.notable : std::string()));
+    if (sql.notable && static_cast<int>(highs.size()) < count) run(query(""));
     return highs;
 }
 
-std::vector<CArchivedFigure> CArchive::careerTotals(ERecordFigure figure, int count) const {
-    std::vector<CArchivedFigure> totals;
-    if (!db) return totals;
-    const std::string query = std::string("SELECT player, sum(") + kFigureSql[static_cast<std::size_t>(figure)] +
-                              ") AS total, sum(seconds > 0) FROM lines WHERE kind=0 AND slot<15 GROUP BY player"
-                              " ORDER BY total DESC, player LIMIT ?1";
+std::vector<std::vector<CArchivedFigure>> CArchive::careerTotals(const std::vector<ERecordFigure>& figures,
+                                                                 int count) const {
+    std::vector<std::vector<CArchivedFigure>> totals(figures.size());
+    if (!db || figures.empty()) return totals;
+    // One pass over the lines sums every figure; each ranking reads the sums.
+    std::string sums;
+    std::string rankings;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const std::string column = "total" + std::to_string(i);
+        sums += ", sum(" + std::string(kFigureSql[static_cast<std::size_t>(figures[i])].value) + ") AS " + column;
+        if (i > 0) rankings += " UNION ALL ";
+        rankings += "SELECT * FROM (SELECT " + std::to_string(i) + ", player, " + column + ", games FROM careers ORDER BY " +
+                    column + " DESC, player LIMIT ?1)";
+    }
+    const std::string query = "WITH careers AS MATERIALIZED (SELECT player, sum(seconds > 0) AS games" + sums +
+                              " FROM lines WHERE kind=0 AND slot<15 GROUP BY player) " + rankings;
     CStatement row(db, path, query.c_str());
     row.bind(1, count);
     while (row.step())
-        totals.push_back(CArchivedFigure{{}, 0, row.text(0), row.number(1), static_cast<int>(row.number(2))});
+        totals[static_cast<std::size_t>(row.number(0))].push_back(
+            CArchivedFigure{{}, 0, row.text(1), row.number(2), static_cast<int>(row.number(3))});
     return totals;
 }
 

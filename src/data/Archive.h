@@ -155,12 +155,12 @@ public:
     std::vector<CArchivedPlayerGame> playerGames(const std::string& player) const;
     // The seasons holding league games, oldest first.
     std::vector<int> seasons() const;
-    // The `count` highest figures of single league games of a season (0: of
-    // every season), highest first, ties to the earlier game.
+    // The `count` highest figures of single league games of a season,
+    // highest first, ties to the earlier game.
     std::vector<CArchivedFigure> gameHighs(ERecordFigure figure, int season, int count) const;
-    // The players' `count` highest totals of a player's figure over every
-    // league game, highest first.
-    std::vector<CArchivedFigure> careerTotals(ERecordFigure figure, int count) const;
+    // For each of the player's figures, the players' `count` highest totals
+    // over every league game, highest first.
+    std::vector<std::vector<CArchivedFigure>> careerTotals(const std::vector<ERecordFigure>& figures, int count) const;
     // The checksums of the rosters it holds.
     std::vector<unsigned long long> rosterHashes() const;
 

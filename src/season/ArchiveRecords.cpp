@@ -36,10 +36,31 @@ CRecordSection highsOf(const CArchive& archive, int season, std::string title) {
 }
 
 CRecordSection careerLeaders(const CArchive& archive) {
+    std::vector<ERecordFigure> figures;
+    for (const auto& [figure, name] : kCareerFigures) figures.push_back(figure);
+    std::vector<std::vector<CArchivedFigure>> totals = archive.careerTotals(figures, CRecordsModel::kTop);
     CRecordSection section{"Career leaders", {}};
-    for (const auto& [figure, name] : kCareerFigures)
-        section.lists.push_back(CRecordList{name, archive.careerTotals(figure, CRecordsModel::kTop), true});
+    for (std::size_t i = 0; i < kCareerFigures.size(); ++i)
+        section.lists.push_back(CRecordList{kCareerFigures[i].second, std::move(totals[i]), true});
     return section;
+}
+
+// The highest of every season's highs: the top ten of all seasons are among
+// the top ten of theirs.
+CRecordSection overallHighs(const std::vector<CRecordSection>& seasons) {
+    CRecordSection overall{"Single-game highs", seasons.front().lists};
+    for (std::size_t list = 0; list < overall.lists.size(); ++list) {
+        std::vector<CArchivedFigure>& entries = overall.lists[list].entries;
+        for (std::size_t season = 1; season < seasons.size(); ++season) {
+            const std::vector<CArchivedFigure>& more = seasons[season].lists[list].entries;
+            entries.insert(entries.end(), more.begin(), more.end());
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const CArchivedFigure& a, const CArchivedFigure& b) {
+            return a.value != b.value ? a.value > b.value : a.game.id < b.game.id;
+        });
+        entries.resize(std::min<std::size_t>(entries.size(), CRecordsModel::kTop));
+    }
+    return overall;
 }
 
 std::string seasonTitle(int season) { return "Season " + std::to_string(season) + " highs"; }
@@ -56,7 +77,7 @@ CRecordsModel::CRecordsModel(const CArchive& archive, int season) {
     }
     for (const int each : seasons) sections.push_back(highsOf(archive, each, seasonTitle(each)));
     if (seasons.size() < 2) return;
-    sections.push_back(highsOf(archive, 0, "Single-game highs"));
+    sections.push_back(overallHighs(sections));
     sections.push_back(careerLeaders(archive));
 }
 

@@ -62,11 +62,11 @@ const std::map<ERecordFigure, std::function<int(const CBoxLine&)>> kPlayerFigure
 };
 
 // Highest first, the earlier game first on a tie, as the records rank.
-std::vector<CScanned> topOf(std::vector<CScanned> all) {
+std::vector<CScanned> topOf(std::vector<CScanned> all, std::size_t count = CRecordsModel::kTop) {
     std::stable_sort(all.begin(), all.end(), [](const CScanned& a, const CScanned& b) {
         return a.value != b.value ? a.value > b.value : a.game < b.game;
     });
-    all.resize(std::min<std::size_t>(all.size(), CRecordsModel::kTop));
+    all.resize(std::min(all.size(), count));
     return all;
 }
 
@@ -88,9 +88,10 @@ TEST_F(ArchiveRecordsTest, EachSingleGameHighIsTheScannedBoxScoresTop) {
             for (const CArchivedSide& side : game.sides)
                 for (const CArchivedLine& line : side.lines)
                     if (line.slot < 15) all.push_back({of(line.line), game.id, line.line.name});
-        const std::vector<CScanned> top = topOf(all);
+        // Few enough for the notable games alone, and more than those.
+        for (const int count : {2, CRecordsModel::kTop, 400})
+            expectSame(archive.gameHighs(figure, 1, count), topOf(all, count), "player figure");
         const std::vector<CArchivedFigure> highs = archive.gameHighs(figure, 1, CRecordsModel::kTop);
-        expectSame(highs, top, "player figure");
         for (const CArchivedFigure& high : highs) {
             const std::optional<CArchivedGame> game = archive.game(high.game.id);
             const std::vector<CArchivedLine>& lines = game->sides[high.side].lines;
@@ -106,8 +107,8 @@ TEST_F(ArchiveRecordsTest, EachSingleGameHighIsTheScannedBoxScoresTop) {
         const int winner = game.home().score > game.visitor().score ? 1 : 0;
         margins.push_back({game.sides[winner].score - game.sides[1 - winner].score, game.id, game.sides[winner].team});
     }
-    expectSame(archive.gameHighs(ERecordFigure::TeamPoints, 0, CRecordsModel::kTop), topOf(points), "team points");
-    const std::vector<CArchivedFigure> margin = archive.gameHighs(ERecordFigure::Margin, 0, CRecordsModel::kTop);
+    expectSame(archive.gameHighs(ERecordFigure::TeamPoints, 1, CRecordsModel::kTop), topOf(points), "team points");
+    const std::vector<CArchivedFigure> margin = archive.gameHighs(ERecordFigure::Margin, 1, CRecordsModel::kTop);
     expectSame(margin, topOf(margins), "margin");
     EXPECT_EQ(margin.front().name, topOf(margins).front().name);
 }
