@@ -63,6 +63,14 @@ CRecordSection overallHighs(const std::vector<CRecordSection>& seasons) {
     return overall;
 }
 
+std::string entryText(std::size_t rank, const CArchivedFigure& entry, bool career) {
+    const std::string start = formatText("%2zu. %-22s %5lld", rank, entry.name.c_str(), entry.value);
+    if (career) return start + formatText("  in %d games", entry.games);
+    const CArchivedSide& opponent = entry.game.sides[1 - entry.side];
+    return start + formatText("  game %-8lld %-10s %s %s", entry.game.id, archivedDateText(entry.game).c_str(),
+                              entry.side == 1 ? "vs" : "at", opponent.team.c_str());
+}
+
 std::string seasonTitle(int season) { return "Season " + std::to_string(season) + " highs"; }
 
 }  // namespace
@@ -81,26 +89,48 @@ CRecordsModel::CRecordsModel(const CArchive& archive, int season) {
     sections.push_back(careerLeaders(archive));
 }
 
-std::string CRecordsModel::entryText(int rank, const CArchivedFigure& entry, bool career) {
-    const std::string start = formatText("%2d. %-22s %5lld", rank, entry.name.c_str(), entry.value);
-    if (career) return start + formatText("  in %d games", entry.games);
-    const CArchivedSide& opponent = entry.game.sides[1 - entry.side];
-    return start + formatText("  game %-8lld %-10s %s %s", entry.game.id, archivedDateText(entry.game).c_str(),
-                              entry.side == 1 ? "vs" : "at", opponent.team.c_str());
-}
-
 std::vector<std::string> CRecordsModel::lines() const {
     std::vector<std::string> result;
+    int index = 0;
     for (const CRecordSection& section : sections) {
         if (!result.empty()) result.emplace_back();
         result.push_back(section.title);
         for (const CRecordList& list : section.lists) {
             result.push_back("  " + list.title);
-            int rank = 0;
-            for (const CArchivedFigure& entry : list.entries) result.push_back(entryText(++rank, entry, list.career));
+            for (const std::string& line : entryLines(index++)) result.push_back(line);
         }
     }
     return result;
+}
+
+std::vector<std::string> CRecordsModel::listNames() const {
+    std::vector<std::string> names;
+    for (const CRecordSection& section : sections)
+        for (const CRecordList& list : section.lists) names.push_back(section.title + ": " + list.title);
+    return names;
+}
+
+std::vector<std::string> CRecordsModel::entryLines(int index) const {
+    std::vector<std::string> result;
+    const CRecordList* list = listAt(index);
+    if (!list) return result;
+    for (const CArchivedFigure& entry : list->entries) result.push_back(entryText(result.size() + 1, entry, list->career));
+    return result;
+}
+
+std::optional<long long> CRecordsModel::gameAt(int index, int row) const {
+    const CRecordList* list = listAt(index);
+    if (!list || list->career || row < 0 || row >= static_cast<int>(list->entries.size())) return std::nullopt;
+    return list->entries[static_cast<std::size_t>(row)].game.id;
+}
+
+const CRecordList* CRecordsModel::listAt(int index) const {
+    for (const CRecordSection& section : sections) {
+        if (index >= 0 && index < static_cast<int>(section.lists.size()))
+            return &section.lists[static_cast<std::size_t>(index)];
+        index -= static_cast<int>(section.lists.size());
+    }
+    return nullptr;
 }
 
 }  // namespace brellion

@@ -2,6 +2,7 @@
 
 #include "data/Archive.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,19 @@ public:
     std::vector<CRecordSection> sections;
 
     bool empty() const { return sections.empty(); }
-    // The text of an entry: rank, name, figure and the game.
-    static std::string entryText(int rank, const CArchivedFigure& entry, bool career);
     // Every section as text, one list after the other.
     std::vector<std::string> lines() const;
+
+    // The lists one after the other, as the Records dialog shows them:
+    // "Season 1 highs: Points", ...
+    std::vector<std::string> listNames() const;
+    // The entries of list `index` of listNames(): rank, name, figure and the game.
+    std::vector<std::string> entryLines(int index) const;
+    // The game of entry `row` of that list; none for a career total.
+    std::optional<long long> gameAt(int index, int row) const;
+
+private:
+    const CRecordList* listAt(int index) const;
 };
 
 }  // namespace brellion
