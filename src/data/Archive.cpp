@@ -730,10 +730,29 @@ long long archiveExhibition(const std::string& path, const CArchivedGame& game) 
 
 CArchive::CArchive(const std::string& path) : path(path) {
     if (!fileExists(path)) return;
-    CConnection connection;
-    openConnection(connection, path, SQLITE_OPEN_READONLY);
-    if (checkedVersion(connection.db, path) == 0) return;
-    db = std::exchange(connection.db, nullptr);
+    auto connection = std::make_unique<CConnection>();
+    openConnection(*connection, path, SQLITE_OPEN_READONLY);
+    schema = checkedVersion(connection->db, path);
+    if (schema == 0) return;
+    // The records read the newest tables: an older schema is brought up to
+    // date first when the file can be written.
+    if (schema < kArchiveVersion && !unwritable(path)) {
+        connection.reset();
+        {
+            CConnection writer;
+            openForWriting(writer, path, true);
+        }
+        connection = std::make_unique<CConnection>();
+        openConnection(*connection, path, SQLITE_OPEN_READONLY);
+        schema = checkedVersion(connection->db, path);
+    }
+    db = std::exchange(connection->db, nullptr);
+}
+
+void CArchive::requireRecords() const {
+    if (db && schema < kArchiveVersion)
+        throw CArchiveError("The game archive " + path + " has the older schema version " + std::to_string(schema) +
+                            " and cannot be written to bring it up to date for the records");
 }
 
 CArchive::~CArchive() { sqlite3_close(db); }
@@ -793,6 +812,7 @@ std::vector<CArchivedPlayerGame> CArchive::playerGames(const std::string& player
 }
 
 std::vector<int> CArchive::seasons() const {
+    requireRecords();
     std::vector<int> seasons;
     if (!db) return seasons;
     CStatement row(db, path, "SELECT DISTINCT season FROM games WHERE kind=0 ORDER BY season");
@@ -801,6 +821,7 @@ std::vector<int> CArchive::seasons() const {
 }
 
 std::vector<CArchivedFigure> CArchive::gameHighs(ERecordFigure figure, int season, int count) const {
+    requireRecords();
     std::vector<CArchivedFigure> highs;
     if (!db) return highs;
     const CFigureSql& sql = kFigureSql[static_cast<std::size_t>(figure)];
@@ -829,6 +850,7 @@ std::vector<CArchivedFigure> CArchive::gameHighs(ERecordFigure figure, int seaso
 
 std::vector<std::vector<CArchivedFigure>> CArchive::careerTotals(const std::vector<ERecordFigure>& figures,
                                                                  int count) const {
+    requireRecords();
     std::vector<std::vector<CArchivedFigure>> totals(figures.size());
     if (!db || figures.empty()) return totals;
     // One pass over the lines sums every figure; each ranking reads the sums.

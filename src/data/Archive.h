@@ -136,8 +136,9 @@ long long archiveExhibition(const std::string& path, const CArchivedGame& game);
 
 class CArchive {
 public:
-    // Opens the archive to read; a missing one reads as empty. Throws
-    // CArchiveError when it cannot be the archive.
+    // Opens the archive to read, migrating an older schema when it can;
+    // a missing one reads as empty. Throws CArchiveError when it cannot be
+    // the archive.
     explicit CArchive(const std::string& path);
     ~CArchive();
     CArchive(const CArchive&) = delete;
@@ -167,6 +168,10 @@ public:
 private:
     sqlite3* db = nullptr;
     std::string path;
+    int schema = 0;
+
+    // Throws CArchiveError when the schema is too old for the records.
+    void requireRecords() const;
 };
 
 }  // namespace brellion

@@ -152,6 +152,20 @@ TEST_F(ArchiveRecordsTest, SeveralSeasonsGiveOverallHighsAndCareerLeaders) {
     EXPECT_EQ(CRecordsModel(archive, 2).sections.size(), 1u);
 }
 
+// An archive of before the rows of box lines is brought up to date when read.
+TEST_F(ArchiveRecordsTest, AnOlderArchiveIsMigratedForTheRecords) {
+    const std::vector<std::string> before = CRecordsModel(CArchive(path), 0).lines();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "DROP VIEW box_lines; DROP TABLE lines; DROP INDEX games_margin; DROP INDEX games_visitor;"
+                           " DROP INDEX games_home; PRAGMA user_version=1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(CRecordsModel(CArchive(path), 0).lines(), before);
+}
+
 TEST_F(ArchiveRecordsTest, AMissingSeasonOrADamagedArchiveIsAClearError) {
     try {
         const CRecordsModel model(CArchive(path), 7);
