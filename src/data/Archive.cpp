@@ -486,9 +486,6 @@ public:
         : db(db), path(path), season(currentSeasonOf(db, path)),
           deleteGame(db, path, "DELETE FROM games WHERE id=?"),
           deleteLines(db, path, "DELETE FROM lines WHERE game=?"),
-          insertLine(db, path,
-                     "INSERT INTO lines(game, season, kind, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm,"
-                     " fta, orb, drb, ast, stl, tov, blk, pf, injury) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
           insertRoster(db, path, "INSERT OR IGNORE INTO rosters(hash, records) VALUES(?, ?)"),
           findRoster(db, path, "SELECT 1 FROM rosters WHERE hash=?"),
           insertGame(db, path,
@@ -510,8 +507,7 @@ public:
         insertGame.bind(11, game.periods).bind(12, game.tieDecided ? 1 : 0);
         if (!game.replay.empty()) insertGame.bindBlob(19, game.replay);
         insertGame.run();
-        for (int side = 0; side < 2; ++side)
-            for (const CArchivedLine& line : game.sides[side].lines) storeLine(id, game.kind, side + 1, line);
+        storeLines(id, game);
     }
 
     void clearSeason() {
@@ -530,17 +526,38 @@ private:
     long long season;
     CStatement deleteGame;
     CStatement deleteLines;
-    CStatement insertLine;
+    // By the number of rows: a game's lines go in with one statement.
+    std::map<std::size_t, std::unique_ptr<CStatement>> insertLines;
     CStatement insertRoster;
     CStatement findRoster;
     CStatement insertGame;
     std::vector<unsigned long long> stored;
 
-    void storeLine(long long id, long long kind, int side, const CArchivedLine& line) {
-        insertLine.bind(1, id).bind(2, season).bind(3, kind).bind(4, side).bind(5, line.slot).bind(6, line.line.name);
-        int column = 7;
-        for (const auto count : kArchivedCounts) insertLine.bind(column++, line.line.*count);
-        insertLine.run();
+    CStatement& insertLinesStatement(std::size_t rows) {
+        std::unique_ptr<CStatement>& statement = insertLines[rows];
+        if (!statement) {
+            std::string sql = "INSERT INTO lines(game, season, kind, side, slot, player, seconds, fgm2, fga2, fgm3, fga3,"
+                              " ftm, fta, orb, drb, ast, stl, tov, blk, pf, injury) VALUES";
+            for (std::size_t row = 0; row < rows; ++row)
+                sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+            statement = std::make_unique<CStatement>(db, path, sql.c_str());
+        }
+        return *statement;
+    }
+
+    void storeLines(long long id, const COperationGame& game) {
+        const std::size_t rows = game.sides[0].lines.size() + game.sides[1].lines.size();
+        if (rows == 0) return;
+        CStatement& insert = insertLinesStatement(rows);
+        int column = 1;
+        for (int side = 0; side < 2; ++side)
+            for (const CArchivedLine& line : game.sides[side].lines) {
+                insert.bind(column, id).bind(column + 1, season).bind(column + 2, game.kind).bind(column + 3, side + 1);
+                insert.bind(column + 4, line.slot).bind(column + 5, line.line.name);
+                column += 6;
+                for (const auto count : kArchivedCounts) insert.bind(column++, line.line.*count);
+            }
+        insert.run();
     }
 
     // The side's roster as the row names it: none when neither the operation
