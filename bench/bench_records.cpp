@@ -36,8 +36,8 @@ public:
                 " visitor_periods, home_periods, visitor_lines, home_lines, visitor_roster, home_roster, replay"
                 " FROM games WHERE season = 1;"
                 "INSERT INTO lines SELECT game + " + shift + ", " + std::to_string(season) +
-                ", kind, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm, fta, orb, drb, ast, stl, tov,"
-                " blk, pf, injury FROM lines WHERE season = 1;";
+                ", kind, side, slot, player, seconds, points, rebounds, assists, steals, blocks, threes FROM lines"
+                " WHERE season = 1;";
             sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         }
         sqlite3_close(db);

@@ -52,30 +52,23 @@ constexpr std::array<const char*, kArchiveVersion> kSchemaSteps = {
     " l.value->>13, l.value->>14, l.value->>15, l.value->>16"
     " FROM games g, (SELECT 1 AS side UNION ALL SELECT 2) s,"
     " json_each(CASE s.side WHEN 1 THEN g.visitor_lines ELSE g.home_lines END) l;",
-    // 3: every box line as a row, for the records: a season's top lines are
-    // a scan of its rows, where the JSON would be parsed again for each
-    // figure. The view reads the rows from then on.
+    // 3: every box line's figures as a row, for the records: a season's top
+    // lines are read off small indexes of its notable lines, where the JSON
+    // would be parsed again for each figure.
     "CREATE TABLE lines(game INTEGER NOT NULL, season INTEGER NOT NULL, kind INTEGER NOT NULL,"
     " side INTEGER NOT NULL, slot INTEGER NOT NULL, player TEXT NOT NULL, seconds INTEGER NOT NULL,"
-    " fgm2 INTEGER NOT NULL, fga2 INTEGER NOT NULL, fgm3 INTEGER NOT NULL, fga3 INTEGER NOT NULL,"
-    " ftm INTEGER NOT NULL, fta INTEGER NOT NULL, orb INTEGER NOT NULL, drb INTEGER NOT NULL, ast INTEGER NOT NULL,"
-    " stl INTEGER NOT NULL, tov INTEGER NOT NULL, blk INTEGER NOT NULL, pf INTEGER NOT NULL,"
-    " injury INTEGER NOT NULL, PRIMARY KEY(game, side, slot)) WITHOUT ROWID;"
-    "INSERT INTO lines SELECT b.game, g.season, g.kind, b.side, b.slot, b.player, b.seconds, b.fgm2, b.fga2, b.fgm3,"
-    " b.fga3, b.ftm, b.fta, b.orb, b.drb, b.ast, b.stl, b.tov, b.blk, b.pf, b.injury"
+    " points INTEGER NOT NULL, rebounds INTEGER NOT NULL, assists INTEGER NOT NULL, steals INTEGER NOT NULL,"
+    " blocks INTEGER NOT NULL, threes INTEGER NOT NULL, PRIMARY KEY(game, side, slot)) WITHOUT ROWID;"
+    "INSERT INTO lines SELECT b.game, g.season, g.kind, b.side, b.slot, b.player, b.seconds,"
+    " 2 * b.fgm2 + 3 * b.fgm3 + b.ftm, b.orb + b.drb, b.ast, b.stl, b.blk, b.fgm3"
     " FROM box_lines b JOIN games g ON g.id = b.game;"
-    "DROP VIEW box_lines;"
-    "CREATE VIEW box_lines(game, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm, fta, orb, drb, ast,"
-    " stl, tov, blk, pf, injury) AS SELECT game, side, slot, player, seconds, fgm2, fga2, fgm3, fga3, ftm, fta,"
-    " orb, drb, ast, stl, tov, blk, pf, injury FROM lines;"
-    "CREATE INDEX lines_points ON lines(kind, season, (2 * fgm2 + 3 * fgm3 + ftm))"
-    " WHERE slot < 15 AND 2 * fgm2 + 3 * fgm3 + ftm >= 30;"
-    "CREATE INDEX lines_rebounds ON lines(kind, season, (orb + drb)) WHERE slot < 15 AND orb + drb >= 15;"
-    "CREATE INDEX lines_assists ON lines(kind, season, ast) WHERE slot < 15 AND ast >= 12;"
-    "CREATE INDEX lines_steals ON lines(kind, season, stl) WHERE slot < 15 AND stl >= 5;"
-    "CREATE INDEX lines_blocks ON lines(kind, season, blk) WHERE slot < 15 AND blk >= 5;"
-    "CREATE INDEX lines_threes ON lines(kind, season, fgm3) WHERE slot < 15 AND fgm3 >= 5;"
-    "CREATE INDEX lines_team_points ON lines(kind, season, (2 * fgm2 + 3 * fgm3 + ftm)) WHERE slot = 15;"
+    "CREATE INDEX lines_points ON lines(kind, season, points) WHERE slot < 15 AND points >= 30;"
+    "CREATE INDEX lines_rebounds ON lines(kind, season, rebounds) WHERE slot < 15 AND rebounds >= 15;"
+    "CREATE INDEX lines_assists ON lines(kind, season, assists) WHERE slot < 15 AND assists >= 12;"
+    "CREATE INDEX lines_steals ON lines(kind, season, steals) WHERE slot < 15 AND steals >= 5;"
+    "CREATE INDEX lines_blocks ON lines(kind, season, blocks) WHERE slot < 15 AND blocks >= 5;"
+    "CREATE INDEX lines_threes ON lines(kind, season, threes) WHERE slot < 15 AND threes >= 5;"
+    "CREATE INDEX lines_team_points ON lines(kind, season, points) WHERE slot = 15;"
     "CREATE INDEX games_margin ON games(kind, season, abs(visitor_score - home_score));",
 };
 
@@ -90,13 +83,13 @@ struct CFigureSql {
 };
 
 constexpr std::array<CFigureSql, 8> kFigureSql = {{
-    {"2 * fgm2 + 3 * fgm3 + ftm", "slot < 15", "2 * fgm2 + 3 * fgm3 + ftm >= 30"},
-    {"orb + drb", "slot < 15", "orb + drb >= 15"},
-    {"ast", "slot < 15", "ast >= 12"},
-    {"stl", "slot < 15", "stl >= 5"},
-    {"blk", "slot < 15", "blk >= 5"},
-    {"fgm3", "slot < 15", "fgm3 >= 5"},
-    {"2 * fgm2 + 3 * fgm3 + ftm", "slot = 15", nullptr},
+    {"points", "slot < 15", "points >= 30"},
+    {"rebounds", "slot < 15", "rebounds >= 15"},
+    {"assists", "slot < 15", "assists >= 12"},
+    {"steals", "slot < 15", "steals >= 5"},
+    {"blocks", "slot < 15", "blocks >= 5"},
+    {"threes", "slot < 15", "threes >= 5"},
+    {"points", "slot = 15", nullptr},
     {"abs(visitor_score - home_score)", nullptr, nullptr},
 }};
 
@@ -536,10 +529,9 @@ private:
     CStatement& insertLinesStatement(std::size_t rows) {
         std::unique_ptr<CStatement>& statement = insertLines[rows];
         if (!statement) {
-            std::string sql = "INSERT INTO lines(game, season, kind, side, slot, player, seconds, fgm2, fga2, fgm3, fga3,"
-                              " ftm, fta, orb, drb, ast, stl, tov, blk, pf, injury) VALUES";
-            for (std::size_t row = 0; row < rows; ++row)
-                sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+            std::string sql = "INSERT INTO lines(game, season, kind, side, slot, player, seconds, points, rebounds,"
+                              " assists, steals, blocks, threes) VALUES";
+            for (std::size_t row = 0; row < rows; ++row) sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?)";
             statement = std::make_unique<CStatement>(db, path, sql.c_str());
         }
         return *statement;
@@ -553,9 +545,11 @@ private:
         for (int side = 0; side < 2; ++side)
             for (const CArchivedLine& line : game.sides[side].lines) {
                 insert.bind(column, id).bind(column + 1, season).bind(column + 2, game.kind).bind(column + 3, side + 1);
-                insert.bind(column + 4, line.slot).bind(column + 5, line.line.name);
-                column += 6;
-                for (const auto count : kArchivedCounts) insert.bind(column++, line.line.*count);
+                const CBoxLine& box = line.line;
+                insert.bind(column + 4, line.slot).bind(column + 5, box.name).bind(column + 6, box.secondsPlayed);
+                insert.bind(column + 7, box.points()).bind(column + 8, box.orb + box.drb).bind(column + 9, box.ast);
+                insert.bind(column + 10, box.stl).bind(column + 11, box.blk).bind(column + 12, box.fgm3);
+                column += 13;
             }
         insert.run();
     }

@@ -139,7 +139,7 @@ TEST_F(ArchiveTest, AFileThatCannotBeTheArchiveIsNamedAndLeftAlone) {
     }
 }
 
-// Schema 1 had no indexes for game logs, no view of the box lines and no rows of them.
+// Schema 1 had no indexes for game logs, no view of the box lines and no rows of their figures.
 TEST_F(ArchiveTest, AnArchiveOfTheFirstSchemaIsMigratedKeepingItsGames) {
     applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 2, 1, "Knicks", "Bulls", 90))}, false);
     execute(path, "DROP VIEW box_lines; DROP TABLE lines; DROP INDEX games_margin; DROP INDEX games_visitor;"

@@ -122,8 +122,8 @@ TEST_F(ArchiveRecordsTest, SeveralSeasonsGiveOverallHighsAndCareerLeaders) {
                            "INSERT INTO games SELECT id + 1000000, 2, kind, month, day, slot, visitor, home, visitor_score,"
                            " home_score, periods, tie_decided, visitor_periods, home_periods, visitor_lines, home_lines,"
                            " visitor_roster, home_roster, replay FROM games WHERE season = 1 AND kind = 0 AND id % 2 = 0;"
-                           "INSERT INTO lines SELECT game + 1000000, 2, kind, side, slot, player, seconds, fgm2, fga2,"
-                           " fgm3, fga3, ftm, fta, orb, drb, ast, stl, tov, blk, pf, injury FROM lines"
+                           "INSERT INTO lines SELECT game + 1000000, 2, kind, side, slot, player, seconds, points,"
+                           " rebounds, assists, steals, blocks, threes FROM lines"
                            " WHERE season = 1 AND kind = 0 AND game % 2 = 0",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -158,8 +158,7 @@ TEST_F(ArchiveRecordsTest, AnOlderArchiveIsMigratedForTheRecords) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
-                           "DROP VIEW box_lines; DROP TABLE lines; DROP INDEX games_margin; DROP INDEX games_visitor;"
-                           " DROP INDEX games_home; PRAGMA user_version=1",
+                           "DROP TABLE lines; DROP INDEX games_margin; PRAGMA user_version=2",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
