@@ -93,6 +93,7 @@ constexpr std::array<CFigureSql, 8> kFigureSql = {{
     {"abs(visitor_score - home_score)", nullptr, nullptr},
 }};
 
+// "28 31 25 20": a side's points by period, as the games table keeps them.
 std::string periodsText(const std::vector<int>& points) {
     std::string text;
     for (const int p : points) {
@@ -531,7 +532,8 @@ private:
         if (!statement) {
             std::string sql = "INSERT INTO lines(game, season, kind, side, slot, player, seconds, points, rebounds,"
                               " assists, steals, blocks, threes) VALUES";
-            for (std::size_t row = 0; row < rows; ++row) sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?)";
+            for (std::size_t row = 0; row < rows; ++row)
+                sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?)";
             statement = std::make_unique<CStatement>(db, path, sql.c_str());
         }
         return *statement;
@@ -871,8 +873,8 @@ std::vector<std::vector<CArchivedFigure>> CArchive::careerTotals(const std::vect
         const std::string column = "total" + std::to_string(i);
         sums += ", sum(" + std::string(kFigureSql[static_cast<std::size_t>(figures[i])].value) + ") AS " + column;
         if (i > 0) rankings += " UNION ALL ";
-        rankings += "SELECT * FROM (SELECT " + std::to_string(i) + ", player, " + column + ", games FROM careers ORDER BY " +
-                    column + " DESC, player LIMIT ?1)";
+        rankings += "SELECT * FROM (SELECT " + std::to_string(i) + ", player, " + column +
+                    ", games FROM careers ORDER BY " + column + " DESC, player LIMIT ?1)";
     }
     const std::string query = "WITH careers AS MATERIALIZED (SELECT player, sum(seconds > 0) AS games" + sums +
                               " FROM lines WHERE kind=0 AND slot<15 GROUP BY player) " + rankings;

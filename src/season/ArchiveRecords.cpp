@@ -114,7 +114,8 @@ std::vector<std::string> CRecordsModel::entryLines(int index) const {
     std::vector<std::string> result;
     const CRecordList* list = listAt(index);
     if (!list) return result;
-    for (const CArchivedFigure& entry : list->entries) result.push_back(entryText(result.size() + 1, entry, list->career));
+    for (const CArchivedFigure& entry : list->entries)
+        result.push_back(entryText(result.size() + 1, entry, list->career));
     return result;
 }
 

@@ -2,8 +2,8 @@
 
 #include "data/Archive.h"
 #include "data/LeagueFiles.h"
-#include "season/SeasonRunner.h"
 #include "fixtures/FixtureLeague.h"
+#include "season/SeasonRunner.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -118,15 +118,16 @@ TEST_F(ArchiveRecordsTest, EachSingleGameHighIsTheScannedBoxScoresTop) {
 TEST_F(ArchiveRecordsTest, SeveralSeasonsGiveOverallHighsAndCareerLeaders) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO games SELECT id + 1000000, 2, kind, month, day, slot, visitor, home, visitor_score,"
-                           " home_score, periods, tie_decided, visitor_periods, home_periods, visitor_lines, home_lines,"
-                           " visitor_roster, home_roster, replay FROM games WHERE season = 1 AND kind = 0 AND id % 2 = 0;"
-                           "INSERT INTO lines SELECT game + 1000000, 2, kind, side, slot, player, seconds, points,"
-                           " rebounds, assists, steals, blocks, threes FROM lines"
-                           " WHERE season = 1 AND kind = 0 AND game % 2 = 0",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "INSERT INTO games SELECT id + 1000000, 2, kind, month, day, slot, visitor, home, visitor_score,"
+                     " home_score, periods, tie_decided, visitor_periods, home_periods, visitor_lines, home_lines,"
+                     " visitor_roster, home_roster, replay FROM games WHERE season = 1 AND kind = 0 AND id % 2 = 0;"
+                     "INSERT INTO lines SELECT game + 1000000, 2, kind, side, slot, player, seconds, points,"
+                     " rebounds, assists, steals, blocks, threes FROM lines"
+                     " WHERE season = 1 AND kind = 0 AND game % 2 = 0",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     const CArchive archive(path);
     const CRecordsModel model(archive, 0);
@@ -157,10 +158,9 @@ TEST_F(ArchiveRecordsTest, AnOlderArchiveIsMigratedForTheRecords) {
     const std::vector<std::string> before = CRecordsModel(CArchive(path), 0).lines();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "DROP TABLE lines; DROP INDEX games_margin; PRAGMA user_version=2",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "DROP TABLE lines; DROP INDEX games_margin; PRAGMA user_version=2", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     EXPECT_EQ(CRecordsModel(CArchive(path), 0).lines(), before);
 }
