@@ -61,15 +61,28 @@ CBoxScoreDlg::CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model) : CHelp
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void showArchivedGame(QWidget* parent, const std::string& archivePath, const CGridPosition& cell) {
+namespace {
+
+template <typename Open>
+void showBoxScore(QWidget* parent, const std::string& archivePath, Open open) {
     CQtPrompt prompt(parent);
     try {
-        const std::optional<CBoxScoreModel> model = openArchivedGame(archivePath, cell);
+        const std::optional<CBoxScoreModel> model = open();
         if (!model) return prompt.message("The game archive " + archivePath + " holds no box score of this game.");
         CBoxScoreDlg(parent, *model).exec();
     } catch (const std::exception& error) {
         prompt.message(error.what());
     }
+}
+
+}  // namespace
+
+void showArchivedGame(QWidget* parent, const std::string& archivePath, const CGridPosition& cell) {
+    showBoxScore(parent, archivePath, [&] { return openArchivedGame(archivePath, cell); });
+}
+
+void showArchivedGame(QWidget* parent, const std::string& archivePath, long long id) {
+    showBoxScore(parent, archivePath, [&] { return openBoxScore(archivePath, id); });
 }
 
 }  // namespace brellion

@@ -25,5 +25,7 @@ public:
 // The box score of the played game on `cell`, from the league's archive; a
 // message when the archive does not hold it or cannot be read.
 void showArchivedGame(QWidget* parent, const std::string& archivePath, const CGridPosition& cell);
+// The box score of the archived game `id`, the same way.
+void showArchivedGame(QWidget* parent, const std::string& archivePath, long long id);
 
 }  // namespace brellion

@@ -33,6 +33,8 @@ const std::vector<CCommandInfo>& commandTable() {
         {kCmdFidelity, "&Fidelity...",
          "Compare the league's real statistics with its simulated ones, for the league and each player\nFidelity",
          "", false, kHelpFidelity},
+        {kCmdRecords, "&Records...", "Single-game highs and career leaders from the game archive\nRecords", "",
+         false, kHelpLeaders},
         {kCmdEditLeague, "E&dit/Draft",
          "Edit or create league data; teams, divisions, playoff format etc. Draft an entire new league.\nEdit League "
          "Data",
@@ -92,7 +94,7 @@ const std::vector<CMenuInfo>& menuTable() {
     static const std::vector<CMenuInfo> menus = {
         {"Pl&ay", {kCmdPlayType, kCmdSimulate, kCmdAutoSpeed, kCmdStatsAfterGame, kCmdExitGame, kCmdAppExit}},
         {"&Players", {kCmdSubstitute, kCmdEditPlayers}},
-        {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats, kCmdFidelity}},
+        {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats, kCmdFidelity, kCmdRecords}},
         {"&League",
          {kCmdEditLeague, kCmdOpenLeague, kCmdImportSeason, kCmdSchedule, kCmdPlayoffs, kCmdStandings, kCmdLeaders,
           kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs, kCmdPlayoffOdds,

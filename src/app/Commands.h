@@ -32,6 +32,7 @@ enum ECommand : int {
     kCmdCalibrate = 32853,
     kCmdAsPlayed = 32854,
     kCmdFidelity = 32860,
+    kCmdRecords = 32861,
     kCmdAppAbout = 57664,
     kCmdAppExit = 57665,
     kCmdHelpFinder = 57667,

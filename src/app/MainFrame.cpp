@@ -11,6 +11,7 @@
 #include "app/KovView.h"
 #include "app/LeagueHomeView.h"
 #include "app/LeadersDlg.h"
+#include "app/RecordsDlg.h"
 #include "app/QtPrompt.h"
 #include "app/SimulateCommands.h"
 #include "app/SimulatedStatsDlg.h"
@@ -192,6 +193,7 @@ void CMainFrame::addViewHandlers() {
     setHandler(kCmdSimulatedStats, {[this] { openSimulatedStatsDialog(this, doc); }});
     setHandler(kCmdActualStats, {[this] { openActualStatsDialog(this, doc); }});
     setHandler(kCmdLeaders, {[this] { openLeadersDialog(this, doc); }});
+    setHandler(kCmdRecords, {[this] { openRecordsDialog(this, doc); }});
 }
 
 void CMainFrame::setHandler(int command, CCommandHandler handler) {

@@ -52,9 +52,46 @@ constexpr std::array<const char*, kArchiveVersion> kSchemaSteps = {
     " l.value->>13, l.value->>14, l.value->>15, l.value->>16"
     " FROM games g, (SELECT 1 AS side UNION ALL SELECT 2) s,"
     " json_each(CASE s.side WHEN 1 THEN g.visitor_lines ELSE g.home_lines END) l;",
+    // 3: every box line's figures as a row, for the records: a season's top
+    // lines are read off small indexes of its notable lines, where the JSON
+    // would be parsed again for each figure.
+    "CREATE TABLE lines(game INTEGER NOT NULL, season INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " side INTEGER NOT NULL, slot INTEGER NOT NULL, player TEXT NOT NULL, seconds INTEGER NOT NULL,"
+    " points INTEGER NOT NULL, rebounds INTEGER NOT NULL, assists INTEGER NOT NULL, steals INTEGER NOT NULL,"
+    " blocks INTEGER NOT NULL, threes INTEGER NOT NULL, PRIMARY KEY(game, side, slot)) WITHOUT ROWID;"
+    "INSERT INTO lines SELECT b.game, g.season, g.kind, b.side, b.slot, b.player, b.seconds,"
+    " 2 * b.fgm2 + 3 * b.fgm3 + b.ftm, b.orb + b.drb, b.ast, b.stl, b.blk, b.fgm3"
+    " FROM box_lines b JOIN games g ON g.id = b.game;"
+    "CREATE INDEX lines_points ON lines(kind, season, points) WHERE slot < 15 AND points >= 30;"
+    "CREATE INDEX lines_rebounds ON lines(kind, season, rebounds) WHERE slot < 15 AND rebounds >= 15;"
+    "CREATE INDEX lines_assists ON lines(kind, season, assists) WHERE slot < 15 AND assists >= 12;"
+    "CREATE INDEX lines_steals ON lines(kind, season, steals) WHERE slot < 15 AND steals >= 5;"
+    "CREATE INDEX lines_blocks ON lines(kind, season, blocks) WHERE slot < 15 AND blocks >= 5;"
+    "CREATE INDEX lines_threes ON lines(kind, season, threes) WHERE slot < 15 AND threes >= 5;"
+    "CREATE INDEX lines_team_points ON lines(kind, season, points) WHERE slot = 15;"
+    "CREATE INDEX games_margin ON games(kind, season, abs(visitor_score - home_score));",
 };
 
+// How the records rank a figure, by ERecordFigure: its value, the lines it
+// is of, and the lines its index holds (a player's notable games only, so a
+// season's top ten are read off a small index; a season of fewer notable
+// games is ranked by a scan of its lines).
+struct CFigureSql {
+    const char* value;
+    const char* lines;
+    const char* notable;
+};
 
+constexpr std::array<CFigureSql, 8> kFigureSql = {{
+    {"points", "slot < 15", "points >= 30"},
+    {"rebounds", "slot < 15", "rebounds >= 15"},
+    {"assists", "slot < 15", "assists >= 12"},
+    {"steals", "slot < 15", "steals >= 5"},
+    {"blocks", "slot < 15", "blocks >= 5"},
+    {"threes", "slot < 15", "threes >= 5"},
+    {"points", "slot = 15", nullptr},
+    {"abs(visitor_score - home_score)", nullptr, nullptr},
+}};
 
 // "28 31 25 20": a side's points by period, as the games table keeps them.
 std::string periodsText(const std::vector<int>& points) {
@@ -442,6 +479,7 @@ public:
     CArchiveWriter(sqlite3* db, const std::string& path)
         : db(db), path(path), season(currentSeasonOf(db, path)),
           deleteGame(db, path, "DELETE FROM games WHERE id=?"),
+          deleteLines(db, path, "DELETE FROM lines WHERE game=?"),
           insertRoster(db, path, "INSERT OR IGNORE INTO rosters(hash, records) VALUES(?, ?)"),
           findRoster(db, path, "SELECT 1 FROM rosters WHERE hash=?"),
           insertGame(db, path,
@@ -451,6 +489,7 @@ public:
 
     void store(long long id, const COperationGame& game) {
         deleteGame.bind(1, id).run();
+        deleteLines.bind(1, id).run();
         insertGame.bind(1, id).bind(2, season).bind(3, game.kind);
         insertGame.bind(4, game.cell.month).bind(5, game.cell.day).bind(6, game.cell.slot);
         for (int side = 0; side < 2; ++side) {
@@ -462,12 +501,14 @@ public:
         insertGame.bind(11, game.periods).bind(12, game.tieDecided ? 1 : 0);
         if (!game.replay.empty()) insertGame.bindBlob(19, game.replay);
         insertGame.run();
+        storeLines(id, game);
     }
 
     void clearSeason() {
-        execute(db, path,
-                "DELETE FROM games WHERE season=" + std::to_string(season) +
-                    " AND kind<" + std::to_string(static_cast<int>(EArchivedKind::Exhibition)));
+        const std::string where = " WHERE season=" + std::to_string(season) +
+                                  " AND kind<" + std::to_string(static_cast<int>(EArchivedKind::Exhibition));
+        execute(db, path, "DELETE FROM lines" + where);
+        execute(db, path, "DELETE FROM games" + where);
     }
 
     long long seasonNumber() const { return season; }
@@ -478,10 +519,42 @@ private:
     const std::string& path;
     long long season;
     CStatement deleteGame;
+    CStatement deleteLines;
+    // By the number of rows: a game's lines go in with one statement.
+    std::map<std::size_t, std::unique_ptr<CStatement>> insertLines;
     CStatement insertRoster;
     CStatement findRoster;
     CStatement insertGame;
     std::vector<unsigned long long> stored;
+
+    CStatement& insertLinesStatement(std::size_t rows) {
+        std::unique_ptr<CStatement>& statement = insertLines[rows];
+        if (!statement) {
+            std::string sql = "INSERT INTO lines(game, season, kind, side, slot, player, seconds, points, rebounds,"
+                              " assists, steals, blocks, threes) VALUES";
+            for (std::size_t row = 0; row < rows; ++row)
+                sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?)";
+            statement = std::make_unique<CStatement>(db, path, sql.c_str());
+        }
+        return *statement;
+    }
+
+    void storeLines(long long id, const COperationGame& game) {
+        const std::size_t rows = game.sides[0].lines.size() + game.sides[1].lines.size();
+        if (rows == 0) return;
+        CStatement& insert = insertLinesStatement(rows);
+        int column = 1;
+        for (int side = 0; side < 2; ++side)
+            for (const CArchivedLine& line : game.sides[side].lines) {
+                insert.bind(column, id).bind(column + 1, season).bind(column + 2, game.kind).bind(column + 3, side + 1);
+                const CBoxLine& box = line.line;
+                insert.bind(column + 4, line.slot).bind(column + 5, box.name).bind(column + 6, box.secondsPlayed);
+                insert.bind(column + 7, box.points()).bind(column + 8, box.orb + box.drb).bind(column + 9, box.ast);
+                insert.bind(column + 10, box.stl).bind(column + 11, box.blk).bind(column + 12, box.fgm3);
+                column += 13;
+            }
+        insert.run();
+    }
 
     // The side's roster as the row names it: none when neither the operation
     // nor the archive holds its records.
@@ -670,10 +743,29 @@ long long archiveExhibition(const std::string& path, const CArchivedGame& game) 
 
 CArchive::CArchive(const std::string& path) : path(path) {
     if (!fileExists(path)) return;
-    CConnection connection;
-    openConnection(connection, path, SQLITE_OPEN_READONLY);
-    if (checkedVersion(connection.db, path) == 0) return;
-    db = std::exchange(connection.db, nullptr);
+    auto connection = std::make_unique<CConnection>();
+    openConnection(*connection, path, SQLITE_OPEN_READONLY);
+    schema = checkedVersion(connection->db, path);
+    if (schema == 0) return;
+    // The records read the newest tables: an older schema is brought up to
+    // date first when the file can be written.
+    if (schema < kArchiveVersion && !unwritable(path)) {
+        connection.reset();
+        {
+            CConnection writer;
+            openForWriting(writer, path, true);
+        }
+        connection = std::make_unique<CConnection>();
+        openConnection(*connection, path, SQLITE_OPEN_READONLY);
+        schema = checkedVersion(connection->db, path);
+    }
+    db = std::exchange(connection->db, nullptr);
+}
+
+void CArchive::requireRecords() const {
+    if (db && schema < kArchiveVersion)
+        throw CArchiveError("The game archive " + path + " has the older schema version " + std::to_string(schema) +
+                            " and cannot be written to bring it up to date for the records");
 }
 
 CArchive::~CArchive() { sqlite3_close(db); }
@@ -730,6 +822,68 @@ std::vector<CArchivedPlayerGame> CArchive::playerGames(const std::string& player
                 if (line.slot < kTeamLineSlot && line.line.name == player) games.push_back({game, side, line});
     }
     return games;
+}
+
+std::vector<int> CArchive::seasons() const {
+    requireRecords();
+    std::vector<int> seasons;
+    if (!db) return seasons;
+    CStatement row(db, path, "SELECT DISTINCT season FROM games WHERE kind=0 ORDER BY season");
+    while (row.step()) seasons.push_back(static_cast<int>(row.number(0)));
+    return seasons;
+}
+
+std::vector<CArchivedFigure> CArchive::gameHighs(ERecordFigure figure, int season, int count) const {
+    requireRecords();
+    std::vector<CArchivedFigure> highs;
+    if (!db) return highs;
+    const CFigureSql& sql = kFigureSql[static_cast<std::size_t>(figure)];
+    const std::string value = sql.value;
+    const auto query = [&](const std::string& filter) {
+        if (!sql.lines)
+            return std::string("SELECT ") + kGameColumns +
+                   ", home_score > visitor_score, CASE WHEN home_score > visitor_score THEN home ELSE visitor END, " +
+                   value + " FROM games WHERE kind=0 AND season=?1 ORDER BY " + value + " DESC, id LIMIT ?2";
+        return std::string("SELECT ") + kGameColumns + ", side - 1, player, figure FROM (SELECT game, side, player, " +
+               value + " AS figure FROM lines WHERE kind=0 AND season=?1 AND " + sql.lines + filter + " ORDER BY " +
+               value + " DESC, game, side LIMIT ?2) JOIN games ON id=game ORDER BY figure DESC, id, side";
+    };
+    const auto run = [&](const std::string& text) {
+        highs.clear();
+        CStatement row(db, path, text.c_str());
+        row.bind(1, season).bind(2, count);
+        while (row.step())
+            highs.push_back(
+                CArchivedFigure{gameOfRow(row), static_cast<int>(row.number(14)), row.text(15), row.number(16), 1});
+    };
+    run(query(sql.notable ? std::string(" AND ") + sql.notable : std::string()));
+    if (sql.notable && static_cast<int>(highs.size()) < count) run(query(""));
+    return highs;
+}
+
+std::vector<std::vector<CArchivedFigure>> CArchive::careerTotals(const std::vector<ERecordFigure>& figures,
+                                                                 int count) const {
+    requireRecords();
+    std::vector<std::vector<CArchivedFigure>> totals(figures.size());
+    if (!db || figures.empty()) return totals;
+    // One pass over the lines sums every figure; each ranking reads the sums.
+    std::string sums;
+    std::string rankings;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const std::string column = "total" + std::to_string(i);
+        sums += ", sum(" + std::string(kFigureSql[static_cast<std::size_t>(figures[i])].value) + ") AS " + column;
+        if (i > 0) rankings += " UNION ALL ";
+        rankings += "SELECT * FROM (SELECT " + std::to_string(i) + ", player, " + column +
+                    ", games FROM careers ORDER BY " + column + " DESC, player LIMIT ?1)";
+    }
+    const std::string query = "WITH careers AS MATERIALIZED (SELECT player, sum(seconds > 0) AS games" + sums +
+                              " FROM lines WHERE kind=0 AND slot<15 GROUP BY player) " + rankings;
+    CStatement row(db, path, query.c_str());
+    row.bind(1, count);
+    while (row.step())
+        totals[static_cast<std::size_t>(row.number(0))].push_back(
+            CArchivedFigure{{}, 0, row.text(1), row.number(2), static_cast<int>(row.number(3))});
+    return totals;
 }
 
 std::vector<unsigned long long> CArchive::rosterHashes() const {

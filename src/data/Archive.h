@@ -28,7 +28,7 @@ struct sqlite3;
 // exactly the games the league's files hold as played.
 namespace brellion {
 
-constexpr int kArchiveVersion = 2;
+constexpr int kArchiveVersion = 3;
 
 // A database that cannot be the archive: damaged, another program's, or newer.
 class CArchiveError : public CFileError {
@@ -87,6 +87,18 @@ struct CArchivedPlayerGame {
     CArchivedLine line;
 };
 
+// What the records rank: a player's figures in a game, then a team's.
+enum class ERecordFigure { Points, Rebounds, Assists, Steals, Blocks, Threes, TeamPoints, Margin };
+
+// A figure of one archived game, or a player's total over his games.
+struct CArchivedFigure {
+    CArchivedGame game;  // without lines and rosters; a total has none
+    int side = 0;        // 0 visitor, 1 home: the player's or team's side, a margin's winner
+    std::string name;    // the player or the team
+    long long value = 0;
+    int games = 0;       // a total: the games he played
+};
+
 // The number the archive gives a season's or its playoffs' game: from its
 // season and cell, so a game stored again keeps it.
 long long archivedGameId(int season, const CGridPosition& cell);
@@ -124,8 +136,9 @@ long long archiveExhibition(const std::string& path, const CArchivedGame& game);
 
 class CArchive {
 public:
-    // Opens the archive to read; a missing one reads as empty. Throws
-    // CArchiveError when it cannot be the archive.
+    // Opens the archive to read, migrating an older schema when it can;
+    // a missing one reads as empty. Throws CArchiveError when it cannot be
+    // the archive.
     explicit CArchive(const std::string& path);
     ~CArchive();
     CArchive(const CArchive&) = delete;
@@ -141,12 +154,24 @@ public:
     std::vector<CArchivedGame> teamGames(const std::string& team) const;
     // Every line of the player, oldest game first.
     std::vector<CArchivedPlayerGame> playerGames(const std::string& player) const;
+    // The seasons holding league games, oldest first.
+    std::vector<int> seasons() const;
+    // The `count` highest figures of single league games of a season,
+    // highest first, ties to the earlier game.
+    std::vector<CArchivedFigure> gameHighs(ERecordFigure figure, int season, int count) const;
+    // For each of the player's figures, the players' `count` highest totals
+    // over every league game, highest first.
+    std::vector<std::vector<CArchivedFigure>> careerTotals(const std::vector<ERecordFigure>& figures, int count) const;
     // The checksums of the rosters it holds.
     std::vector<unsigned long long> rosterHashes() const;
 
 private:
     sqlite3* db = nullptr;
     std::string path;
+    int schema = 0;
+
+    // Throws CArchiveError when the schema is too old for the records.
+    void requireRecords() const;
 };
 
 }  // namespace brellion

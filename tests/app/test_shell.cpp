@@ -77,7 +77,7 @@ private Q_SLOTS:
         const QList<QStringList> items = {
             {"T&ype\tF2", "S&imulate\tF3", "A&uto Speed\tF12", "S&tats\tF4", "Exit &Game", "E&xit"},
             {"S&ubstitute\tF5", "&Edit/Trade"},
-            {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8", "&Fidelity..."},
+            {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8", "&Fidelity...", "&Records..."},
             {"E&dit/Draft", "&Open/New\tF9", "&Import Season Statistics...", "S&chedule", "&Playoffs",
              "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results", "Simulate to E&nd of Season", "Simulate Da&ys...",
              "Simulate Playo&ffs", "Playoff Odd&s...", "Calibrate to League A&verages",

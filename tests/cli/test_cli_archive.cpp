@@ -84,12 +84,34 @@ TEST_F(CliArchiveTest, AGameNotArchivedIsRefusedByName) {
         {"boxscore --date Noz 3 --team Bulls",
          "brellion-cli: Unknown month \"Noz\": use one of Oct, Nov, Dec, Jan, Feb, Mar, Apr, May, Jun, Jul, Aug, Sep.\n"},
         {"gamelog Nobody", "brellion-cli: No archived game of \"Nobody\" in the league \"fix\".\n"},
+        {"records", "brellion-cli: No archived league game in the league \"fix\".\n"},
     };
     for (const auto& [arguments, error] : cases) {
         const test::CCliRun refused = run(arguments);
         EXPECT_EQ(refused.exitCode, 2) << arguments;
         EXPECT_EQ(refused.err, error) << arguments;
     }
+}
+
+// The text and the JSON give the same records; a season not archived is refused.
+TEST_F(CliArchiveTest, TheRecordsAreASeasonsHighsInTextAndJson) {
+    ASSERT_EQ(run("--seed 4 season --games 12").exitCode, 0);
+    const test::CCliRun text = run("records");
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    EXPECT_EQ(text.out.substr(0, text.out.find("\n 1.")), "Season 1 highs\n  Points");
+    EXPECT_EQ(run("records --season 1").out, text.out);
+    const test::CCliRun json = run("--json records");
+    EXPECT_EQ(json.out.find('\n'), json.out.size() - 1);
+    const CJson sections = CJson::parse(json.out).at("sections");
+    ASSERT_EQ(sections.size(), 1u);
+    const CJson& best = sections.at(0).at("lists").at(0).at("entries").at(0);
+    const std::string firstLine = text.out.substr(text.out.find(" 1."), text.out.find('\n', text.out.find(" 1.")) - text.out.find(" 1."));
+    EXPECT_NE(firstLine.find(best.at("name").get<std::string>()), std::string::npos);
+    EXPECT_NE(firstLine.find("game " + std::to_string(best.at("game").get<long long>())), std::string::npos);
+    EXPECT_EQ(sections.at(0).at("lists").size(), 8u);
+    const test::CCliRun refused = run("records --season 2");
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "brellion-cli: The game archive holds no league game of season 2\n");
 }
 
 // An exhibition is kept only when asked, and then told again like a league game.

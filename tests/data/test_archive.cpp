@@ -117,9 +117,9 @@ TEST_F(ArchiveTest, AFileThatCannotBeTheArchiveIsNamedAndLeftAlone) {
          "The file " + path + " is not a game archive of Brellion Basketball"},
         {"newer",
          [](const std::string& file) {
-             execute(file, "PRAGMA application_id=1112689742; PRAGMA user_version=3; CREATE TABLE games(id)");
+             execute(file, "PRAGMA application_id=1112689742; PRAGMA user_version=4; CREATE TABLE games(id)");
          },
-         "The game archive " + path + " has schema version 3, newer than this program's 2; it is read by a newer "
+         "The game archive " + path + " has schema version 4, newer than this program's 3; it is read by a newer "
                                       "version of Brellion Basketball"},
     };
     for (const auto& [what, make, problem] : cases) {
@@ -139,10 +139,11 @@ TEST_F(ArchiveTest, AFileThatCannotBeTheArchiveIsNamedAndLeftAlone) {
     }
 }
 
-// Schema 1 had no indexes for game logs and no view of the box lines.
+// Schema 1 had no indexes for game logs, no view of the box lines and no rows of their figures.
 TEST_F(ArchiveTest, AnArchiveOfTheFirstSchemaIsMigratedKeepingItsGames) {
     applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 2, 1, "Knicks", "Bulls", 90))}, false);
-    execute(path, "DROP VIEW box_lines; DROP INDEX games_visitor; DROP INDEX games_home; PRAGMA user_version=1");
+    execute(path, "DROP VIEW box_lines; DROP TABLE lines; DROP INDEX games_margin; DROP INDEX games_visitor;"
+                  " DROP INDEX games_home; PRAGMA user_version=1");
     EXPECT_EQ(archiveProblem(path), std::nullopt);
     applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 3, 1, "Knicks", "Bulls", 91))}, false);
     EXPECT_EQ(CArchive(path).teamGames("Knicks").size(), 2u);
