@@ -34,7 +34,7 @@ const std::vector<CCommandInfo>& commandTable() {
          "Compare the league's real statistics with its simulated ones, for the league and each player\nFidelity",
          "", false, kHelpFidelity},
         {kCmdRecords, "&Records...", "Single-game highs and career leaders from the game archive\nRecords", "",
-         false, kHelpLeaders},
+         false, kHelpRecords},
         {kCmdEditLeague, "E&dit/Draft",
          "Edit or create league data; teams, divisions, playoff format etc. Draft an entire new league.\nEdit League "
          "Data",

@@ -136,6 +136,11 @@ const std::vector<CHelpTopic>& helpTopics() {
          "Opened by a double click on a played game in the League Schedule, the Team Schedule or the Playoff "
          "Results: the game's line score by period, both teams' box scores, the game-flow chart of the score and "
          "its play-by-play, all from the league's game archive exactly as the game was played."},
+        {kHelpRecords, "Records",
+         "The record book of the current league from its game archive: the ten best single-game figures of the "
+         "regular season in points, rebounds, assists, steals, blocks and threes made, and the teams' most points "
+         "and widest winning margins, season by season; with more than one archived season, the highs over all of "
+         "them and the career leaders too. A double click on a record opens the box score of its game."},
         {kHelpPlayoffOdds, "Playoff Odds",
          "Plays the rest of the regular season and the playoffs many times over in memory, from the standings as "
          "they are, and shows for each team how often it reached the playoffs, each round and the title, with a "

@@ -34,6 +34,7 @@ enum EHelpTopic : int {
     kHelpLeagueHome = 25,
     kHelpAsPlayed = 26,
     kHelpBoxScore = 27,
+    kHelpRecords = 28,
 };
 
 struct CHelpTopic {

@@ -15,7 +15,7 @@
 namespace brellion {
 
 CRecordsDlg::CRecordsDlg(QWidget* parent, const CRecordsModel& model, const std::string& archivePath)
-    : CHelpDialog(parent, kHelpLeaders),
+    : CHelpDialog(parent, kHelpRecords),
       model(model),
       archivePath(archivePath),
       lists(makeList(this, 101)),
