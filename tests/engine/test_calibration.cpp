@@ -257,19 +257,24 @@ TEST(LeagueCalibration, DressedSupportLeavesOutThePlayersNotDressed) {
     EXPECT_NEAR(game.rates(2).usualSupport, 4 * worse, 1e-9);
 }
 
-// Three teams unlike each other: the scale found makes their six pairings
-// average the target within the limits.
-TEST(LeagueCalibration, ThePaceScaleGivesTheTargetMeanOverTheTeamsPairings) {
-    const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
-    std::vector<CPlayerRates> teams(3);
-    const double attempts[] = {70, 80, 95};
-    for (int t = 0; t < 3; ++t) {
+// Teams alike but for their two-point attempts a 48 minutes.
+std::vector<CPlayerRates> teamsOfTwoAttempts(const std::vector<double>& attempts) {
+    std::vector<CPlayerRates> teams(attempts.size());
+    for (std::size_t t = 0; t < attempts.size(); ++t) {
         teams[t].twoAttempts48 = attempts[t];
         teams[t].threeAttempts48 = 16;
         teams[t].turnovers48 = 14;
         teams[t].foulsDrawn48 = 18.6;
         teams[t].offRebounds48 = 12;
     }
+    return teams;
+}
+
+// Three teams unlike each other: the scale found makes their six pairings
+// average the target within the limits.
+TEST(LeagueCalibration, ThePaceScaleGivesTheTargetMeanOverTheTeamsPairings) {
+    const CLeagueAverages lg = leagueAveragesOf(handMadeTotals());
+    const std::vector<CPlayerRates> teams = teamsOfTwoAttempts({70, 80, 95});
     CEngineTuning tuning;
     tuning.minSecondsPerPossession = 11;
     tuning.maxSecondsPerPossession = 14;
@@ -280,18 +285,7 @@ TEST(LeagueCalibration, ThePaceScaleGivesTheTargetMeanOverTheTeamsPairings) {
 
 // Three teams of the hand-made league's averages but for their two-point
 // attempts, which set their paces apart.
-std::vector<CPlayerRates> threePacedTeams() {
-    std::vector<CPlayerRates> teams(3);
-    const double attempts[] = {58, 64, 72};
-    for (int t = 0; t < 3; ++t) {
-        teams[t].twoAttempts48 = attempts[t];
-        teams[t].threeAttempts48 = 16;
-        teams[t].turnovers48 = 14;
-        teams[t].foulsDrawn48 = 18.6;
-        teams[t].offRebounds48 = 12;
-    }
-    return teams;
-}
+std::vector<CPlayerRates> threePacedTeams() { return teamsOfTwoAttempts({58, 64, 72}); }
 
 CEngineTuning unlimitedTuning() {
     CEngineTuning tuning;
