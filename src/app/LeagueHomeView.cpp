@@ -1,5 +1,6 @@
 #include "app/LeagueHomeView.h"
 
+#include "app/BoxScoreDlg.h"
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
 #include "reports/LeagueHomeModel.h"
@@ -7,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,6 +44,18 @@ QString linesText(const char* title, const std::vector<std::string>& lines) {
     return text.join('\n');
 }
 
+// The results as report lines on the home's background, as tall as their lines.
+QListWidget* resultsList(QWidget* parent) {
+    QListWidget* list = makeList(parent, 0);
+    list->setObjectName("homeResults");
+    list->setFont(reportFont());
+    list->setFrameShape(QFrame::NoFrame);
+    list->setStyleSheet("QListWidget { background: transparent; }");
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setToolTip("Double-click a result to open its box score");
+    return list;
+}
+
 }  // namespace
 
 CLeagueHomeView::CLeagueHomeView(QWidget* parent, CActions actions)
@@ -51,6 +65,7 @@ CLeagueHomeView::CLeagueHomeView(QWidget* parent, CActions actions)
       phase(new QLabel(this)),
       news(new QLabel(this)),
       standings(reportLabel(this, "homeStandings")),
+      results(resultsList(this)),
       days(reportLabel(this, "homeDays")),
       leaders(reportLabel(this, "homeLeaders")) {
     setObjectName("leagueHome");
@@ -75,10 +90,17 @@ CLeagueHomeView::CLeagueHomeView(QWidget* parent, CActions actions)
     for (QPushButton* button : {playNext, simulateDay, simulateWeek, simulateToEnd, startPlayoffs})
         buttons->addWidget(button);
     buttons->addStretch(1);
+    connect(results, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { openResult(results->row(item)); });
     auto* columns = new QGridLayout;
-    columns->addWidget(standings, 0, 0, 2, 1);
-    columns->addWidget(days, 0, 1);
-    columns->addWidget(leaders, 1, 1);
+    columns->addWidget(standings, 0, 0, 4, 1);
+    QLabel* resultsTitle = reportLabel(this, "homeResultsTitle");
+    resultsTitle->setText("Last day's results");
+    columns->addWidget(resultsTitle, 0, 1);
+    columns->addWidget(results, 1, 1);
+    columns->addWidget(days, 2, 1);
+    columns->addWidget(leaders, 3, 1);
+    columns->setRowStretch(3, 1);
     columns->setColumnStretch(1, 1);
     columns->setHorizontalSpacing(24);
     auto* layout = new QVBoxLayout(this);
@@ -97,6 +119,10 @@ QPushButton* CLeagueHomeView::addButton(const char* name, const QString& caption
     return button;
 }
 
+void CLeagueHomeView::openResult(int row) {
+    if (row >= 0 && row < static_cast<int>(resultGames.size())) showArchivedGame(this, archivePath, resultGames[row]);
+}
+
 void CLeagueHomeView::announce(const QString& text) {
     news->setText(text);
     news->show();
@@ -111,7 +137,11 @@ void CLeagueHomeView::showHome(const CLeagueHome& home) {
     if (!home.nextDate.empty()) where += "   Next game: " + QString::fromStdString(home.nextDate);
     phase->setText(where);
     standings->setText(blocksText(home.standings));
-    days->setText(linesText("Last day's results", home.lastDay) + "\n\n" + linesText("Next games", home.nextDay));
+    resultGames = home.lastDayGames;
+    archivePath = home.archivePath;
+    fillList(results, home.lastDay.empty() ? std::vector<std::string>{"none"} : home.lastDay);
+    results->setFixedHeight(results->sizeHintForRow(0) * results->count() + 2 * results->frameWidth());
+    days->setText("\n" + linesText("Next games", home.nextDay));
     leaders->setText(home.leaders.empty() ? QString("Leaders: none yet") : blocksText(home.leaders));
     playNext->setEnabled(home.nextGameExists);
     simulateDay->setEnabled(home.regularSeasonLeft);

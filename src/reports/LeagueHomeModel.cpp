@@ -28,9 +28,8 @@ struct CHomeCategory {
     int category;
 };
 
-constexpr CHomeCategory kHomeCategories[] = {{"Points", kPointsPerGameCategory},
-                                             {"Rebounds", kReboundsPerGameCategory},
-                                             {"Assists", kAssistsPerGameCategory}};
+constexpr CHomeCategory kHomeCategories[] = {
+    {"Points", kPointsPerGameCategory}, {"Rebounds", kReboundsPerGameCategory}, {"Assists", kAssistsPerGameCategory}};
 
 // A played game as a run's final scores tell it, one to come as "Knicks at Bulls".
 std::string matchupText(const CLeagueDef& league, const CScheduleSlot& slot) {
@@ -44,12 +43,21 @@ std::string matchupText(const CLeagueDef& league, const CScheduleSlot& slot) {
 }
 
 // The played (or the unplayed) games of one day of the grid: a day may be half played.
-std::vector<std::string> dayLines(const CLeagueDef& league, const CScheduleGrid& grid, const CGridPosition& day,
-                                  bool played) {
+std::vector<CGridPosition> dayGames(const CScheduleGrid& grid, const CGridPosition& day, bool played) {
+    std::vector<CGridPosition> games;
+    const auto& slots = grid.slots[day.month][day.day];
+    for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot)
+        if (slots[slot].matchup > 0 && slots[slot].played() == played) games.push_back({day.month, day.day, slot});
+    return games;
+}
+
+// Each game's date, then its final score or, while to come, its matchup.
+std::vector<std::string> gameLines(const CLeagueDef& league, const CScheduleGrid& grid,
+                                   const std::vector<CGridPosition>& games) {
     std::vector<std::string> lines;
-    const std::string date = gameDateText(EPlayType::League, day);
-    for (const CScheduleSlot& slot : grid.slots[day.month][day.day])
-        if (slot.matchup > 0 && slot.played() == played) lines.push_back(date + "  " + matchupText(league, slot));
+    for (const CGridPosition& game : games)
+        lines.push_back(gameDateText(EPlayType::League, game) + "  " +
+                        matchupText(league, grid.at(game.month, game.day, game.slot)));
     return lines;
 }
 
@@ -98,10 +106,10 @@ void addRegularSeason(CLeagueHome& home, const CLeagueDef& league, const CSchedu
         home.playoffsCanStart = tally.played > 0 && !startPlayoffsProblem(folder, home.leagueName);
         return;
     }
-    home.phase = kRegularSeasonGame + std::to_string(tally.played + 1) + " of " +
-                 std::to_string(tally.played + tally.left);
+    home.phase =
+        kRegularSeasonGame + std::to_string(tally.played + 1) + " of " + std::to_string(tally.played + tally.left);
     home.nextDate = gameDateText(EPlayType::League, *next);
-    home.nextDay = dayLines(league, grid, *next, false);
+    home.nextDay = gameLines(league, grid, dayGames(grid, *next, false));
     home.nextGameExists = home.regularSeasonLeft = true;
 }
 
@@ -125,15 +133,20 @@ void addPlayoffs(CLeagueHome& home, const CLeagueDef& league, const CPlayoffStat
 CLeagueHome readLeagueHome(const std::string& folder, const std::string& leagueName) {
     CLeagueHome home;
     home.leagueName = leagueName;
+    const CLeagueFiles files(folder, leagueName);
     CLeagueDef league;
     if (!readLeagueFile(folder, leagueName, league)) {
         home.phase = "League not created";
         return home;
     }
+    home.archivePath = files.archive();
     const CScheduleGrid grid = readScheduleGrid(folder, leagueName);
     addStandings(home, league, grid, folder);
     addLeaders(home, folder, leagueName);
-    if (const std::optional<CGridPosition> last = lastPlayedDay(grid)) home.lastDay = dayLines(league, grid, *last, true);
+    if (const std::optional<CGridPosition> last = lastPlayedDay(grid)) {
+        home.lastDayGames = dayGames(grid, *last, true);
+        home.lastDay = gameLines(league, grid, home.lastDayGames);
+    }
     if (const std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName))
         addPlayoffs(home, league, playoffStateOf(*area));
     else

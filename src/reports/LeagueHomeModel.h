@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ScheduleFile.h"
+
 #include <string>
 #include <vector>
 
@@ -16,13 +18,15 @@ struct CLeagueHome {
     std::string nextDate;  // "Nov 12", "Playoffs, round 2 game 3"; empty without a next game
     // Per group: its name, then its first teams' standing lines.
     std::vector<std::vector<std::string>> standings;
-    std::vector<std::string> lastDay;  // "Nov 11  Knicks 102 at Bulls 99"
-    std::vector<std::string> nextDay;  // "Nov 12  Knicks at Bulls"
+    std::vector<std::string> lastDay;         // "Nov 11  Knicks 102 at Bulls 99"
+    std::vector<CGridPosition> lastDayGames;  // the game of each line of lastDay, for its box score
+    std::string archivePath;                  // where those games are kept
+    std::vector<std::string> nextDay;         // "Nov 12  Knicks at Bulls"
     // Per category ("Points", "Rebounds", "Assists"): its name, then its first players.
     std::vector<std::vector<std::string>> leaders;
-    bool nextGameExists = false;        // Play and the simulate buttons
-    bool regularSeasonLeft = false;     // a day, a week, to the end
-    bool playoffsCanStart = false;      // the regular season is over, the playoffs not started
+    bool nextGameExists = false;     // Play and the simulate buttons
+    bool regularSeasonLeft = false;  // a day, a week, to the end
+    bool playoffsCanStart = false;   // the regular season is over, the playoffs not started
     bool championDecided = false;
 };
 

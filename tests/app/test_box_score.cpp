@@ -1,8 +1,10 @@
 #include "AppTestSupport.h"
 #include "app/BoxScoreDlg.h"
+#include "app/LeagueHomeView.h"
 #include "app/PlayoffResultsDlg.h"
 #include "app/TeamScheduleDlg.h"
 #include "fixtures/FixtureLeague.h"
+#include "reports/LeagueHomeModel.h"
 #include "season/ArchiveViews.h"
 #include "season/PlayoffResultsModel.h"
 #include "season/SeasonRunner.h"
@@ -78,10 +80,32 @@ private Q_SLOTS:
         QVERIFY(row < static_cast<int>(model.lines().size()));
         CPlayoffResultsDlg dialog(nullptr, model);
         QString title;
-        const CModalAnswer answer = answerNextModal([&](QWidget* box) { title = box->findChild<QLabel*>("title")->text(); });
+        const CModalAnswer answer =
+            answerNextModal([&](QWidget* box) { title = box->findChild<QLabel*>("title")->text(); });
         auto* results = dialog.findChild<QListWidget*>("ctl107");
         Q_EMIT results->itemDoubleClicked(results->item(row));
         QVERIFY(title.contains("Playoffs, round 1 game 1"));
+    }
+
+    // Each of the last day's results on the league home opens that game: its
+    // title tells the line's date and final score.
+    void theLeagueHomesResultsOpenTheirGames() {
+        const CLeagueHome state = readLeagueHome(home->path(), "fix");
+        QVERIFY(!state.lastDay.empty());
+        CLeagueHomeView view(nullptr, {});
+        view.showHome(state);
+        auto* results = view.findChild<QListWidget*>("homeResults");
+        QCOMPARE(results->count(), static_cast<int>(state.lastDay.size()));
+        for (int row = results->count() - 1; row >= 0; --row) {
+            QString title;
+            const CModalAnswer answer = answerNextModal([&](QWidget* box) {
+                QCOMPARE(box->windowTitle(), QString(CBoxScoreDlg::kTitle));
+                title = box->findChild<QLabel*>("title")->text();
+            });
+            Q_EMIT results->itemDoubleClicked(results->item(row));
+            QVERIFY(title.startsWith("Game "));
+            QVERIFY2(title.endsWith(results->item(row)->text().replace("  ", ": ")), qPrintable(title));
+        }
     }
 
 private:
