@@ -23,8 +23,9 @@ CStandingsDlg::CStandingsDlg(QWidget* parent, CStandingsModel& model)
       groups(makeList(this, 1185)),
       standings(makeList(this, 107)),
       opponents(makeList(this, 108)),
-      race(makeLineChart(this, "raceChart", {"Standings race", "Day of the season (days with games)",
-                                             "Games above .500"})) {
+      race(makeLineChart(this, "raceChart",
+                         {"Standings race", "Day of the season (days with games)", "Games above .500"})),
+      raceLegend(new CChartLegend(this, race)) {
     setWindowTitle(CStandingsModel::kTitle);
     setFont(reportFont());
     QPushButton* ok = makeButton(this, 1, "OK");
@@ -48,10 +49,11 @@ void CStandingsDlg::layOut(QPushButton* ok) {
     grid->addWidget(opponents, 1, 1, 3, 1);
     grid->addWidget(groups, 4, 0);
     grid->addWidget(race, 5, 0, 1, 2);
-    grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 6, 0);
-    grid->addWidget(ok, 6, 1, Qt::AlignRight);
+    grid->addWidget(raceLegend, 6, 0, 1, 2);
+    grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 7, 0);
+    grid->addWidget(ok, 7, 1, Qt::AlignRight);
     grid->addWidget(
-        makeExportButton(this, model.dataFolderText(), "standings", [this] { return standingsExport(this->model); }), 6,
+        makeExportButton(this, model.dataFolderText(), "standings", [this] { return standingsExport(this->model); }), 7,
         1, Qt::AlignLeft);
 }
 
@@ -71,7 +73,9 @@ void CStandingsDlg::refresh() {
     fillList(groups, model.groups(), model.selectedGroup());
     fillList(standings, model.standingLines(), model.selectedLine());
     fillList(opponents, model.opponentLines());
-    setChartLines(race, model.raceLines());
+    const std::vector<CChartLine> lines = model.raceLines();
+    setChartLines(race, lines);
+    raceLegend->setLines(lines);
 }
 
 }  // namespace brellion

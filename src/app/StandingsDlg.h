@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace brellion {
 
+class CChartLegend;
 class CStandingsModel;
 
 // "League Standings": a conference's or division's table and one team's record
@@ -27,6 +28,7 @@ private:
     QListWidget* standings;
     QListWidget* opponents;
     QChartView* race;
+    CChartLegend* raceLegend;
 };
 
 }  // namespace brellion

@@ -13,18 +13,18 @@
 #include "season/TeamScheduleModel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QValueAxis>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +32,7 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTest>
+#include <QValueAxis>
 
 #include <optional>
 
@@ -260,23 +261,37 @@ private Q_SLOTS:
         });
     }
 
-    // Each team of the group is in the race's legend, in its own colour.
+    // Each team of the group is named in the race's legend, beside a sample of
+    // its line's pen, and every name is in sight on a 1024 x 700 screen.
     void theStandingsRaceNamesEveryTeamInItsOwnColour() {
         openDialog(*app->frame, kCmdStandings, [&](QWidget* dialog) {
+            dialog->resize(1008, 660);
             const QStringList groups = listLines(dialog, 1185);
             for (int group = 0; group < groups.size(); ++group) {
                 control<QListWidget>(dialog, 1185)->setCurrentRow(group);
+                QApplication::processEvents();
                 QChart* chart = dialog->findChild<QChartView*>("raceChart")->chart();
+                QVERIFY(!chart->legend()->isVisible());
                 QSet<QRgb> colours;
-                QStringList series, legend;
+                QStringList series, named;
                 for (QAbstractSeries* line : chart->series()) {
                     colours << static_cast<QLineSeries*>(line)->pen().color().rgb();
                     series << line->name();
                 }
-                for (QLegendMarker* marker : chart->legend()->markers()) legend << marker->label();
+                auto* legend = dialog->findChild<QWidget*>("chartLegend");
+                const QList<QWidget*> entries = legend->findChildren<QWidget*>("legendEntry");
+                QCOMPARE(entries.size(), series.size());
+                for (int i = 0; i < entries.size(); ++i) {
+                    named << entries[i]->findChild<QLabel*>("legendName")->text();
+                    const QImage sample = entries[i]->findChild<QLabel*>("legendSample")->pixmap().toImage();
+                    const QRgb drawn = sample.pixel(sample.width() / 2, sample.height() / 2);
+                    QCOMPARE(QColor(drawn).rgb(), static_cast<QLineSeries*>(chart->series()[i])->pen().color().rgb());
+                    QVERIFY2(legend->rect().contains(entries[i]->geometry()), qPrintable(named.last()));
+                }
                 QCOMPARE(series.size(), listLines(dialog, 107).size());
-                QCOMPARE(legend, series);
+                QCOMPARE(named, series);
                 QVERIFY2(colours.size() == series.size(), qPrintable(groups[group]));
+                QVERIFY(dialog->rect().contains(QRect(legend->mapTo(dialog, QPoint()), legend->size())));
             }
         });
     }
