@@ -121,8 +121,8 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         ->add_option("table", options->table,
                      "standings, players, simulated, playoff, schedule, leaders, games or gamelog")
         ->required()
-        ->check(CLI::IsMember({"standings", "players", "simulated", "playoff", "schedule", "leaders", "games",
-                               "gamelog"}));
+        ->check(
+            CLI::IsMember({"standings", "players", "simulated", "playoff", "schedule", "leaders", "games", "gamelog"}));
     command->add_option("name", options->name, "gamelog: a team of the league, or a player");
     command->add_option("--team", options->team, "games: only this team's");
     command->add_option("--format", options->format, "csv or json (default: by the output's name, else csv)")

@@ -24,8 +24,12 @@ CJson splitJson(const CGameLogSplit& split) {
 CJson logJson(const CGameLogModel& model) {
     CJson games = CJson::array();
     for (const CGameLogEntry& entry : model.entries) {
-        CJson game{{"id", entry.id},        {"date", entry.date},         {"home", entry.home},
-                   {"opponent", entry.opponent}, {"scored", entry.scored}, {"allowed", entry.allowed},
+        CJson game{{"id", entry.id},
+                   {"date", entry.date},
+                   {"home", entry.home},
+                   {"opponent", entry.opponent},
+                   {"scored", entry.scored},
+                   {"allowed", entry.allowed},
                    {"overtime", entry.overtimes > 0}};
         if (entry.line) game["line"] = boxLineJson(model.name, 0, *entry.line);
         games.push_back(game);

@@ -83,8 +83,8 @@ std::vector<CExportCell> gameLogStart(const CGameLogEntry& entry) {
 
 std::vector<CExportCell> teamLogRow(const CGameLogEntry& entry) {
     std::vector<CExportCell> row = gameLogStart(entry);
-    row.insert(row.end(), {text(entry.won() ? "W" : "L"), whole(entry.scored), whole(entry.allowed),
-                           whole(entry.overtimes)});
+    row.insert(row.end(),
+               {text(entry.won() ? "W" : "L"), whole(entry.scored), whole(entry.allowed), whole(entry.overtimes)});
     return row;
 }
 
@@ -92,8 +92,8 @@ std::vector<CExportCell> playerLogRow(const CGameLogEntry& entry) {
     const CBoxLine& b = *entry.line;
     std::vector<CExportCell> row = gameLogStart(entry);
     row.insert(row.end(), {whole(b.minutes()), whole(b.fgm2 + b.fgm3), whole(b.fga2 + b.fga3), whole(b.fgm3),
-                           whole(b.fga3), whole(b.ftm), whole(b.fta), whole(b.orb), whole(b.orb + b.drb),
-                           whole(b.ast), whole(b.stl), whole(b.tov), whole(b.blk), whole(b.pf), whole(b.points())});
+                           whole(b.fga3), whole(b.ftm), whole(b.fta), whole(b.orb), whole(b.orb + b.drb), whole(b.ast),
+                           whole(b.stl), whole(b.tov), whole(b.blk), whole(b.pf), whole(b.points())});
     return row;
 }
 
@@ -214,7 +214,7 @@ CExportTable scheduleExport(const CLeagueDef& league, const CScheduleGrid& grid)
 
 CExportTable archivedGamesExport(const std::vector<CArchivedGame>& games) {
     CExportTable table;
-    table.columns = {{"id"},   {"date"},       {"kind"},      {"visitor"}, {"visitor score"},
+    table.columns = {{"id"},   {"date"},       {"kind"},     {"visitor"}, {"visitor score"},
                      {"home"}, {"home score"}, {"overtimes"}};
     for (const CArchivedGame& game : games)
         table.rows.push_back({whole(game.id), text(archivedDateText(game)), text(archivedKindText(game.kind)),
@@ -231,8 +231,10 @@ CExportTable gameLogExport(const CGameLogModel& model) {
         for (const CGameLogEntry& entry : model.entries) table.rows.push_back(teamLogRow(entry));
         return table;
     }
-    table.columns.insert(table.columns.end(), {{"min"}, {"fgm"}, {"fga"}, {"3gm"}, {"3ga"}, {"ftm"}, {"fta"},
-                                               {"orb"}, {"reb"}, {"ast"}, {"stl"}, {"to"}, {"blk"}, {"pf"}, {"pts"}});
+    static const std::vector<CExportColumn> lineColumns = {{"min"}, {"fgm"}, {"fga"}, {"3gm"}, {"3ga"},
+                                                           {"ftm"}, {"fta"}, {"orb"}, {"reb"}, {"ast"},
+                                                           {"stl"}, {"to"},  {"blk"}, {"pf"},  {"pts"}};
+    table.columns.insert(table.columns.end(), lineColumns.begin(), lineColumns.end());
     for (const CGameLogEntry& entry : model.entries) table.rows.push_back(playerLogRow(entry));
     return table;
 }

@@ -68,8 +68,8 @@ CGameLogSplit& splitNamed(std::vector<CGameLogSplit>& splits, const std::string&
 CGameLogEntry entryOf(const CArchivedGame& game, int side) {
     const CArchivedSide& own = game.sides[side];
     const CArchivedSide& other = game.sides[1 - side];
-    return CGameLogEntry{game.id,   archivedDateText(game), side == 1,        other.team,
-                         own.score, other.score,            archivedOvertimes(game), std::nullopt};
+    return CGameLogEntry{game.id,     archivedDateText(game),  side == 1,   other.team, own.score,
+                         other.score, archivedOvertimes(game), std::nullopt};
 }
 
 CGameStatsModel gameStatsOf(const CArchivedGame& game) {

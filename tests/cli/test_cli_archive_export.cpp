@@ -57,8 +57,9 @@ protected:
         home = new test::CTempDir;
         league = new CLeagueDef(test::makeFixtureLeague(home->path()));
         ASSERT_EQ(run("--seed 4 season --to-end --playoffs").exitCode, 0);
-        const test::CCliRun exhibition = run("--seed 6 play --archive --visitor " + test::shellQuote(league->teamName(1)) +
-                                             " --home " + test::shellQuote(league->teamName(2)));
+        const test::CCliRun exhibition =
+            run("--seed 6 play --archive --visitor " + test::shellQuote(league->teamName(1)) + " --home " +
+                test::shellQuote(league->teamName(2)));
         ASSERT_EQ(exhibition.exitCode, 0) << exhibition.err;
     }
     static void TearDownTestSuite() {
@@ -162,8 +163,8 @@ TEST_F(CliArchiveExport, APlayersLogHasHisLineOfEachGame) {
     const CJson printed = CJson::parse(run("--json gamelog " + test::shellQuote(player)).out).at("games");
     ASSERT_EQ(rows.size(), printed.size());
     EXPECT_EQ(rows.at(0).at("game"), first);
-    EXPECT_EQ(rows.at(0).at("pts"), 2 * starter.at("fgm2").get<int>() + 3 * starter.at("fgm3").get<int>() +
-                                        starter.at("ftm").get<int>());
+    EXPECT_EQ(rows.at(0).at("pts"),
+              2 * starter.at("fgm2").get<int>() + 3 * starter.at("fgm3").get<int>() + starter.at("ftm").get<int>());
     EXPECT_EQ(rows.at(0).at("reb"), starter.at("orb").get<int>() + starter.at("drb").get<int>());
     int points = 0, printedPoints = 0;
     for (std::size_t g = 0; g < rows.size(); ++g) {
