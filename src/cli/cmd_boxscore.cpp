@@ -49,9 +49,7 @@ CJson boxScoreJson(const CBoxScoreModel& model, bool plays) {
     const CArchivedGame& game = model.game;
     CJson json{{"id", game.id},
                {"season", game.season},
-               {"kind", game.kind == EArchivedKind::Season    ? "season"
-                        : game.kind == EArchivedKind::Playoff ? "playoff"
-                                                              : "exhibition"},
+               {"kind", archivedKindText(game.kind)},
                {"date", archivedDateText(game)},
                {"periods", game.periods},
                {"tieDecided", game.tieDecided},

@@ -1,6 +1,8 @@
 #include "cli/cli_command.h"
 #include "cli/leaders_options.h"
+#include "cli/season_cli.h"
 
+#include "data/Archive.h"
 #include "data/file_io.h"
 #include "document/KovDoc.h"
 #include "document/report_commands.h"
@@ -8,8 +10,10 @@
 #include "reports/LeadersModel.h"
 #include "reports/SimulatedStatsModel.h"
 #include "reports/export_tables.h"
+#include "season/ArchiveViews.h"
 #include "season/StandingsModel.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -20,6 +24,8 @@ namespace {
 
 struct CExportOptions {
     std::string table;
+    std::string name;  // gamelog: the team or the player
+    std::string team;  // games: only this team's
     std::string format;
     std::string output;
     std::string source = "simulated";
@@ -49,11 +55,26 @@ CExportTable statisticsTable(const CCliContext& context, EStatHalf half) {
     return everyTeam(model, simulatedStatsExport);
 }
 
+// Every archived game of the current season, or only those of one team.
+CExportTable gamesTable(const CCliContext& context, const std::string& team) {
+    if (!team.empty() && !isLeagueTeam(context, team))
+        throw CCliError("No team named \"" + team + "\" in the league \"" + context.leagueName + "\".");
+    const CArchive archive(context.files().archive());
+    std::vector<CArchivedGame> games = archive.seasonGames(archive.currentSeason());
+    if (!team.empty())
+        std::erase_if(games, [&team](const CArchivedGame& game) {
+            return game.visitor().team != team && game.home().team != team;
+        });
+    return archivedGamesExport(games);
+}
+
 CExportTable tableOf(const CCliContext& context, const CExportOptions& options) {
     const std::string& name = options.table;
     if (name == "standings") return standingsExport(CStandingsModel::open(context.dataFolder, context.leagueName));
     if (name == "simulated") return statisticsTable(context, EStatHalf::Season);
     if (name == "playoff") return statisticsTable(context, EStatHalf::Playoff);
+    if (name == "games") return gamesTable(context, options.team);
+    if (name == "gamelog") return gameLogExport(archivedGameLog(context, options.name));
     if (name == "schedule") {
         CLeagueDef league;
         readLeagueFile(context.dataFolder, context.leagueName, league);
@@ -74,6 +95,9 @@ CExportTable tableOf(const CCliContext& context, const CExportOptions& options) 
 
 void runExport(const CCliContext& context, const CExportOptions& options) {
     context.requireLeagueFile();
+    if ((options.table == "gamelog") != !options.name.empty())
+        throw CCliError(options.name.empty() ? "Name the log: export gamelog TEAM|PLAYER."
+                                             : "Only gamelog takes a name: export gamelog TEAM|PLAYER.");
     EExportFormat format = options.output.empty() ? EExportFormat::Csv : exportFormatOfPath(options.output);
     if (!options.format.empty()) format = options.format == "json" ? EExportFormat::Json : EExportFormat::Csv;
     const std::string text = exportText(tableOf(context, options), format);
@@ -90,11 +114,17 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->footer(
         "Tables: standings (every group), players (every team's real statistics), simulated and\n"
         "playoff (every team's simulated statistics), schedule (every game of the season with its\n"
-        "score), leaders (players in --category of --source). One row per line of the view, with\n"
-        "a header of column names; numbers as numbers.");
-    command->add_option("table", options->table, "standings, players, simulated, playoff, schedule or leaders")
+        "score), leaders (players in --category of --source), games (every archived game of the\n"
+        "season, or of --team), gamelog TEAM|PLAYER (the rows gamelog prints). One row per line of\n"
+        "the view, with a header of column names; numbers as numbers.");
+    command
+        ->add_option("table", options->table,
+                     "standings, players, simulated, playoff, schedule, leaders, games or gamelog")
         ->required()
-        ->check(CLI::IsMember({"standings", "players", "simulated", "playoff", "schedule", "leaders"}));
+        ->check(
+            CLI::IsMember({"standings", "players", "simulated", "playoff", "schedule", "leaders", "games", "gamelog"}));
+    command->add_option("name", options->name, "gamelog: a team of the league, or a player");
+    command->add_option("--team", options->team, "games: only this team's");
     command->add_option("--format", options->format, "csv or json (default: by the output's name, else csv)")
         ->check(CLI::IsMember({"csv", "json"}));
     command->add_option("--output", options->output, "Write to this file instead of the standard output");

@@ -17,11 +17,6 @@ struct CGameLogOptions {
     std::string name;
 };
 
-bool isLeagueTeam(const CCliContext& context, const std::string& name) {
-    CLeagueDef league;
-    return readLeagueFile(context.dataFolder, context.leagueName, league) && league.teamNumber(name) > 0;
-}
-
 CJson splitJson(const CGameLogSplit& split) {
     return CJson{{"split", split.name}, {"games", split.games}, {"totals", boxLineJson(split.name, 0, split.totals)}};
 }
@@ -29,9 +24,13 @@ CJson splitJson(const CGameLogSplit& split) {
 CJson logJson(const CGameLogModel& model) {
     CJson games = CJson::array();
     for (const CGameLogEntry& entry : model.entries) {
-        CJson game{{"id", entry.id},        {"date", entry.date},         {"home", entry.home},
-                   {"opponent", entry.opponent}, {"scored", entry.scored}, {"allowed", entry.allowed},
-                   {"overtime", entry.overtime}};
+        CJson game{{"id", entry.id},
+                   {"date", entry.date},
+                   {"home", entry.home},
+                   {"opponent", entry.opponent},
+                   {"scored", entry.scored},
+                   {"allowed", entry.allowed},
+                   {"overtime", entry.overtimes > 0}};
         if (entry.line) game["line"] = boxLineJson(model.name, 0, *entry.line);
         games.push_back(game);
     }
@@ -53,10 +52,7 @@ void printLog(std::ostream& out, const CGameLogModel& model) {
 }
 
 void runGameLog(CCliContext& context, const CGameLogOptions& options) {
-    const CArchive archive(context.files().archive());
-    const CGameLogModel model(archive, options.name, isLeagueTeam(context, options.name));
-    if (model.entries.empty())
-        throw CCliError("No archived game of \"" + options.name + "\" in the league \"" + context.leagueName + "\".");
+    const CGameLogModel model = archivedGameLog(context, options.name);
     if (context.json)
         printJson(context, logJson(model));
     else
@@ -71,5 +67,18 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
 });
 
 }  // namespace
+
+bool isLeagueTeam(const CCliContext& context, const std::string& name) {
+    CLeagueDef league;
+    return readLeagueFile(context.dataFolder, context.leagueName, league) && league.teamNumber(name) > 0;
+}
+
+CGameLogModel archivedGameLog(const CCliContext& context, const std::string& name) {
+    const CArchive archive(context.files().archive());
+    CGameLogModel model(archive, name, isLeagueTeam(context, name));
+    if (model.entries.empty())
+        throw CCliError("No archived game of \"" + name + "\" in the league \"" + context.leagueName + "\".");
+    return model;
+}
 
 }  // namespace brellion::cli

@@ -8,6 +8,10 @@
 #include <ostream>
 #include <string>
 
+namespace brellion {
+class CGameLogModel;
+}
+
 // What the season commands share: questions asked on the terminal, months named.
 namespace brellion::cli {
 
@@ -17,6 +21,12 @@ int monthIndex(const std::string& name);
 
 // A box line as the play and boxscore commands print it in JSON.
 CJson boxLineJson(const std::string& name, int slot, const CBoxLine& line);
+
+bool isLeagueTeam(const CCliContext& context, const std::string& name);
+
+// The game log `gamelog` and `export gamelog` show: a team's when `name` is a
+// team of the league, else the player's. Refused when no archived game has it.
+CGameLogModel archivedGameLog(const CCliContext& context, const std::string& name);
 
 // Questions go to `out` (stderr, so that stdout stays clean for scripts); a line
 // starting with y or Y answers yes, anything else or no input at all answers no.

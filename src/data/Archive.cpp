@@ -609,6 +609,12 @@ std::string gameQuery(const std::string& extraColumns, const std::string& where)
     return std::string("SELECT ") + kGameColumns + extraColumns + " FROM games WHERE " + where + kGameOrder;
 }
 
+std::vector<CArchivedGame> gamesOfRows(CStatement& row) {
+    std::vector<CArchivedGame> games;
+    while (row.step()) games.push_back(gameOfRow(row));
+    return games;
+}
+
 // How a player's name appears in the lines' text.
 std::string quotedName(const std::string& name) {
     const std::string text = linesText({CArchivedLine{0, CBoxLine{name}}});
@@ -801,12 +807,17 @@ std::optional<long long> CArchive::findGame(int month, int day, const std::strin
 }
 
 std::vector<CArchivedGame> CArchive::teamGames(const std::string& team) const {
-    std::vector<CArchivedGame> games;
-    if (!db) return games;
+    if (!db) return {};
     CStatement row(db, path, gameQuery("", "visitor=?1 OR home=?1").c_str());
     row.bind(1, team);
-    while (row.step()) games.push_back(gameOfRow(row));
-    return games;
+    return gamesOfRows(row);
+}
+
+std::vector<CArchivedGame> CArchive::seasonGames(int season) const {
+    if (!db) return {};
+    CStatement row(db, path, gameQuery("", "season=?").c_str());
+    row.bind(1, season);
+    return gamesOfRows(row);
 }
 
 std::vector<CArchivedPlayerGame> CArchive::playerGames(const std::string& player) const {

@@ -152,6 +152,8 @@ public:
     std::optional<long long> findGame(int month, int day, const std::string& team) const;
     // Every game of the team, oldest first, without lines and rosters.
     std::vector<CArchivedGame> teamGames(const std::string& team) const;
+    // Every game of the season, in the order of teamGames, without lines and rosters.
+    std::vector<CArchivedGame> seasonGames(int season) const;
     // Every line of the player, oldest game first.
     std::vector<CArchivedPlayerGame> playerGames(const std::string& player) const;
     // The seasons holding league games, oldest first.

@@ -29,6 +29,7 @@ struct CBoxLine {
     int energy = 0;  // seconds of rest in hand
 
     int points() const { return 2 * fgm2 + 3 * fgm3 + ftm; }
+    int minutes() const { return (secondsPlayed + 29) / 60; }  // to the nearest, as the box score shows
     bool operator==(const CBoxLine&) const = default;
 };
 

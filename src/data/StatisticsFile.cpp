@@ -62,7 +62,7 @@ void addBoxLine(CSimPlayer& record, const CBoxLine& line, int newInjury) {
     const bool played = line.secondsPlayed > 0;
     record.statInjury = newInjury;
     if (played) record.games += 1;
-    record.minutes += (line.secondsPlayed + 29) / 60;
+    record.minutes += line.minutes();
     for (const auto& field : kCountFields) record.*field.record += line.*field.box;
 }
 

@@ -16,7 +16,7 @@ bool isUnusedSlot(int slot) { return slot % kSideSlots == 13 || slot % kSideSlot
 }  // namespace
 
 std::string boxScoreLine(const std::string& name, const CBoxLine& line, bool teamLine) {
-    const int minutes = teamLine ? 240 : (line.secondsPlayed + 29) / 60;
+    const int minutes = teamLine ? 240 : line.minutes();
     return formatText("%-16s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s", name.c_str(),
                       intText(minutes).c_str(), intText(line.fgm2 + line.fgm3).c_str(),
                       intText(line.fga2 + line.fga3).c_str(), intText(line.fgm3).c_str(),

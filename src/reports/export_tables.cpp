@@ -4,6 +4,7 @@
 #include "reports/ActualStatsModel.h"
 #include "reports/LeadersModel.h"
 #include "reports/SimulatedStatsModel.h"
+#include "season/ArchiveViews.h"
 #include "season/StandingsModel.h"
 
 #include <nlohmann/json.hpp>
@@ -72,6 +73,27 @@ std::vector<CExportCell> statRow(const std::string& team, const CStatValues& v, 
                                     v.ast,             v.stl,             v.to,
                                     v.blk,             whole(v.pf)};
     if (injury) row.push_back(whole(v.injury));
+    return row;
+}
+
+// Where a game of a log was played, then against whom.
+std::vector<CExportCell> gameLogStart(const CGameLogEntry& entry) {
+    return {whole(entry.id), text(entry.date), text(entry.home ? "home" : "away"), text(entry.opponent)};
+}
+
+std::vector<CExportCell> teamLogRow(const CGameLogEntry& entry) {
+    std::vector<CExportCell> row = gameLogStart(entry);
+    row.insert(row.end(),
+               {text(entry.won() ? "W" : "L"), whole(entry.scored), whole(entry.allowed), whole(entry.overtimes)});
+    return row;
+}
+
+std::vector<CExportCell> playerLogRow(const CGameLogEntry& entry) {
+    const CBoxLine& b = *entry.line;
+    std::vector<CExportCell> row = gameLogStart(entry);
+    row.insert(row.end(), {whole(b.minutes()), whole(b.fgm2 + b.fgm3), whole(b.fga2 + b.fga3), whole(b.fgm3),
+                           whole(b.fga3), whole(b.ftm), whole(b.fta), whole(b.orb), whole(b.orb + b.drb), whole(b.ast),
+                           whole(b.stl), whole(b.tov), whole(b.blk), whole(b.pf), whole(b.points())});
     return row;
 }
 
@@ -187,6 +209,33 @@ CExportTable scheduleExport(const CLeagueDef& league, const CScheduleGrid& grid)
                                       slot.played() ? whole(slot.visitorScore()) : CExportCell(),
                                       slot.played() ? whole(slot.homeScore()) : CExportCell()});
             }
+    return table;
+}
+
+CExportTable archivedGamesExport(const std::vector<CArchivedGame>& games) {
+    CExportTable table;
+    table.columns = {{"id"},   {"date"},       {"kind"},     {"visitor"}, {"visitor score"},
+                     {"home"}, {"home score"}, {"overtimes"}};
+    for (const CArchivedGame& game : games)
+        table.rows.push_back({whole(game.id), text(archivedDateText(game)), text(archivedKindText(game.kind)),
+                              text(game.visitor().team), whole(game.visitor().score), text(game.home().team),
+                              whole(game.home().score), whole(archivedOvertimes(game))});
+    return table;
+}
+
+CExportTable gameLogExport(const CGameLogModel& model) {
+    CExportTable table;
+    table.columns = {{"game"}, {"date"}, {"site"}, {"opponent"}};
+    if (model.team) {
+        table.columns.insert(table.columns.end(), {{"result"}, {"score"}, {"opponent score"}, {"overtimes"}});
+        for (const CGameLogEntry& entry : model.entries) table.rows.push_back(teamLogRow(entry));
+        return table;
+    }
+    static const std::vector<CExportColumn> lineColumns = {{"min"}, {"fgm"}, {"fga"}, {"3gm"}, {"3ga"},
+                                                           {"ftm"}, {"fta"}, {"orb"}, {"reb"}, {"ast"},
+                                                           {"stl"}, {"to"},  {"blk"}, {"pf"},  {"pts"}};
+    table.columns.insert(table.columns.end(), lineColumns.begin(), lineColumns.end());
+    for (const CGameLogEntry& entry : model.entries) table.rows.push_back(playerLogRow(entry));
     return table;
 }
 

@@ -16,6 +16,8 @@ class CStandingsModel;
 class CLeadersModel;
 class CSimulatedStatsModel;
 class CActualStatsModel;
+class CGameLogModel;
+struct CArchivedGame;
 
 // Empty (a value the view leaves blank), a whole number, a number or a text.
 using CExportCell = std::variant<std::monostate, long long, double, std::string>;
@@ -51,6 +53,12 @@ CExportTable simulatedStatsExport(const CSimulatedStatsModel& model);
 CExportTable actualStatsExport(const CActualStatsModel& model);
 // Every scheduled game of the season grid in date order, with its score once played.
 CExportTable scheduleExport(const CLeagueDef& league, const CScheduleGrid& grid);
+
+// Archived games in the order given: number, date, kind, both teams and
+// their points, overtimes.
+CExportTable archivedGamesExport(const std::vector<CArchivedGame>& games);
+// The rows `gamelog` prints: a team's results, or a player's line in each game.
+CExportTable gameLogExport(const CGameLogModel& model);
 
 void appendRows(CExportTable& table, const CExportTable& more);
 

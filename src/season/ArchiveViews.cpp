@@ -68,8 +68,8 @@ CGameLogSplit& splitNamed(std::vector<CGameLogSplit>& splits, const std::string&
 CGameLogEntry entryOf(const CArchivedGame& game, int side) {
     const CArchivedSide& own = game.sides[side];
     const CArchivedSide& other = game.sides[1 - side];
-    return CGameLogEntry{game.id,   archivedDateText(game), side == 1,        other.team,
-                         own.score, other.score,            game.periods > 4, std::nullopt};
+    return CGameLogEntry{game.id,     archivedDateText(game),  side == 1,   other.team, own.score,
+                         other.score, archivedOvertimes(game), std::nullopt};
 }
 
 CGameStatsModel gameStatsOf(const CArchivedGame& game) {
@@ -89,6 +89,12 @@ std::string archivedDateText(const CArchivedGame& game) {
     if (game.kind == EArchivedKind::Exhibition) return "Exhibition";
     return gameDateText(game.kind == EArchivedKind::Playoff ? EPlayType::Playoff : EPlayType::League, game.cell);
 }
+
+std::string archivedKindText(EArchivedKind kind) {
+    return kind == EArchivedKind::Season ? "season" : kind == EArchivedKind::Playoff ? "playoff" : "exhibition";
+}
+
+int archivedOvertimes(const CArchivedGame& game) { return game.periods - kQuarters; }
 
 std::string archivedScoreText(const CArchivedGame& game) {
     std::string text = game.visitor().team + " " + std::to_string(game.visitor().score) + " at " + game.home().team +
@@ -155,7 +161,7 @@ std::vector<std::string> CGameLogModel::lines() const {
             continue;
         }
         result.push_back(start + formatText("%-20s %s %d-%d%s", opponentText(entry).c_str(), entry.won() ? "W" : "L",
-                                            entry.scored, entry.allowed, entry.overtime ? " (OT)" : ""));
+                                            entry.scored, entry.allowed, entry.overtimes > 0 ? " (OT)" : ""));
     }
     return result;
 }

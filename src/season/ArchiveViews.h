@@ -16,6 +16,9 @@ namespace brellion {
 
 // "Nov 12", "Playoffs, round 1 game 3", or "Exhibition".
 std::string archivedDateText(const CArchivedGame& game);
+// "season", "playoff" or "exhibition": the kind as the JSON and the exports name it.
+std::string archivedKindText(EArchivedKind kind);
+int archivedOvertimes(const CArchivedGame& game);
 // "Knicks 102 at Bulls 99", with " (OT)" or " (2OT)" after overtimes.
 std::string archivedScoreText(const CArchivedGame& game);
 
@@ -56,7 +59,7 @@ struct CGameLogEntry {
     std::string opponent;
     int scored = 0;
     int allowed = 0;
-    bool overtime = false;
+    int overtimes = 0;
     std::optional<CBoxLine> line;  // a player's log: his line
 
     bool won() const { return scored > allowed; }
