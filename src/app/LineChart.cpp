@@ -41,7 +41,7 @@ constexpr int kTickEveryNumberUpTo = 10;
 
 // The legend's sample of a line, and the rows it prefers up to.
 const QSize kLegendSample(24, 10);
-constexpr int kLegendPreferredColumns = 5;
+constexpr int kLegendPreferredColumns = 2;
 constexpr int kLegendSpacing = 8;
 
 // The i-th line's pen: its colour, dashed once the colours repeat.

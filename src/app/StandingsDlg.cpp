@@ -40,7 +40,9 @@ void CStandingsDlg::layOut(QPushButton* ok) {
     fitListWidth(opponents, static_cast<int>(std::strlen(CStandingsModel::kOpponentsHeader)) + 2);
     fitListWidth(groups, 24);
     groups->setMaximumHeight(groups->fontMetrics().lineSpacing() * 6 + 2 * groups->frameWidth());
-    standings->setMinimumHeight(standings->fontMetrics().lineSpacing() * 10);
+    standings->setMinimumHeight(standings->fontMetrics().lineSpacing() * 8);
+    // Tall enough for a label at every whole game of a close race.
+    race->setMinimumHeight(300);
     auto* grid = new QGridLayout(page());
     grid->setVerticalSpacing(2);
     grid->addWidget(makeListHeader(this, 1187, CStandingsModel::kStandingsHeader, standings), 0, 0);
@@ -48,12 +50,13 @@ void CStandingsDlg::layOut(QPushButton* ok) {
     grid->addWidget(makeListHeader(this, 1188, CStandingsModel::kOpponentsHeader, opponents), 0, 1);
     grid->addWidget(opponents, 1, 1, 3, 1);
     grid->addWidget(groups, 4, 0);
-    grid->addWidget(race, 5, 0, 1, 2);
-    grid->addWidget(raceLegend, 6, 0, 1, 2);
-    grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 7, 0);
-    grid->addWidget(ok, 7, 1, Qt::AlignRight);
+    // The legend beside the chart, so that the chart keeps the height its axes' labels need.
+    grid->addWidget(race, 5, 0);
+    grid->addWidget(raceLegend, 5, 1, Qt::AlignTop);
+    grid->addWidget(makeReadOnlyEdit(this, 1111, model.dataFolderText()), 6, 0);
+    grid->addWidget(ok, 6, 1, Qt::AlignRight);
     grid->addWidget(
-        makeExportButton(this, model.dataFolderText(), "standings", [this] { return standingsExport(this->model); }), 7,
+        makeExportButton(this, model.dataFolderText(), "standings", [this] { return standingsExport(this->model); }), 6,
         1, Qt::AlignLeft);
 }
 
