@@ -19,6 +19,7 @@ namespace {
 // The per-game figures' histograms count tenths up to these (higher counts as these).
 constexpr std::array<int, kReplayStatCount> kHighestTenths = {0, 600, 700, 400, 300};
 constexpr const char* kStatNames[kReplayStatCount] = {"games", "minutes", "points", "rebounds", "assists"};
+constexpr const char* kStatTitles[kReplayStatCount] = {"G", "Min/G", "Pts/G", "Reb/G", "Ast/G"};
 
 // A player's season so far in one run.
 struct CRunTotals {
@@ -241,32 +242,45 @@ CReplayReport computeReplayReport(const std::string& folder, const std::string& 
 
 const char* replayStatName(int stat) { return stat >= 0 && stat < kReplayStatCount ? kStatNames[stat] : ""; }
 
-std::string replayTeamHeader() { return "team              real    mean  10-90  pctile"; }
+std::string replayTeamHeader() {
+    char line[80];
+    std::snprintf(line, sizeof line, "%-16s %-7s %6s  %-7s %6s", "team", " real", "mean", "10-90", "pctile");
+    return line;
+}
 
 std::string replayTeamLine(const CReplayTeam& team) {
     char line[160];
-    std::snprintf(line, sizeof line, "%-16s %3d-%-3d %6.1f %3d-%-3d%c %5.1f", team.name.c_str(), team.real.wins,
+    std::snprintf(line, sizeof line, "%-16s %3d-%-3d %6.1f %3d-%-3d%c %6.1f", team.name.c_str(), team.real.wins,
                   team.real.losses, team.meanWins, team.winsLow, team.winsHigh, team.inside() ? ' ' : '*',
                   team.percentile);
     return line;
 }
 
 std::string replayPlayerHeader() {
-    return "team             player                 G  10-90    Min/G  10-90        Pts/G  10-90        "
-           "Reb/G  10-90        Ast/G  10-90";
+    char part[40];
+    std::snprintf(part, sizeof part, "%-12s %-18s", "team", "player");
+    std::string header = part;
+    for (int stat = 0; stat < kReplayStatCount; ++stat) {
+        if (stat == kReplayGames)
+            std::snprintf(part, sizeof part, " %2s %-6s", kStatTitles[stat], "10-90");
+        else
+            std::snprintf(part, sizeof part, " %5s %-10s", kStatTitles[stat], "10-90");
+        header += part;
+    }
+    return header.substr(0, header.find_last_not_of(' ') + 1);
 }
 
 std::string replayPlayerLine(const CReplayPlayer& player) {
     char part[120];
-    std::snprintf(part, sizeof part, "%-16.16s %-20.20s", player.team.c_str(), player.name.c_str());
+    std::snprintf(part, sizeof part, "%-12.12s %-18.18s", player.team.c_str(), player.name.c_str());
     std::string line = part;
     for (int stat = 0; stat < kReplayStatCount; ++stat) {
         const CReplayFigure& f = player.figures[stat];
         const char mark = f.inside ? ' ' : '*';
         if (stat == kReplayGames)
-            std::snprintf(part, sizeof part, " %3.0f %3.0f-%-3.0f%c", f.real, f.low, f.high, mark);
+            std::snprintf(part, sizeof part, " %2.0f %2.0f-%-2.0f%c", f.real, f.low, f.high, mark);
         else
-            std::snprintf(part, sizeof part, "  %5.1f %4.1f-%-4.1f%c", f.real, f.low, f.high, mark);
+            std::snprintf(part, sizeof part, " %5.1f %4.1f-%-4.1f%c", f.real, f.low, f.high, mark);
         line += part;
     }
     return line;

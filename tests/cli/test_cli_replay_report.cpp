@@ -64,8 +64,8 @@ TEST_F(CliReplayReportTest, TheTextGivesTheSharesThenTheTables) {
                             "outside 10-90 %\nTeams inside their 10-90 % range of wins: ",
                             0),
               0u);
-    EXPECT_NE(run.out.find("\nteam              real    mean  10-90  pctile\nCeltics           40-0 "), std::string::npos);
-    EXPECT_NE(run.out.find("\nteam             player                 G  10-90    Min/G"), std::string::npos);
+    EXPECT_NE(run.out.find("\nteam              real     mean  10-90   pctile\nCeltics           40-0 "), std::string::npos);
+    EXPECT_NE(run.out.find("\nteam         player              G 10-90  Min/G 10-90      Pts/G"), std::string::npos);
 }
 
 TEST_F(CliReplayReportTest, RefusedWithoutRealResultsOrRuns) {
