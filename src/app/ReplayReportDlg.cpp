@@ -2,9 +2,8 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
-#include "data/Random.h"
+#include "app/RunsDialogParts.h"
 
-#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBoxPlotSeries>
 #include <QBoxSet>
@@ -14,16 +13,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSpinBox>
 #include <QValueAxis>
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace brellion {
@@ -31,7 +27,6 @@ namespace brellion {
 namespace {
 
 constexpr int kDefaultRuns = 200;
-constexpr int kMostRuns = 100000;
 
 }  // namespace
 
@@ -39,7 +34,7 @@ CReplayReportDlg::CReplayReportDlg(QWidget* parent, std::string dataFolder, std:
     : CHelpDialog(parent, kHelpReplayReport),
       dataFolder(std::move(dataFolder)),
       leagueName(std::move(leagueName)),
-      runs(new QSpinBox(this)),
+      runs(makeRunsBox(this, kDefaultRuns)),
       runButton(makeButton(this, 1, "Run")),
       summary(new QLabel(this)),
       chart(new QChartView(this)),
@@ -47,9 +42,6 @@ CReplayReportDlg::CReplayReportDlg(QWidget* parent, std::string dataFolder, std:
       players(makeList(this, 108)) {
     setWindowTitle(kTitle);
     setFont(reportFont());
-    runs->setRange(1, kMostRuns);
-    runs->setValue(kDefaultRuns);
-    runs->setObjectName("runs");
     summary->setFont(reportFont());
     summary->setWordWrap(true);
     chart->setObjectName("replayChart");
@@ -80,25 +72,10 @@ CReplayReportDlg::CReplayReportDlg(QWidget* parent, std::string dataFolder, std:
 // The runs play on worker threads; this thread keeps the progress dialog
 // alive and its Cancel button working.
 void CReplayReportDlg::run(int count) {
-    QProgressDialog progress("Playing the season...", "Cancel", 0, count, this);
-    progress.setWindowTitle(kTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    CRunOptions options;
-    options.runs = count;
-    options.threads = usableCpuCount();
-    options.seed = CRandom::clockSeed();
-    options.progress = [&progress](int done, int) {
-        progress.setValue(done);
-        QApplication::processEvents();
-        return !progress.wasCanceled();
-    };
     runButton->setEnabled(false);
-    try {
+    playRunsWithProgress(this, kTitle, count, [this](const CRunOptions& options) {
         result = computeReplayReport(dataFolder, leagueName, options);
-    } catch (const std::runtime_error& e) {
-        QMessageBox::warning(this, kTitle, QString::fromStdString(e.what()));
-    }
+    });
     runButton->setEnabled(true);
     showReport();
 }

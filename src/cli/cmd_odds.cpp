@@ -60,8 +60,9 @@ void printOdds(const CCliContext& context, const CPlayoffOdds& odds) {
 void runOdds(CCliContext& context, const COddsCliOptions& cli) {
     context.requireLeagueFile();
     CPlayoffOdds odds;
-    playWithProgress(context, cliRunOptions(context, cli.runs, cli.threads),
-                     [&](const CRunOptions& options) { odds = computePlayoffOdds(context.dataFolder, context.leagueName, options); });
+    playWithProgress(context, cliRunOptions(context, cli.runs, cli.threads), [&](const CRunOptions& options) {
+        odds = computePlayoffOdds(context.dataFolder, context.leagueName, options);
+    });
     printOdds(context, odds);
 }
 
@@ -70,8 +71,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     CLI::App* command = root.add_subcommand(
         "odds", "Play the rest of the season and the playoffs many times in memory and print each team's chances");
     command->add_option("--runs", options->runs, "Simulations to play (default 1000)")->check(CLI::PositiveNumber);
-    command->add_option("--threads", options->threads, "Threads to play them on (default: one per CPU the program may use)")
-        ->check(CLI::PositiveNumber);
+    addThreadsOption(*command, options->threads);
     command->add_flag("--json", context.json, "Print JSON for scripts");
     command->callback([&context, options] { runOdds(context, *options); });
 });

@@ -86,8 +86,7 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         "replay-report",
         "Play the regular season many times in memory from opening day and set it against the real results");
     command->add_option("--runs", options->runs, "Seasons to play")->required()->check(CLI::PositiveNumber);
-    command->add_option("--threads", options->threads, "Threads to play them on (default: one per CPU the program may use)")
-        ->check(CLI::PositiveNumber);
+    addThreadsOption(*command, options->threads);
     command->add_flag("--json", context.json, "Print JSON for scripts");
     command->callback([&context, options] { runReplayReport(context, *options); });
 });

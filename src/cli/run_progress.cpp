@@ -47,6 +47,11 @@ CRunOptions cliRunOptions(const CCliContext& context, int runs, int threads) {
     return options;
 }
 
+void addThreadsOption(CLI::App& command, int& threads) {
+    command.add_option("--threads", threads, "Threads to play them on (default: one per CPU the program may use)")
+        ->check(CLI::PositiveNumber);
+}
+
 void playWithProgress(const CCliContext& context, CRunOptions options,
                       const std::function<void(const CRunOptions&)>& compute) {
     CRunProgress progress(*context.err);

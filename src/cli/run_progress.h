@@ -13,6 +13,9 @@ namespace brellion::cli {
 // threads (0: one per CPU the program may use).
 CRunOptions cliRunOptions(const CCliContext& context, int runs, int threads);
 
+// --threads N: the threads to play the runs on (0, the default: one per CPU).
+void addThreadsOption(CLI::App& command, int& threads);
+
 // Calls `compute` with the options and, when stderr is a terminal, a bar
 // "[#########...........] 412/1000 runs, 3.1 s" redrawn in place there (in a
 // file it is noise). A std::runtime_error becomes the command's error.

@@ -51,9 +51,7 @@ std::array<double, kReplayStatCount> realFigures(const CPlayer& p) {
                      p.assists);
 }
 
-int histogramValue(int stat, double figure) {
-    return stat == kReplayGames ? static_cast<int>(figure) : tenths(figure);
-}
+int histogramValue(int stat, double figure) { return stat == kReplayGames ? static_cast<int>(figure) : tenths(figure); }
 
 // The counts of one thread's runs; whole numbers, so adding the threads' tallies
 // gives the same report in any order.
@@ -118,7 +116,9 @@ private:
 struct CReplayWorker {
     CReplayWorker(const CLeagueSnapshot& league, const std::vector<CComparedPlayer>& compared)
         : simulator(league), tally(league, compared) {
-        simulator.seasonLine = [this](int team, int record, const CBoxLine& line) { tally.addLine(team, record, line); };
+        simulator.seasonLine = [this](int team, int record, const CBoxLine& line) {
+            tally.addLine(team, record, line);
+        };
     }
 
     CSeasonSimulator simulator;
@@ -199,8 +199,7 @@ std::optional<std::string> replayReportRefusal(const std::string& folder, const 
     const CLeagueFiles files(folder, leagueName);
     if (!fileExists(files.league())) return "League \"" + leagueName + "\" has no league file " + files.league();
     if (readRealResults(folder, leagueName).season.empty())
-        return "League \"" + leagueName +
-               "\" has no real results to compare with: import its season with its schedule";
+        return "League \"" + leagueName + "\" has no real results to compare with: import its season with its schedule";
     return std::nullopt;
 }
 
@@ -296,7 +295,8 @@ std::vector<std::string> replaySummaryLines(const CReplayReport& report) {
                   report.teamsInside.inside, report.teamsInside.of, report.teamsInside.percent());
     lines.emplace_back(line);
     const CReplayShare& points = report.playersInside[kReplayPoints];
-    std::snprintf(line, sizeof line, "Players (%d+ real minutes) inside their range of points per game: %d of %d (%.1f %%)",
+    std::snprintf(line, sizeof line,
+                  "Players (%d+ real minutes) inside their range of points per game: %d of %d (%.1f %%)",
                   kReplayMinMinutes, points.inside, points.of, points.percent());
     lines.emplace_back(line);
     std::string figures = "Players inside by figure:";

@@ -73,8 +73,7 @@ std::optional<std::string> replayReportRefusal(const std::string& folder, const 
 
 // Reads the league's files once and writes nothing. Throws std::runtime_error
 // with the refusal above, CFileError when the real results are damaged.
-CReplayReport computeReplayReport(const std::string& folder, const std::string& leagueName,
-                                  const CRunOptions& options);
+CReplayReport computeReplayReport(const std::string& folder, const std::string& leagueName, const CRunOptions& options);
 
 // The figures' names as the JSON and the summary give them ("points").
 const char* replayStatName(int stat);

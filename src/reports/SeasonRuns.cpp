@@ -178,7 +178,8 @@ void CSeasonSimulator::keepToRealGames(CGameContext& doc, const CPerSide<int>& n
     }
     brellion::keepToRealGames(doc.game, statistics, scheduled);
     for (const ESide side : kBothSides)
-        for (int r = 1; r <= kTeamSlots; ++r) state[numbers[side]].injury[r] = doc.game.statInjury[firstSlotOf(side) + r - 1];
+        for (int r = 1; r <= kTeamSlots; ++r)
+            state[numbers[side]].injury[r] = doc.game.statInjury[firstSlotOf(side) + r - 1];
 }
 
 // As the statistics write keeps them: a player still out has one game less

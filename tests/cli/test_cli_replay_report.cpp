@@ -64,7 +64,8 @@ TEST_F(CliReplayReportTest, TheTextGivesTheSharesThenTheTables) {
                             "outside 10-90 %\nTeams inside their 10-90 % range of wins: ",
                             0),
               0u);
-    EXPECT_NE(run.out.find("\nteam              real     mean  10-90   pctile\nCeltics           40-0 "), std::string::npos);
+    EXPECT_NE(run.out.find("\nteam              real     mean  10-90   pctile\nCeltics           40-0 "),
+              std::string::npos);
     EXPECT_NE(run.out.find("\nteam         player              G 10-90  Min/G 10-90      Pts/G"), std::string::npos);
 }
 
@@ -72,8 +73,9 @@ TEST_F(CliReplayReportTest, RefusedWithoutRealResultsOrRuns) {
     const test::CCliRun made = test::runCli(base("made") + "replay-report --runs 2");
     EXPECT_EQ(made.exitCode, 2);
     EXPECT_EQ(made.out, "");
-    EXPECT_EQ(made.err, "brellion-cli: League \"made\" has no real results to compare with: import its season with "
-                        "its schedule\n");
+    EXPECT_EQ(made.err,
+              "brellion-cli: League \"made\" has no real results to compare with: import its season with "
+              "its schedule\n");
     const test::CCliRun noRuns = test::runCli(base() + "replay-report");
     EXPECT_EQ(noRuns.exitCode, 2);
     EXPECT_NE(noRuns.err.find("--runs"), std::string::npos) << noRuns.err;

@@ -44,10 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RunHistogram,
     ::testing::Values(CHistogramCase{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 1, 9, 5, 45.0},  // 4 below, 1 level
                       CHistogramCase{{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 10, 1, 9, 11, 100.0},
-                      CHistogramCase{{3, 3, 3, 3}, 10, 3, 3, 3, 50.0},
-                      CHistogramCase{{3, 3, 3, 3}, 10, 3, 3, 2, 0.0},
+                      CHistogramCase{{3, 3, 3, 3}, 10, 3, 3, 3, 50.0}, CHistogramCase{{3, 3, 3, 3}, 10, 3, 3, 2, 0.0},
                       CHistogramCase{{0, 0, 0, 0, 0, 0, 0, 0, 0, 10}, 10, 0, 0, 10, 95.0},
-                      CHistogramCase{{4, 6}, 10, 4, 6, 5, 50.0},           // rank ceil(0.2) = 1, ceil(1.8) = 2
+                      CHistogramCase{{4, 6}, 10, 4, 6, 5, 50.0},                  // rank ceil(0.2) = 1, ceil(1.8) = 2
                       CHistogramCase{{99, -3, 5}, 10, 0, 10, 10, 5.0 / 6 * 100},  // beyond the ends: the ends
                       CHistogramCase{{}, 10, 0, 0, 4, 0.0}));
 
@@ -132,9 +131,9 @@ TEST_F(CReplayLeagueTest, OneRunIsTheSeasonPlayedFromTheSameSeed) {
             if (r.statName == player.name) record = &r;
         ASSERT_NE(record, nullptr);
         const double g = record->games;
-        const double expected[kReplayStatCount] = {g, record->minutes / g,
-                                                   (2.0 * record->totalFgMade(1) + record->threeMade + record->ftMade) / g,
-                                                   record->totalRebounds(1) / g, record->assists / g};
+        const double expected[kReplayStatCount] = {
+            g, record->minutes / g, (2.0 * record->totalFgMade(1) + record->threeMade + record->ftMade) / g,
+            record->totalRebounds(1) / g, record->assists / g};
         for (int stat = 0; stat < kReplayStatCount; ++stat) {
             const CReplayFigure& f = player.figures[stat];
             const double shown = stat == kReplayGames ? expected[stat] : tenths(expected[stat]) / 10.0;
@@ -147,8 +146,8 @@ TEST_F(CReplayLeagueTest, OneRunIsTheSeasonPlayedFromTheSameSeed) {
         someoneMissed = someoneMissed || record->games < 40;
     }
     EXPECT_FALSE(someoneMissed) << "all compared players played all 40 of their real games";
-    const CTeamStatistics celtics =
-        readTeamStatistics(folder.file("real.sta"), statisticsBlockIndex(league.teamNames(), "Celtics"), EStatHalf::Season);
+    const CTeamStatistics celtics = readTeamStatistics(
+        folder.file("real.sta"), statisticsBlockIndex(league.teamNames(), "Celtics"), EStatHalf::Season);
     int halfSeasonGames = -1;
     for (const CSimPlayer& r : celtics)
         if (r.statName == test::kReplayHalfSeason) halfSeasonGames = r.games;
@@ -191,7 +190,8 @@ TEST_F(CReplayLeagueTest, TheShareInsideCountsThePointsOfEachPlayer) {
 TEST(ReplayReport, ALeagueWithoutRealResultsIsRefused) {
     test::CTempDir folder;
     test::makeReplayLeague(folder.path(), "made", false);
-    const std::string message = "League \"made\" has no real results to compare with: import its season with its schedule";
+    const std::string message =
+        "League \"made\" has no real results to compare with: import its season with its schedule";
     EXPECT_EQ(replayReportRefusal(folder.path(), "made"), message);
     EXPECT_THROW_MSG(computeReplayReport(folder.path(), "made", CRunOptions{}), std::runtime_error, message);
     EXPECT_EQ(replayReportRefusal(folder.path(), "none"),
