@@ -5,6 +5,7 @@
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
 #include "data/StatisticsFile.h"
+#include "data/Checksum.h"
 #include "data/file_io.h"
 #include "engine/HeadlessGame.h"
 #include "engine/GameSetup.h"
@@ -25,6 +26,8 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include <sched.h>
 
@@ -51,6 +54,7 @@ struct CLeagueSnapshot {
     std::array<CTeamInjuries, kMaxTeams + 1> injuries{};     // games still to miss
     std::vector<CGridPosition> seasonGames;  // unplayed, in schedule order; none once the playoffs started
     int mostGames = 0;                       // the most season games of any team
+    std::string fingerprint;                 // of the files read, so shards of another league state do not mix
 
     bool isTeam(int number) const {
         return number >= 1 && number <= kMaxTeams && !league.teams[number - 1].name.empty();
@@ -84,9 +88,23 @@ void listSeasonGames(CLeagueSnapshot& s) {
     s.mostGames = *std::max_element(games.begin(), games.end());
 }
 
+// The bytes of every file the runs depend on, hashed.
+std::string leagueFingerprint(const CLeagueFiles& files) {
+    CChecksum checksum;
+    for (const std::string& path : {files.league(), files.roster(), files.schedule(), files.statistics(),
+                                    files.calibration(), files.asPlayed()}) {
+        checksum.add(path);
+        if (fileExists(path)) checksum.add(readAll(path));
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", checksum.result());
+    return hex;
+}
+
 CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagueName) {
     const CLeagueFiles files(folder, leagueName);
     CLeagueSnapshot s;
+    s.fingerprint = leagueFingerprint(files);
     if (!readLeagueFile(folder, leagueName, s.league))
         throw std::runtime_error("League \"" + leagueName + "\" has no league file " + files.league());
     s.schedulePath = files.schedule();
@@ -251,6 +269,42 @@ struct COddsTally {
         }
     }
 
+    nlohmann::ordered_json teamsJson(const CLeagueSnapshot& league) const {
+        auto teams = nlohmann::ordered_json::array();
+        for (int t = 1; t <= kMaxTeams; ++t)
+            if (league.isTeam(t))
+                teams.push_back({{"team", t},
+                                 {"wins", winsHistogram[t]},
+                                 {"winsSum", winsSum[t]},
+                                 {"divisionTitles", divisionTitles[t]},
+                                 {"playoffPlaces", playoffPlaces[t]},
+                                 {"roundsWon", roundsWon[t]},
+                                 {"championships", championships[t]}});
+        return teams;
+    }
+
+    // Adds a shard's counts; false when they do not fit this league's teams.
+    bool addJson(const CLeagueSnapshot& league, const nlohmann::ordered_json& teams) {
+        COddsTally shard(static_cast<int>(winsHistogram[0].size()) - 1);
+        std::array<bool, kMaxTeams + 1> seen{};
+        for (const auto& team : teams) {
+            const int t = team.at("team").get<int>();
+            if (!league.isTeam(t) || seen[t]) return false;
+            seen[t] = true;
+            team.at("wins").get_to(shard.winsHistogram[t]);
+            if (shard.winsHistogram[t].size() != winsHistogram[t].size()) return false;
+            shard.winsSum[t] = team.at("winsSum").get<long long>();
+            shard.divisionTitles[t] = team.at("divisionTitles").get<int>();
+            shard.playoffPlaces[t] = team.at("playoffPlaces").get<int>();
+            team.at("roundsWon").get_to(shard.roundsWon[t]);
+            shard.championships[t] = team.at("championships").get<int>();
+        }
+        for (int t = 1; t <= kMaxTeams; ++t)
+            if (league.isTeam(t) != seen[t]) return false;
+        merge(shard);
+        return true;
+    }
+
 private:
     static void countTeam(std::array<bool, kMaxTeams + 1>& seen, int team) {
         if (team >= 1 && team <= kMaxTeams) seen[team] = true;
@@ -345,7 +399,83 @@ int roundCountOf(const CLeagueSnapshot& league) {
     return playoffRoundCount(league.league);
 }
 
+CPlayoffOdds oddsFromTally(const CLeagueSnapshot& league, const COddsTally& tally, int runs, std::uint32_t seed) {
+    CPlayoffOdds odds;
+    odds.runs = runs;
+    odds.roundCount = roundCountOf(league);
+    odds.seed = seed;
+    odds.groups = oddsGroups(league, tally, runs);
+    return odds;
+}
+
+constexpr const char* kTalliesKind = "brellion odds tallies";
+
+std::string talliesText(const CLeagueSnapshot& league, const COddsTally& tally, const COddsOptions& options,
+                        int done) {
+    const nlohmann::ordered_json tallies = {{"kind", kTalliesKind},
+                                            {"version", 1},
+                                            {"fingerprint", league.fingerprint},
+                                            {"seed", options.seed},
+                                            {"runs", options.runs},
+                                            {"shard", {options.shard.index, options.shard.count}},
+                                            {"done", done},
+                                            {"teams", tally.teamsJson(league)}};
+    return tallies.dump() + "\n";
+}
+
+// The job a shard's tally belongs to: every shard of one job has the same.
+struct CTallyJob {
+    std::uint32_t seed = 0;
+    int runs = 0;
+    int shards = 0;
+
+    bool operator==(const CTallyJob&) const = default;
+    std::string text() const {
+        return "seed " + std::to_string(seed) + ", " + std::to_string(runs) + " runs in " + std::to_string(shards) +
+               " shards";
+    }
+};
+
+std::string shardText(const CRunShard& shard) {
+    return std::to_string(shard.index) + "/" + std::to_string(shard.count);
+}
+
+// One tally read and checked against the league and its job; its counts go into `sum`.
+CRunShard addTally(const CLeagueSnapshot& league, const CTallySource& source, CTallyJob& job, COddsTally& sum) {
+    const std::runtime_error notTally(source.name + " is not a tally file of odds");
+    nlohmann::ordered_json tally = nlohmann::ordered_json::parse(source.text, nullptr, false);
+    try {
+        if (!tally.is_object() || tally.value("kind", "") != kTalliesKind || tally.at("version") != 1) throw notTally;
+        if (tally.at("fingerprint").get<std::string>() != league.fingerprint)
+            throw std::runtime_error(source.name + " was made from other files of the league: they changed since");
+        const CRunShard shard{tally.at("shard").at(0).get<int>(), tally.at("shard").at(1).get<int>()};
+        const CTallyJob its{tally.at("seed").get<std::uint32_t>(), tally.at("runs").get<int>(), shard.count};
+        if (shard.count < 1 || shard.index < 0 || shard.index >= shard.count || its.runs < 0) throw notTally;
+        if (job.shards == 0) job = its;
+        if (!(its == job))
+            throw std::runtime_error(source.name + " belongs to another job (" + its.text() + ") than the first tally (" +
+                                     job.text() + ")");
+        const int done = tally.at("done").get<int>();
+        if (done != shard.runsOf(its.runs))
+            throw std::runtime_error(source.name + " holds " + std::to_string(done) + " of the " +
+                                     std::to_string(shard.runsOf(its.runs)) + " runs of shard " + shardText(shard));
+        if (!sum.addJson(league, tally.at("teams"))) throw notTally;
+        return shard;
+    } catch (const nlohmann::json::exception&) {
+        throw notTally;
+    }
+}
+
 }  // namespace
+
+std::optional<CRunShard> parseRunShard(const std::string& text) {
+    int index = 0;
+    int count = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d/%d%c", &index, &count, &end) != 2) return std::nullopt;
+    if (count < 1 || index < 0 || index >= count) return std::nullopt;
+    return CRunShard{index, count};
+}
 
 std::string oddsHeaderLine(int rounds) {
     std::string line = "team             record   wins  10-90     div  playoff";
@@ -379,7 +509,7 @@ std::uint32_t oddsRunSeed(std::uint32_t base, int run) { return gameSeed(base ^ 
 CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& leagueName,
                                 const COddsOptions& options) {
     const CLeagueSnapshot league = readSnapshot(folder, leagueName);
-    const int total = std::max(0, options.runs);
+    const int total = options.shard.runsOf(std::max(0, options.runs));
     const int threads = std::clamp(options.threads, 1, std::max(1, total));
     std::vector<COddsTally> tallies(threads, COddsTally(league.mostGames));
     std::atomic<int> nextRun{0};
@@ -393,8 +523,8 @@ CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& le
         workers.emplace_back([&, w] {
             try {
                 auto simulator = std::make_unique<CSeasonSimulator>(league);
-                for (int run = nextRun++; run < total && !stop; run = nextRun++) {
-                    simulator->play(oddsRunSeed(options.seed, run));
+                for (int k = nextRun++; k < total && !stop; k = nextRun++) {
+                    simulator->play(oddsRunSeed(options.seed, options.shard.run(k)));
                     tallies[w].add(league, *simulator);
                     ++done;
                 }
@@ -415,13 +545,28 @@ CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& le
     if (options.progress && !cancelled) options.progress(done, total);
 
     for (int w = 1; w < threads; ++w) tallies[0].merge(tallies[w]);
-    CPlayoffOdds odds;
-    odds.runs = done;
+    CPlayoffOdds odds = oddsFromTally(league, tallies[0], done, options.seed);
     odds.cancelled = cancelled;
-    odds.roundCount = roundCountOf(league);
-    odds.seed = options.seed;
-    odds.groups = oddsGroups(league, tallies[0], odds.runs);
+    odds.tallies = talliesText(league, tallies[0], options, done);
     return odds;
+}
+
+CPlayoffOdds mergePlayoffOdds(const std::string& folder, const std::string& leagueName,
+                              const std::vector<CTallySource>& tallies) {
+    if (tallies.empty()) throw std::runtime_error("No tallies to merge");
+    const CLeagueSnapshot league = readSnapshot(folder, leagueName);
+    COddsTally sum(league.mostGames);
+    CTallyJob job;
+    std::vector<bool> seen;
+    for (const CTallySource& source : tallies) {
+        const CRunShard shard = addTally(league, source, job, sum);
+        seen.resize(shard.count);
+        if (seen[shard.index]) throw std::runtime_error(source.name + " repeats shard " + shardText(shard));
+        seen[shard.index] = true;
+    }
+    for (int index = 0; index < job.shards; ++index)
+        if (!seen[index]) throw std::runtime_error("Shard " + shardText({index, job.shards}) + " is missing");
+    return oddsFromTally(league, sum, job.runs, job.seed);
 }
 
 }  // namespace brellion

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,10 +39,28 @@ struct CPlayoffOdds {
     int roundCount = 0;
     std::uint32_t seed = 0;
     std::vector<COddsGroup> groups;
+    // The whole-number counts behind the odds, as JSON: the tallies of every
+    // shard of one seed's runs add up to exactly the odds of all of them.
+    std::string tallies;
 };
 
+// Runs I, I+N, I+2N, ... of a Monte Carlo job split into N shards, so that
+// each shard may play on another machine and their tallies be added up.
+struct CRunShard {
+    int index = 0;
+    int count = 1;
+
+    bool whole() const { return count == 1; }
+    int runsOf(int total) const { return index < total ? (total - index + count - 1) / count : 0; }
+    int run(int k) const { return index + k * count; }
+};
+
+// "I/N" with 0 <= I < N; nothing for any other text.
+std::optional<CRunShard> parseRunShard(const std::string& text);
+
 struct COddsOptions {
-    int runs = 1000;
+    int runs = 1000;  // of the whole job, whichever shard this is
+    CRunShard shard;
     int threads = 1;
     std::uint32_t seed = 0;
     // Called now and then on the calling thread with the runs done so far;
@@ -67,5 +86,16 @@ std::uint32_t oddsRunSeed(std::uint32_t base, int run);
 // when the league file is missing.
 CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& leagueName,
                                 const COddsOptions& options);
+
+// The odds of all the runs whose shards' tallies are given, exactly as one
+// job playing them all would give them. Throws std::runtime_error when a
+// tally is damaged, shards are missing or repeated, the tallies come from
+// different jobs, or the league changed since they were made.
+struct CTallySource {
+    std::string name;  // where the tally came from, for the messages
+    std::string text;
+};
+CPlayoffOdds mergePlayoffOdds(const std::string& folder, const std::string& leagueName,
+                              const std::vector<CTallySource>& tallies);
 
 }  // namespace brellion
