@@ -1,5 +1,6 @@
 #include "reports/PlayoffOdds.h"
 
+#include "data/file_io.h"
 #include "season/playoff_bracket.h"
 #include "season/playoffs.h"
 #include "season/standings.h"
@@ -7,8 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace brellion {
 
@@ -48,6 +52,42 @@ struct COddsTally {
             for (int r = 0; r < kPlayoffRounds; ++r) roundsWon[t][r] += other.roundsWon[t][r];
             championships[t] += other.championships[t];
         }
+    }
+
+    nlohmann::ordered_json teamsJson(const CLeagueSnapshot& league) const {
+        auto teams = nlohmann::ordered_json::array();
+        for (int t = 1; t <= kMaxTeams; ++t)
+            if (league.isTeam(t))
+                teams.push_back({{"team", t},
+                                 {"wins", winsHistogram[t].valueCounts()},
+                                 {"winsSum", winsSum[t]},
+                                 {"divisionTitles", divisionTitles[t]},
+                                 {"playoffPlaces", playoffPlaces[t]},
+                                 {"roundsWon", roundsWon[t]},
+                                 {"championships", championships[t]}});
+        return teams;
+    }
+
+    // Adds a shard's counts; false when they do not fit this league's teams.
+    bool addJson(const CLeagueSnapshot& league, const nlohmann::ordered_json& teams) {
+        COddsTally shard(static_cast<int>(winsHistogram[0].valueCounts().size()) - 1);
+        std::array<bool, kMaxTeams + 1> seen{};
+        for (const auto& team : teams) {
+            const int t = team.at("team").get<int>();
+            if (!league.isTeam(t) || seen[t]) return false;
+            seen[t] = true;
+            shard.winsHistogram[t] = CRunHistogram::fromCounts(team.at("wins").get<std::vector<int>>());
+            if (shard.winsHistogram[t].valueCounts().size() != winsHistogram[t].valueCounts().size()) return false;
+            shard.winsSum[t] = team.at("winsSum").get<long long>();
+            shard.divisionTitles[t] = team.at("divisionTitles").get<int>();
+            shard.playoffPlaces[t] = team.at("playoffPlaces").get<int>();
+            team.at("roundsWon").get_to(shard.roundsWon[t]);
+            shard.championships[t] = team.at("championships").get<int>();
+        }
+        for (int t = 1; t <= kMaxTeams; ++t)
+            if (league.isTeam(t) != seen[t]) return false;
+        merge(shard);
+        return true;
     }
 
 private:
@@ -133,6 +173,73 @@ int roundCountOf(const CLeagueSnapshot& league) {
     return playoffRoundCount(league.league);
 }
 
+CPlayoffOdds oddsFromTally(const CLeagueSnapshot& league, const COddsTally& tally, int runs, std::uint32_t seed) {
+    CPlayoffOdds odds;
+    odds.runs = runs;
+    odds.roundCount = roundCountOf(league);
+    odds.seed = seed;
+    odds.groups = oddsGroups(league, tally, runs);
+    return odds;
+}
+
+constexpr const char* kTalliesKind = "brellion odds tallies";
+
+std::string talliesText(const CLeagueSnapshot& league, const COddsTally& tally, const COddsOptions& options,
+                        int done) {
+    const nlohmann::ordered_json tallies = {{"kind", kTalliesKind},
+                                            {"version", 1},
+                                            {"fingerprint", league.fingerprint},
+                                            {"seed", options.seed},
+                                            {"runs", options.runs},
+                                            {"shard", {options.shard.index, options.shard.count}},
+                                            {"done", done},
+                                            {"teams", tally.teamsJson(league)}};
+    return tallies.dump() + "\n";
+}
+
+// The job a shard's tally belongs to: every shard of one job has the same.
+struct CTallyJob {
+    std::uint32_t seed = 0;
+    int runs = 0;
+    int shards = 0;
+
+    bool operator==(const CTallyJob&) const = default;
+    std::string text() const {
+        return "seed " + std::to_string(seed) + ", " + std::to_string(runs) + " runs in " + std::to_string(shards) +
+               " shards";
+    }
+};
+
+std::string shardText(const CRunShard& shard) {
+    return std::to_string(shard.index) + "/" + std::to_string(shard.count);
+}
+
+// One tally read and checked against the league and its job; its counts go into `sum`.
+CRunShard addTally(const CLeagueSnapshot& league, const CTallySource& source, CTallyJob& job, COddsTally& sum) {
+    const std::runtime_error notTally(source.name + " is not a tally file of odds");
+    nlohmann::ordered_json tally = nlohmann::ordered_json::parse(source.text, nullptr, false);
+    try {
+        if (!tally.is_object() || tally.value("kind", "") != kTalliesKind || tally.at("version") != 1) throw notTally;
+        if (tally.at("fingerprint").get<std::string>() != league.fingerprint)
+            throw std::runtime_error(source.name + " was made from other files of the league: they changed since");
+        const CRunShard shard{tally.at("shard").at(0).get<int>(), tally.at("shard").at(1).get<int>()};
+        const CTallyJob its{tally.at("seed").get<std::uint32_t>(), tally.at("runs").get<int>(), shard.count};
+        if (shard.count < 1 || shard.index < 0 || shard.index >= shard.count || its.runs < 0) throw notTally;
+        if (job.shards == 0) job = its;
+        if (!(its == job))
+            throw std::runtime_error(source.name + " belongs to another job (" + its.text() + ") than the first tally (" +
+                                     job.text() + ")");
+        const int done = tally.at("done").get<int>();
+        if (done != shard.runsOf(its.runs))
+            throw std::runtime_error(source.name + " holds " + std::to_string(done) + " of the " +
+                                     std::to_string(shard.runsOf(its.runs)) + " runs of shard " + shardText(shard));
+        if (!sum.addJson(league, tally.at("teams"))) throw notTally;
+        return shard;
+    } catch (const nlohmann::json::exception&) {
+        throw notTally;
+    }
+}
+
 }  // namespace
 
 std::string oddsHeaderLine(int rounds) {
@@ -167,13 +274,29 @@ CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& le
         tallies[thread].add(league, *simulators[thread]);
     });
     for (int w = 1; w < threads; ++w) tallies[0].merge(tallies[w]);
-    CPlayoffOdds odds;
-    odds.runs = done.runs;
+    CPlayoffOdds odds = oddsFromTally(league, tallies[0], done.runs, options.seed);
     odds.cancelled = done.cancelled;
-    odds.roundCount = roundCountOf(league);
-    odds.seed = options.seed;
-    odds.groups = oddsGroups(league, tallies[0], odds.runs);
+    odds.tallies = talliesText(league, tallies[0], options, done.runs);
     return odds;
+}
+
+
+CPlayoffOdds mergePlayoffOdds(const std::string& folder, const std::string& leagueName,
+                              const std::vector<CTallySource>& tallies) {
+    if (tallies.empty()) throw std::runtime_error("No tallies to merge");
+    const CLeagueSnapshot league = readLeagueSnapshot(folder, leagueName, ESeasonStart::Now);
+    COddsTally sum(league.mostGames);
+    CTallyJob job;
+    std::vector<bool> seen;
+    for (const CTallySource& source : tallies) {
+        const CRunShard shard = addTally(league, source, job, sum);
+        seen.resize(shard.count);
+        if (seen[shard.index]) throw std::runtime_error(source.name + " repeats shard " + shardText(shard));
+        seen[shard.index] = true;
+    }
+    for (int index = 0; index < job.shards; ++index)
+        if (!seen[index]) throw std::runtime_error("Shard " + shardText({index, job.shards}) + " is missing");
+    return oddsFromTally(league, sum, job.runs, job.seed);
 }
 
 }  // namespace brellion

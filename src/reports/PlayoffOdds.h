@@ -38,6 +38,9 @@ struct CPlayoffOdds {
     int roundCount = 0;
     std::uint32_t seed = 0;
     std::vector<COddsGroup> groups;
+    // The whole-number counts behind the odds, as JSON: the tallies of every
+    // shard of one seed's runs add up to exactly the odds of all of them.
+    std::string tallies;
 };
 
 using COddsOptions = CRunOptions;
@@ -52,5 +55,16 @@ std::string oddsTeamLine(const CTeamOdds& team, int rounds);
 // when the league file is missing.
 CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& leagueName,
                                 const COddsOptions& options);
+
+// The odds of all the runs whose shards' tallies are given, exactly as one
+// job playing them all would give them. Throws std::runtime_error when a
+// tally is damaged, shards are missing or repeated, the tallies come from
+// different jobs, or the league changed since they were made.
+struct CTallySource {
+    std::string name;  // where the tally came from, for the messages
+    std::string text;
+};
+CPlayoffOdds mergePlayoffOdds(const std::string& folder, const std::string& leagueName,
+                              const std::vector<CTallySource>& tallies);
 
 }  // namespace brellion

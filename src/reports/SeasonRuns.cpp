@@ -1,5 +1,6 @@
 #include "reports/SeasonRuns.h"
 
+#include "data/Checksum.h"
 #include "data/LeagueFiles.h"
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
@@ -11,12 +12,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <exception>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <sched.h>
 
@@ -56,11 +59,34 @@ void listSeasonGames(CLeagueSnapshot& s) {
     s.mostGames = *std::max_element(s.scheduled.begin(), s.scheduled.end());
 }
 
+// The bytes of every file the runs depend on, hashed.
+std::string leagueFingerprint(const CLeagueFiles& files) {
+    CChecksum checksum;
+    for (const std::string& path : {files.league(), files.roster(), files.schedule(), files.statistics(),
+                                    files.calibration(), files.asPlayed(), files.realResults()}) {
+        checksum.add(path);
+        if (fileExists(path)) checksum.add(readAll(path));
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", checksum.result());
+    return hex;
+}
+
 }  // namespace
+
+std::optional<CRunShard> parseRunShard(const std::string& text) {
+    int index = 0;
+    int count = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%d/%d%c", &index, &count, &end) != 2) return std::nullopt;
+    if (count < 1 || index < 0 || index >= count) return std::nullopt;
+    return CRunShard{index, count};
+}
 
 CLeagueSnapshot readLeagueSnapshot(const std::string& folder, const std::string& leagueName, ESeasonStart start) {
     const CLeagueFiles files(folder, leagueName);
     CLeagueSnapshot s;
+    s.fingerprint = leagueFingerprint(files);
     if (!readLeagueFile(folder, leagueName, s.league))
         throw std::runtime_error("League \"" + leagueName + "\" has no league file " + files.league());
     s.schedulePath = files.schedule();
@@ -219,10 +245,12 @@ int usableCpuCount() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-int runThreads(const CRunOptions& options) { return std::clamp(options.threads, 1, std::max(1, options.runs)); }
+int runThreads(const CRunOptions& options) {
+    return std::clamp(options.threads, 1, std::max(1, options.shard.runsOf(std::max(0, options.runs))));
+}
 
 CRunsDone playRuns(const CRunOptions& options, const std::function<void(int thread, int run)>& playRun) {
-    const int total = std::max(0, options.runs);
+    const int total = options.shard.runsOf(std::max(0, options.runs));
     const int threads = runThreads(options);
     std::atomic<int> nextRun{0};
     std::atomic<int> done{0};
@@ -234,8 +262,8 @@ CRunsDone playRuns(const CRunOptions& options, const std::function<void(int thre
     for (int w = 0; w < threads; ++w)
         workers.emplace_back([&, w] {
             try {
-                for (int run = nextRun++; run < total && !stop; run = nextRun++) {
-                    playRun(w, run);
+                for (int k = nextRun++; k < total && !stop; k = nextRun++) {
+                    playRun(w, options.shard.run(k));
                     ++done;
                 }
             } catch (...) {
@@ -254,6 +282,12 @@ CRunsDone playRuns(const CRunOptions& options, const std::function<void(int thre
     if (failure) std::rethrow_exception(failure);
     if (options.progress && !cancelled) options.progress(done, total);
     return {done, cancelled};
+}
+
+CRunHistogram CRunHistogram::fromCounts(std::vector<int> counts) {
+    CRunHistogram histogram;
+    if (!counts.empty()) histogram.counts = std::move(counts);
+    return histogram;
 }
 
 void CRunHistogram::add(int value) {

@@ -48,6 +48,7 @@ struct CLeagueSnapshot {
     std::array<int, kMaxTeams + 1> scheduled{};  // each team's season games in the schedule
     std::vector<CGridPosition> seasonGames;      // unplayed, in schedule order; none once the playoffs started
     int mostGames = 0;                           // the most season games of any team
+    std::string fingerprint;                     // of the files read, so shards of another league state do not mix
 
     bool isTeam(int number) const {
         return number >= 1 && number <= kMaxTeams && !league.teams[number - 1].name.empty();
@@ -96,8 +97,23 @@ std::uint32_t seasonRunSeed(std::uint32_t base, int run);
 // `taskset` narrows), at least one: the default number of threads for the runs.
 int usableCpuCount();
 
+// Runs I, I+N, I+2N, ... of a Monte Carlo job split into N shards, so that
+// each shard may play on another machine and their tallies be added up.
+struct CRunShard {
+    int index = 0;
+    int count = 1;
+
+    bool whole() const { return count == 1; }
+    int runsOf(int total) const { return index < total ? (total - index + count - 1) / count : 0; }
+    int run(int k) const { return index + k * count; }
+};
+
+// "I/N" with 0 <= I < N; nothing for any other text.
+std::optional<CRunShard> parseRunShard(const std::string& text);
+
 struct CRunOptions {
-    int runs = 1000;
+    int runs = 1000;  // of the whole job, whichever shard this is
+    CRunShard shard;
     int threads = 1;
     std::uint32_t seed = 0;
     // Called now and then on the calling thread with the runs done so far;
@@ -106,12 +122,13 @@ struct CRunOptions {
 };
 
 struct CRunsDone {
-    int runs = 0;  // fewer than asked when cancelled
+    int runs = 0;  // of the shard; fewer than asked when cancelled
     bool cancelled = false;
 };
 
-// Plays runs 0..options.runs-1 on the options' threads: `playRun(thread, run)`
-// on thread 0..threads-1, which keeps whatever it tallies per thread. The
+// Plays the shard's runs of 0..options.runs-1 on the options' threads:
+// `playRun(thread, run)` on thread 0..threads-1 with the run's number in the
+// whole job, keeping whatever it tallies per thread. The
 // calling thread reports progress meanwhile. A run's exception stops the
 // others and is thrown again here.
 CRunsDone playRuns(const CRunOptions& options, const std::function<void(int thread, int run)>& playRun);
@@ -124,11 +141,14 @@ int runThreads(const CRunOptions& options);
 class CRunHistogram {
 public:
     explicit CRunHistogram(int highest = 0) : counts(static_cast<std::size_t>(std::max(0, highest)) + 1, 0) {}
+    // From the counts of 0, 1, 2, ... as valueCounts() gave them (a shard's tally).
+    static CRunHistogram fromCounts(std::vector<int> counts);
 
     // Values beyond the highest count as the highest, below 0 as 0.
     void add(int value);
     void merge(const CRunHistogram& other);
     int runs() const;
+    const std::vector<int>& valueCounts() const { return counts; }
     // The smallest value that at least `share` of the runs do not exceed (0 without runs).
     int percentile(double share) const;
     // In percent of the runs: those below `value`, and half of those at it.
