@@ -280,7 +280,6 @@ CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& le
     return odds;
 }
 
-
 CPlayoffOdds mergePlayoffOdds(const std::string& folder, const std::string& leagueName,
                               const std::vector<CTallySource>& tallies) {
     if (tallies.empty()) throw std::runtime_error("No tallies to merge");
