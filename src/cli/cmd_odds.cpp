@@ -1,12 +1,10 @@
 #include "cli/cli_command.h"
 
 #include "cli/run_progress.h"
-#include "data/file_io.h"
 #include "reports/PlayoffOdds.h"
 
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,19 +17,8 @@ namespace {
 struct COddsCliOptions {
     int runs = 1000;
     int threads = 0;  // 0: one per usable CPU
-    std::string shard;    // "I/N", or empty for every run
-    std::string tallies;  // where the counts go as JSON, for a later merge
-    std::vector<std::string> mergeFiles;
+    CShardCliOptions shards;
 };
-
-CRunShard shardOption(const std::string& text) {
-    if (text.empty()) return {};
-    if (const auto shard = parseRunShard(text)) return *shard;
-    throw CCliError("--shard takes I/N, the shard I of N with 0 <= I < N: " + text);
-}
-
-// A tally is a few kilobytes; a bigger file is not one.
-constexpr std::size_t kMaxTallyBytes = 4 << 20;
 
 CJson teamJson(const CTeamOdds& team, int rounds) {
     CJson roundsWon = CJson::array();
@@ -75,27 +62,13 @@ void printOdds(const CCliContext& context, const CPlayoffOdds& odds) {
 void runOdds(CCliContext& context, const COddsCliOptions& cli) {
     context.requireLeagueFile();
     CRunOptions runOptions = cliRunOptions(context, cli.runs, cli.threads);
-    runOptions.shard = shardOption(cli.shard);
+    runOptions.shard = shardOption(cli.shards);
     CPlayoffOdds odds;
     playWithProgress(context, runOptions, [&](const CRunOptions& options) {
         odds = computePlayoffOdds(context.dataFolder, context.leagueName, options);
     });
-    if (!cli.tallies.empty()) replaceFile(cli.tallies, odds.tallies);
+    writeTallies(cli.shards, odds.tallies);
     printOdds(context, odds);
-}
-
-void mergeOdds(CCliContext& context, const COddsCliOptions& cli) {
-    context.requireLeagueFile();
-    std::vector<CTallySource> tallies;
-    for (const std::string& path : cli.mergeFiles) {
-        if (!fileExists(path)) throw CCliError("No tally file " + path);
-        tallies.push_back({path, readAll(path, kMaxTallyBytes)});
-    }
-    try {
-        printOdds(context, mergePlayoffOdds(context.dataFolder, context.leagueName, tallies));
-    } catch (const std::runtime_error& e) {
-        throw CCliError(e.what());
-    }
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
@@ -104,13 +77,12 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         "odds", "Play the rest of the season and the playoffs many times in memory and print each team's chances");
     command->add_option("--runs", options->runs, "Simulations to play (default 1000)")->check(CLI::PositiveNumber);
     addThreadsOption(*command, options->threads);
-    command->add_option("--shard", options->shard, "Play only the runs I, I+N, I+2N, ... of the job (I/N)");
-    command->add_option("--tallies", options->tallies, "Write the runs' counts as JSON to this file, for odds merge");
     command->add_flag("--json", context.json, "Print JSON for scripts");
-    CLI::App* merge = command->add_subcommand("merge", "Add up the tallies of a job's shards and print its odds");
-    merge->add_option("files", options->mergeFiles, "The tally files of every shard")->required();
-    merge->add_flag("--json", context.json, "Print JSON for scripts");
-    merge->callback([&context, options] { mergeOdds(context, *options); });
+    CLI::App* merge = addShardOptions(*command, context, options->shards, [&context, options] {
+        mergeTallyFiles(context, options->shards, [&](const std::vector<CTallySource>& tallies) {
+            printOdds(context, mergePlayoffOdds(context.dataFolder, context.leagueName, tallies));
+        });
+    });
     command->callback([&context, options, merge] {
         if (!merge->parsed()) runOdds(context, *options);
     });

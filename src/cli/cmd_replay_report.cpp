@@ -17,6 +17,7 @@ namespace {
 struct CReplayCliOptions {
     int runs = 0;
     int threads = 0;  // 0: one per usable CPU
+    CShardCliOptions shards;
 };
 
 CJson shareJson(const CReplayShare& share) {
@@ -73,10 +74,13 @@ void printReport(const CCliContext& context, const CReplayReport& report) {
 
 void runReplayReport(CCliContext& context, const CReplayCliOptions& cli) {
     context.requireLeagueFile();
+    CRunOptions runOptions = cliRunOptions(context, cli.runs, cli.threads);
+    runOptions.shard = shardOption(cli.shards);
     CReplayReport report;
-    playWithProgress(context, cliRunOptions(context, cli.runs, cli.threads), [&](const CRunOptions& options) {
+    playWithProgress(context, runOptions, [&](const CRunOptions& options) {
         report = computeReplayReport(context.dataFolder, context.leagueName, options);
     });
+    writeTallies(cli.shards, report.tallies);
     printReport(context, report);
 }
 
@@ -85,10 +89,19 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     CLI::App* command = root.add_subcommand(
         "replay-report",
         "Play the regular season many times in memory from opening day and set it against the real results");
-    command->add_option("--runs", options->runs, "Seasons to play")->required()->check(CLI::PositiveNumber);
+    command->add_option("--runs", options->runs, "Seasons to play")->check(CLI::PositiveNumber);
     addThreadsOption(*command, options->threads);
     command->add_flag("--json", context.json, "Print JSON for scripts");
-    command->callback([&context, options] { runReplayReport(context, *options); });
+    CLI::App* merge = addShardOptions(*command, context, options->shards, [&context, options] {
+        mergeTallyFiles(context, options->shards, [&](const std::vector<CTallySource>& tallies) {
+            printReport(context, mergeReplayReport(context.dataFolder, context.leagueName, tallies));
+        });
+    });
+    command->callback([&context, options, merge] {
+        if (merge->parsed()) return;
+        if (options->runs <= 0) throw CCliError("replay-report needs --runs N, the seasons to play");
+        runReplayReport(context, *options);
+    });
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cli/run_progress.h"
 
 #include "data/Random.h"
+#include "data/file_io.h"
 
 #include <chrono>
 #include <cmath>
@@ -64,6 +65,44 @@ void playWithProgress(const CCliContext& context, CRunOptions options,
         throw CCliError(e.what());
     }
     *context.err << barEnd;
+}
+
+CLI::App* addShardOptions(CLI::App& command, CCliContext& context, CShardCliOptions& options,
+                          std::function<void()> merge) {
+    command.add_option("--shard", options.shard, "Play only the runs I, I+N, I+2N, ... of the job (I/N)");
+    command.add_option("--tallies", options.tallies, "Write the runs' counts as JSON to this file, for a merge");
+    CLI::App* subcommand = command.add_subcommand("merge", "Add up the tallies of every shard of a job and print it");
+    subcommand->add_option("files", options.mergeFiles, "The tally files of every shard")->required();
+    subcommand->add_flag("--json", context.json, "Print JSON for scripts");
+    subcommand->callback(std::move(merge));
+    return subcommand;
+}
+
+CRunShard shardOption(const CShardCliOptions& options) {
+    if (options.shard.empty()) return {};
+    if (const auto shard = parseRunShard(options.shard)) return *shard;
+    throw CCliError("--shard takes I/N, the shard I of N with 0 <= I < N: " + options.shard);
+}
+
+void writeTallies(const CShardCliOptions& options, const std::string& tallies) {
+    if (!options.tallies.empty()) replaceFile(options.tallies, tallies);
+}
+
+void mergeTallyFiles(const CCliContext& context, const CShardCliOptions& options,
+                     const std::function<void(const std::vector<CTallySource>&)>& merge) {
+    context.requireLeagueFile();
+    // A tally is a few hundred kilobytes at most; a bigger file is not one.
+    constexpr std::size_t kMaxTallyBytes = 16 << 20;
+    std::vector<CTallySource> tallies;
+    for (const std::string& path : options.mergeFiles) {
+        if (!fileExists(path)) throw CCliError("No tally file " + path);
+        tallies.push_back({path, readAll(path, kMaxTallyBytes)});
+    }
+    try {
+        merge(tallies);
+    } catch (const std::runtime_error& e) {
+        throw CCliError(e.what());
+    }
 }
 
 double hundredths(double value) { return std::round(value * 100) / 100; }

@@ -1,5 +1,7 @@
 #include "reports/PlayoffOdds.h"
 
+#include "reports/ShardTallies.h"
+
 #include "data/file_io.h"
 #include "season/playoff_bracket.h"
 #include "season/playoffs.h"
@@ -182,63 +184,7 @@ CPlayoffOdds oddsFromTally(const CLeagueSnapshot& league, const COddsTally& tall
     return odds;
 }
 
-constexpr const char* kTalliesKind = "brellion odds tallies";
-
-std::string talliesText(const CLeagueSnapshot& league, const COddsTally& tally, const COddsOptions& options,
-                        int done) {
-    const nlohmann::ordered_json tallies = {{"kind", kTalliesKind},
-                                            {"version", 1},
-                                            {"fingerprint", league.fingerprint},
-                                            {"seed", options.seed},
-                                            {"runs", options.runs},
-                                            {"shard", {options.shard.index, options.shard.count}},
-                                            {"done", done},
-                                            {"teams", tally.teamsJson(league)}};
-    return tallies.dump() + "\n";
-}
-
-// The job a shard's tally belongs to: every shard of one job has the same.
-struct CTallyJob {
-    std::uint32_t seed = 0;
-    int runs = 0;
-    int shards = 0;
-
-    bool operator==(const CTallyJob&) const = default;
-    std::string text() const {
-        return "seed " + std::to_string(seed) + ", " + std::to_string(runs) + " runs in " + std::to_string(shards) +
-               " shards";
-    }
-};
-
-std::string shardText(const CRunShard& shard) {
-    return std::to_string(shard.index) + "/" + std::to_string(shard.count);
-}
-
-// One tally read and checked against the league and its job; its counts go into `sum`.
-CRunShard addTally(const CLeagueSnapshot& league, const CTallySource& source, CTallyJob& job, COddsTally& sum) {
-    const std::runtime_error notTally(source.name + " is not a tally file of odds");
-    nlohmann::ordered_json tally = nlohmann::ordered_json::parse(source.text, nullptr, false);
-    try {
-        if (!tally.is_object() || tally.value("kind", "") != kTalliesKind || tally.at("version") != 1) throw notTally;
-        if (tally.at("fingerprint").get<std::string>() != league.fingerprint)
-            throw std::runtime_error(source.name + " was made from other files of the league: they changed since");
-        const CRunShard shard{tally.at("shard").at(0).get<int>(), tally.at("shard").at(1).get<int>()};
-        const CTallyJob its{tally.at("seed").get<std::uint32_t>(), tally.at("runs").get<int>(), shard.count};
-        if (shard.count < 1 || shard.index < 0 || shard.index >= shard.count || its.runs < 0) throw notTally;
-        if (job.shards == 0) job = its;
-        if (!(its == job))
-            throw std::runtime_error(source.name + " belongs to another job (" + its.text() + ") than the first tally (" +
-                                     job.text() + ")");
-        const int done = tally.at("done").get<int>();
-        if (done != shard.runsOf(its.runs))
-            throw std::runtime_error(source.name + " holds " + std::to_string(done) + " of the " +
-                                     std::to_string(shard.runsOf(its.runs)) + " runs of shard " + shardText(shard));
-        if (!sum.addJson(league, tally.at("teams"))) throw notTally;
-        return shard;
-    } catch (const nlohmann::json::exception&) {
-        throw notTally;
-    }
-}
+constexpr const char* kOddsReport = "odds";
 
 }  // namespace
 
@@ -276,25 +222,16 @@ CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& le
     for (int w = 1; w < threads; ++w) tallies[0].merge(tallies[w]);
     CPlayoffOdds odds = oddsFromTally(league, tallies[0], done.runs, options.seed);
     odds.cancelled = done.cancelled;
-    odds.tallies = talliesText(league, tallies[0], options, done.runs);
+    odds.tallies = shardTallyText(kOddsReport, league.fingerprint, options, done.runs, tallies[0].teamsJson(league));
     return odds;
 }
 
 CPlayoffOdds mergePlayoffOdds(const std::string& folder, const std::string& leagueName,
                               const std::vector<CTallySource>& tallies) {
-    if (tallies.empty()) throw std::runtime_error("No tallies to merge");
     const CLeagueSnapshot league = readLeagueSnapshot(folder, leagueName, ESeasonStart::Now);
     COddsTally sum(league.mostGames);
-    CTallyJob job;
-    std::vector<bool> seen;
-    for (const CTallySource& source : tallies) {
-        const CRunShard shard = addTally(league, source, job, sum);
-        seen.resize(shard.count);
-        if (seen[shard.index]) throw std::runtime_error(source.name + " repeats shard " + shardText(shard));
-        seen[shard.index] = true;
-    }
-    for (int index = 0; index < job.shards; ++index)
-        if (!seen[index]) throw std::runtime_error("Shard " + shardText({index, job.shards}) + " is missing");
+    const CMergedJob job = mergeShardTallies(kOddsReport, league.fingerprint, tallies,
+                                             [&](const nlohmann::ordered_json& counts) { return sum.addJson(league, counts); });
     return oddsFromTally(league, sum, job.runs, job.seed);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/SeasonRuns.h"
+#include "reports/ShardTallies.h"
 #include "season/TeamStanding.h"
 
 #include <array>
@@ -60,10 +61,6 @@ CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& le
 // job playing them all would give them. Throws std::runtime_error when a
 // tally is damaged, shards are missing or repeated, the tallies come from
 // different jobs, or the league changed since they were made.
-struct CTallySource {
-    std::string name;  // where the tally came from, for the messages
-    std::string text;
-};
 CPlayoffOdds mergePlayoffOdds(const std::string& folder, const std::string& leagueName,
                               const std::vector<CTallySource>& tallies);
 

@@ -4,6 +4,7 @@
 #include "data/RealResultsFile.h"
 #include "data/file_io.h"
 #include "data/stat_format.h"
+#include "reports/ShardTallies.h"
 #include "season/standings.h"
 
 #include <algorithm>
@@ -106,9 +107,56 @@ public:
             for (int stat = 0; stat < kReplayStatCount; ++stat) figures[p][stat].merge(other.figures[p][stat]);
     }
 
+    nlohmann::ordered_json countsJson() const {
+        auto teams = nlohmann::ordered_json::array();
+        for (int t = 1; t <= kMaxTeams; ++t)
+            if (league.isTeam(t))
+                teams.push_back({{"team", t}, {"wins", wins[t].valueCounts()}, {"winsSum", winsSum[t]}});
+        auto players = nlohmann::ordered_json::array();
+        for (const auto& histograms : figures) {
+            auto player = nlohmann::ordered_json::array();
+            for (const CRunHistogram& histogram : histograms) player.push_back(histogram.valueCounts());
+            players.push_back(std::move(player));
+        }
+        return {{"teams", std::move(teams)}, {"players", std::move(players)}};
+    }
+
+    // Adds a shard's counts; false when they do not fit this league's teams and players.
+    bool addJson(const nlohmann::ordered_json& counts) {
+        CReplayTally shard(league, compared);
+        std::array<bool, kMaxTeams + 1> seen{};
+        for (const auto& team : counts.at("teams")) {
+            const int t = team.at("team").get<int>();
+            if (!league.isTeam(t) || seen[t]) return false;
+            seen[t] = true;
+            if (!readCounts(team.at("wins"), shard.wins[t])) return false;
+            shard.winsSum[t] = team.at("winsSum").get<long long>();
+        }
+        for (int t = 1; t <= kMaxTeams; ++t)
+            if (league.isTeam(t) != seen[t]) return false;
+        const auto& players = counts.at("players");
+        if (players.size() != figures.size()) return false;
+        for (std::size_t p = 0; p < figures.size(); ++p) {
+            if (players[p].size() != kReplayStatCount) return false;
+            for (int stat = 0; stat < kReplayStatCount; ++stat)
+                if (!readCounts(players[p][stat], shard.figures[p][stat])) return false;
+        }
+        merge(shard);
+        return true;
+    }
+
 private:
     const CLeagueSnapshot& league;
     const std::vector<CComparedPlayer>& compared;
+
+    // A histogram's counts as a shard wrote them, as long as this one's.
+    static bool readCounts(const nlohmann::ordered_json& counts, CRunHistogram& histogram) {
+        CRunHistogram read = CRunHistogram::fromCounts(counts.get<std::vector<int>>());
+        if (read.valueCounts().size() != histogram.valueCounts().size()) return false;
+        histogram = std::move(read);
+        return true;
+    }
+
     std::array<std::array<CRunTotals, kTeamSlots + 1>, kMaxTeams + 1> totals{};
 };
 
@@ -193,6 +241,29 @@ CReplayPlayer replayPlayer(const CLeagueSnapshot& league, const CComparedPlayer&
     return row;
 }
 
+constexpr const char* kReplayReport = "replay-report";
+
+CReplayReport reportFromTally(const CLeagueSnapshot& league, const CRealResults& results,
+                              const std::vector<CComparedPlayer>& compared, const CReplayTally& tally, int runs,
+                              std::uint32_t seed) {
+    CReplayReport report;
+    report.runs = runs;
+    report.seed = seed;
+    report.teams = replayTeams(league, results, tally, runs);
+    for (const CReplayTeam& team : report.teams) {
+        report.teamsInside.inside += team.inside() ? 1 : 0;
+        ++report.teamsInside.of;
+    }
+    for (std::size_t p = 0; p < compared.size(); ++p) {
+        report.players.push_back(replayPlayer(league, compared[p], tally.figures[p]));
+        for (int stat = 0; stat < kReplayStatCount; ++stat) {
+            report.playersInside[stat].inside += report.players.back().figures[stat].inside ? 1 : 0;
+            ++report.playersInside[stat].of;
+        }
+    }
+    return report;
+}
+
 }  // namespace
 
 std::optional<std::string> replayReportRefusal(const std::string& folder, const std::string& leagueName) {
@@ -219,24 +290,22 @@ CReplayReport computeReplayReport(const std::string& folder, const std::string& 
     CReplayTally tally(league, compared);
     for (const auto& worker : workers)
         if (worker) tally.merge(worker->tally);
-
-    CReplayReport report;
-    report.runs = done.runs;
+    CReplayReport report = reportFromTally(league, results, compared, tally, done.runs, options.seed);
     report.cancelled = done.cancelled;
-    report.seed = options.seed;
-    report.teams = replayTeams(league, results, tally, done.runs);
-    for (const CReplayTeam& team : report.teams) {
-        report.teamsInside.inside += team.inside() ? 1 : 0;
-        ++report.teamsInside.of;
-    }
-    for (std::size_t p = 0; p < compared.size(); ++p) {
-        report.players.push_back(replayPlayer(league, compared[p], tally.figures[p]));
-        for (int stat = 0; stat < kReplayStatCount; ++stat) {
-            report.playersInside[stat].inside += report.players.back().figures[stat].inside ? 1 : 0;
-            ++report.playersInside[stat].of;
-        }
-    }
+    report.tallies = shardTallyText(kReplayReport, league.fingerprint, options, done.runs, tally.countsJson());
     return report;
+}
+
+CReplayReport mergeReplayReport(const std::string& folder, const std::string& leagueName,
+                                const std::vector<CTallySource>& tallies) {
+    if (const auto refusal = replayReportRefusal(folder, leagueName)) throw std::runtime_error(*refusal);
+    const CRealResults results = readRealResults(folder, leagueName);
+    const CLeagueSnapshot league = readLeagueSnapshot(folder, leagueName, ESeasonStart::OpeningDay);
+    const std::vector<CComparedPlayer> compared = comparedPlayers(league);
+    CReplayTally sum(league, compared);
+    const CMergedJob job = mergeShardTallies(kReplayReport, league.fingerprint, tallies,
+                                             [&](const nlohmann::ordered_json& counts) { return sum.addJson(counts); });
+    return reportFromTally(league, results, compared, sum, job.runs, job.seed);
 }
 
 const char* replayStatName(int stat) { return stat >= 0 && stat < kReplayStatCount ? kStatNames[stat] : ""; }

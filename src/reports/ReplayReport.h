@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/SeasonRuns.h"
+#include "reports/ShardTallies.h"
 #include "season/TeamStanding.h"
 
 #include <array>
@@ -65,6 +66,9 @@ struct CReplayReport {
     std::vector<CReplayPlayer> players;  // team by team in league order, most real minutes first
     CReplayShare teamsInside;            // real wins
     std::array<CReplayShare, kReplayStatCount> playersInside{};  // per figure; points are the players' share
+    // The whole-number counts behind the report, as JSON: the tallies of every
+    // shard of one seed's runs add up to exactly the report of all of them.
+    std::string tallies;
 };
 
 // Why the league cannot be compared with its replay: no league file, or no
@@ -74,6 +78,12 @@ std::optional<std::string> replayReportRefusal(const std::string& folder, const 
 // Reads the league's files once and writes nothing. Throws std::runtime_error
 // with the refusal above, CFileError when the real results are damaged.
 CReplayReport computeReplayReport(const std::string& folder, const std::string& leagueName, const CRunOptions& options);
+
+// The report of all the runs whose shards' tallies are given, exactly as one
+// job playing them all would give it. Throws std::runtime_error as
+// mergeShardTallies() does, and with the refusal above.
+CReplayReport mergeReplayReport(const std::string& folder, const std::string& leagueName,
+                                const std::vector<CTallySource>& tallies);
 
 // The figures' names as the JSON and the summary give them ("points").
 const char* replayStatName(int stat);

@@ -81,5 +81,30 @@ TEST_F(CliReplayReportTest, RefusedWithoutRealResultsOrRuns) {
     EXPECT_NE(noRuns.err.find("--runs"), std::string::npos) << noRuns.err;
 }
 
+TEST_F(CliReplayReportTest, MergedShardsReportExactlyWhatOneRunOfAllDoes) {
+    std::string merge = base() + "replay-report merge";
+    for (int index = 0; index < 2; ++index) {
+        const std::string tally = test::shellQuote(home.path() + "replay" + std::to_string(index) + ".json");
+        const test::CCliRun shard =
+            test::runCli(base() + "replay-report --runs 5 --shard " + std::to_string(index) + "/2 --tallies " + tally);
+        ASSERT_EQ(shard.exitCode, 0) << shard.err;
+        merge.append(" ").append(tally);
+    }
+    for (const char* json : {"", " --json"}) {
+        const test::CCliRun whole = test::runCli(base() + "replay-report --runs 5" + json);
+        const test::CCliRun merged = test::runCli(merge + json);
+        ASSERT_EQ(merged.exitCode, 0) << merged.err;
+        EXPECT_EQ(merged.out, whole.out) << json;
+    }
+}
+
+TEST_F(CliReplayReportTest, TalliesOfTheOddsAreNotTalliesOfTheReport) {
+    const std::string odds = home.path() + "odds.json";
+    ASSERT_EQ(test::runCli(base() + "odds --runs 2 --tallies " + test::shellQuote(odds)).exitCode, 0);
+    const test::CCliRun run = test::runCli(base() + "replay-report merge " + test::shellQuote(odds));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, "brellion-cli: " + odds + " is not a tally file of replay-report\n");
+}
+
 }  // namespace
 }  // namespace brellion
