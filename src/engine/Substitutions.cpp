@@ -126,6 +126,10 @@ const CCandidate& CPositionCheck::evaluate(EWho who) {
     known[who] = true;
     static constexpr int kTroubleDraw[kCandidates] = {1, 3, 5, 7, 8};  // the fitness draw follows it
     const CBoxLine& line = g.box[c.slot];
+    // Most candidates are fit and clear of foul trouble: no draw is read for them.
+    if ((c.slot != 0) & (line.pf < std::min(troubleFrom[who == kStarter], kFouledOut)) & (line.gameInjury <= 0) &
+        (line.energy >= 0))
+        return c;
     const bool fouledOut = line.pf >= kFouledOut;
     const bool trouble = !fouledOut && line.pf >= troubleFrom[who == kStarter];
     c.trouble = fouledOut || (trouble && !exception(kTroubleDraw[who]));
