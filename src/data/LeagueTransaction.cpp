@@ -295,7 +295,13 @@ void appendNumber(std::string& out, unsigned long long value) {
 // One change as the journal holds it: the length of its body, the body, the
 // body's checksum and the completion mark.
 std::string encodeUnit(const CJournalChanges& changes) {
+    std::size_t size = 8;
+    for (const CJournalChange& change : changes) {
+        size += 24 + change.extension.size();
+        for (const CJournalRegion& region : change.regions) size += 16 + region.bytes.size();
+    }
     std::string body;
+    body.reserve(size);  // a game's unit is a few kilobytes: one allocation, not a dozen
     appendNumber(body, changes.size());
     for (const CJournalChange& change : changes) {
         appendNumber(body, change.extension.size());
@@ -311,6 +317,7 @@ std::string encodeUnit(const CJournalChanges& changes) {
     CChecksum sum;
     sum.add(body.data(), body.size());
     std::string unit;
+    unit.reserve(body.size() + 16 + kCompleteMark.size());
     appendNumber(unit, body.size());
     unit += body;
     appendNumber(unit, sum.result());
@@ -696,7 +703,9 @@ void closeGroup(const std::string& folder, const std::string& league, bool synce
         }
     }
     logStep('D');
-    completeSavedJournal(folder, league, {mergedChanges(group.units)}, synced);
+    std::vector<CJournalChanges> merged;
+    merged.push_back(mergedChanges(group.units));  // moved, where a braced list would copy it
+    completeSavedJournal(folder, league, merged, synced);
 }
 
 bool keptInMemory(const CLeagueFiles& files, const CJournalChanges& changes) {
