@@ -279,6 +279,9 @@ std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::
 std::optional<CPlayoffState> loadPlayoffs(CLeagueTransaction& tx) {
     std::optional<CPlayoffArea> area = readPlayoffArea(tx);
     if (!area) return std::nullopt;
+    // Only the opening of a round seeds by the standings of the season's grid.
+    const CRoundScan scan = scanPlayoffArea(*area);
+    if (!nextRoundDue(*area, scan)) return scan.state;
     CLeagueDef league;
     readLeagueFile(tx.dataFolder(), tx.leagueName(), league);
     const CPlayoffState state = advancePlayoffs(*area, league, decodeScheduleGrid(tx.image(tx.files().schedule())));
