@@ -154,7 +154,8 @@ const std::vector<CHelpTopic>& helpTopics() {
          "While no game is being played, the game area shows the current league at a glance: its name, the date "
          "and kind of the next game (a regular season game n of N, a playoff round, or the champion once the "
          "playoffs are over), the top of each division's standings, the last day's results (double-click one to "
-         "open its box score) and the next day's games, and the leaders in points, rebounds and assists. Its buttons "
+         "open its box score) and the next day's games (during the playoffs, the last and the next playoff game-day), "
+         "and the leaders in points, rebounds and assists. Its buttons "
          "play the next game, simulate a day, "
          "a week or the rest of the season, and start the playoffs once the regular season is over. Play and "
          "Simulate work as always; the game screen comes back as soon as a game starts."},
