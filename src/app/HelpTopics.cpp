@@ -159,6 +159,15 @@ const std::vector<CHelpTopic>& helpTopics() {
          "play the next game, simulate a day, "
          "a week or the rest of the season, and start the playoffs once the regular season is over. Play and "
          "Simulate work as always; the game screen comes back as soon as a game starts."},
+        {kHelpPlayerPage, "Player",
+         "One player's page, opened by a double-click on his line in a roster, statistics, leaders or fidelity list "
+         "or in a box score. Season shows his position and ratings (the offensive and defensive ratings of each play "
+         "type, clutch, consistency, his depth chart), his real season from the roster file, his simulated season "
+         "and playoffs so far, and a chart of his figures per game, real beside simulated (\"est.\" marks a real "
+         "figure the import estimated). Game Log lists this season's archived games with his line in each, and his "
+         "averages at home, away and month by month; double-click a game to open its box score. Career gives his "
+         "averages in each archived season and its playoffs. Nothing is changed here; in the player editor the page "
+         "shows the player as edited, before OK saves."},
     };
     return topics;
 }

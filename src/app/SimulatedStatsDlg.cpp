@@ -3,6 +3,7 @@
 #include "app/DialogParts.h"
 #include "app/ExportButton.h"
 #include "app/HelpTopics.h"
+#include "app/PlayerPageDlg.h"
 #include "reports/SimulatedStatsModel.h"
 #include "document/report_commands.h"
 
@@ -94,6 +95,12 @@ void CSimulatedStatsDlg::connectControls(QPushButton* ok) {
         else model.clickSeason();
         refresh();
     });
+    for (QListWidget* list : {shooting, other})
+        openPlayerPages(list, [this](int row) {
+            const int team = model.selectedTeam();
+            return statisticsLine(model.dataFolder(), model.leagueName(), model.values(), row,
+                                  team >= 0 ? model.teams()[team] : std::string());
+        });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -164,7 +164,7 @@ std::optional<double> CFidelityPlayer::difference(int stat) const {
 }
 
 CFidelityModel::CFidelityModel(const std::string& dataFolder, const std::string& leagueName, int minMinutes)
-    : threshold(std::max(0, minMinutes)) {
+    : folder(dataFolder), league(leagueName), threshold(std::max(0, minMinutes)) {
     readLeague(dataFolder, leagueName);
     rebuildPlayers();
 }
