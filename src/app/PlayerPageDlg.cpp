@@ -20,7 +20,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace brellion {
 
@@ -87,7 +86,8 @@ QChartView* figuresChart(QWidget* parent, const CPlayerPageModel& model) {
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto* values = new QValueAxis;
-    values->setRange(0, std::ceil(highest));
+    values->setRange(0, highest);
+    values->applyNiceNumbers();
     values->setLabelFormat("%.0f");
     values->setTitleText("Per game");
     chart->addAxis(values, Qt::AlignLeft);
