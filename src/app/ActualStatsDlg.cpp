@@ -4,8 +4,8 @@
 #include "app/ExportButton.h"
 #include "app/HelpTopics.h"
 #include "app/PlayerPageDlg.h"
-#include "reports/ActualStatsModel.h"
 #include "document/report_commands.h"
+#include "reports/ActualStatsModel.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -104,7 +104,8 @@ void CDraftDlg::act(F event) {
 // A double-click picks the player while a pick of the user's is due, and opens his page otherwise.
 void CDraftDlg::doubleClickPlayer(int position, int row) {
     if (!model.awaitingUserPick()) {
-        if (const std::optional<CPlayerLine> line = playerLine(model.dataFolder(), model.leagueName(), model.listedPlayer(position, row), ""))
+        if (const std::optional<CPlayerLine> line =
+                playerLine(model.dataFolder(), model.leagueName(), model.listedPlayer(position, row), ""))
             showPlayerPage(this, *line);
         return;
     }
@@ -123,7 +124,9 @@ void CDraftDlg::connectEvents() {
     for (int p = 0; p < 5; ++p)
         connect(positions[p], &QListWidget::itemDoubleClicked, this,
                 [this, p](QListWidgetItem* item) { doubleClickPlayer(p, positions[p]->row(item)); });
-    openPlayerPages(picks, [this](int row) { return playerLine(model.dataFolder(), model.leagueName(), model.pickedPlayer(row), model.pickingTeam()); });
+    openPlayerPages(picks, [this](int row) {
+        return playerLine(model.dataFolder(), model.leagueName(), model.pickedPlayer(row), model.pickingTeam());
+    });
     connect(reverse, &QCheckBox::toggled, this, [this](bool checked) { model.setReverse(checked); });
     connect(draft, &QPushButton::clicked, this, [this] { act([&] { model.pressDraft(prompt); }); });
 }

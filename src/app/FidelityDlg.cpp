@@ -100,8 +100,9 @@ void CFidelityDlg::layOut() {
     connect(players, &QTableWidget::cellDoubleClicked, this, [this](int row) {
         const std::vector<CFidelityPlayer>& shown = this->model.players();
         if (row < 0 || row >= static_cast<int>(shown.size())) return;
-        showPlayerPage(this, {this->model.dataFolder(), this->model.leagueName(), {shown[row].name, shown[row].team},
-                              std::nullopt});
+        showPlayerPage(
+            this,
+            {this->model.dataFolder(), this->model.leagueName(), {shown[row].name, shown[row].team}, std::nullopt});
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -144,16 +144,16 @@ QWidget* CPlayerPageDlg::seasonTab() {
     auto* tab = new QWidget(this);
     auto* grid = new QGridLayout(tab);
     grid->addWidget(sectionTitle(tab, "Position and ratings"), 0, 0);
-    grid->addWidget(reportText(tab, "ratings",
-                               model.player ? model.ratingLines
-                                            : std::vector<std::string>{CPlayerPageModel::kNotOnARoster}),
-                    1, 0);
+    grid->addWidget(
+        reportText(tab, "ratings",
+                   model.player ? model.ratingLines : std::vector<std::string>{CPlayerPageModel::kNotOnARoster}),
+        1, 0);
     grid->addWidget(sectionTitle(tab, "Real season"), 2, 0);
-    grid->addWidget(reportText(tab, "real",
-                               underHeaders(CActualStatsModel::kShootingHeader, model.realShooting,
-                                            CActualStatsModel::kOtherHeader, model.realOther,
-                                            CPlayerPageModel::kNotOnARoster)),
-                    3, 0);
+    grid->addWidget(
+        reportText(tab, "real",
+                   underHeaders(CActualStatsModel::kShootingHeader, model.realShooting, CActualStatsModel::kOtherHeader,
+                                model.realOther, CPlayerPageModel::kNotOnARoster)),
+        3, 0);
     grid->addWidget(sectionTitle(tab, "Simulated season so far"), 4, 0);
     grid->addWidget(reportText(tab, "simulated",
                                underHeaders(CSimulatedStatsModel::kShootingHeader, model.simulatedShooting,
@@ -169,12 +169,11 @@ QWidget* CPlayerPageDlg::seasonTab() {
 QWidget* CPlayerPageDlg::gameLogTab() {
     auto* tab = new QWidget(this);
     const bool played = model.gameLog && !model.gameLog->entries.empty();
-    QListWidget* games = reportList(tab, kGameLogList,
-                                    played ? model.gameLog->lines()
-                                           : std::vector<std::string>{CPlayerPageModel::kNoArchivedGame},
-                                    kGameLogLines);
-    QListWidget* splits = reportList(tab, kSplitsList, played ? model.gameLog->splitLines() : std::vector<std::string>{},
-                                     kSplitLines);
+    QListWidget* games = reportList(
+        tab, kGameLogList,
+        played ? model.gameLog->lines() : std::vector<std::string>{CPlayerPageModel::kNoArchivedGame}, kGameLogLines);
+    QListWidget* splits =
+        reportList(tab, kSplitsList, played ? model.gameLog->splitLines() : std::vector<std::string>{}, kSplitLines);
     auto* grid = new QGridLayout(tab);
     grid->addWidget(new QLabel("This season's games (double-click a game to open its box score)", tab), 0, 0);
     grid->addWidget(makeListHeader(tab, 1101, CGameLogModel::kPlayerHeader, games), 1, 0);
@@ -220,8 +219,7 @@ std::optional<CPlayerLine> statisticsLine(const std::string& dataFolder, const s
 void showPlayerPage(QWidget* parent, const CPlayerLine& line) {
     CQtPrompt prompt(parent);
     try {
-        const CPlayerPageModel model(line.dataFolder, line.leagueName, line.key,
-                                     line.record ? &*line.record : nullptr);
+        const CPlayerPageModel model(line.dataFolder, line.leagueName, line.key, line.record ? &*line.record : nullptr);
         CPlayerPageDlg(parent, model).exec();
     } catch (const std::exception& error) {
         prompt.message(error.what());

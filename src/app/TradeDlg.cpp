@@ -117,8 +117,13 @@ void CTradeDlg::connectEvents() {
     connect(freeAgents, &QListWidget::currentRowChanged, this,
             [this](int row) { act([&] { model.selectFreeAgent(row); }); });
     // The rosters' double-clicks offer players; the signing lists' open their pages.
-    openPlayerPages(poolPlayers, [this](int row) { return playerLine(model.dataFolder(), model.leagueName(), model.poolPlayerAt(row), model.teamName(model.poolTeamRow())); });
-    openPlayerPages(freeAgents, [this](int row) { return playerLine(model.dataFolder(), model.leagueName(), model.freeAgentAt(row), kFreeAgentsText); });
+    openPlayerPages(poolPlayers, [this](int row) {
+        return playerLine(model.dataFolder(), model.leagueName(), model.poolPlayerAt(row),
+                          model.teamName(model.poolTeamRow()));
+    });
+    openPlayerPages(freeAgents, [this](int row) {
+        return playerLine(model.dataFolder(), model.leagueName(), model.freeAgentAt(row), kFreeAgentsText);
+    });
     connect(release, &QPushButton::clicked, this, [this] { act([&] { model.pressRelease(prompt); }); });
     connect(sign, &QPushButton::clicked, this, [this] { act([&] { model.pressSign(prompt); }); });
 }

@@ -110,8 +110,8 @@ const CSimPlayer* seasonRecord(const std::vector<CSimPlayer>& records, const std
 
 }  // namespace
 
-CPlayerPageModel::CPlayerPageModel(const std::string& dataFolder, const std::string& leagueName,
-                                   const CPlayerKey& key, const CPlayer* record)
+CPlayerPageModel::CPlayerPageModel(const std::string& dataFolder, const std::string& leagueName, const CPlayerKey& key,
+                                   const CPlayer* record)
     : name(key.name), team(key.team), archivePath(CLeagueFiles(dataFolder, leagueName).archive()) {
     findPlayer(dataFolder, leagueName, key);
     if (record) player = *record;
@@ -120,9 +120,10 @@ CPlayerPageModel::CPlayerPageModel(const std::string& dataFolder, const std::str
     CStatValues real;
     if (player) {
         ratingLines = ratingLinesOf(*player);
-        addLines(*player, &CPlayer::name, "Real", [estimated](const CPlayer& p, CStatLinePair& lines) {
-            return actualStatLines(p, lines, estimated);
-        }, realShooting, realOther);
+        addLines(
+            *player, &CPlayer::name, "Real",
+            [estimated](const CPlayer& p, CStatLinePair& lines) { return actualStatLines(p, lines, estimated); },
+            realShooting, realOther);
         actualStatValues(*player, real);
     }
     title = name + (player ? ", " + player->position : std::string()) + (team.empty() ? "" : ", " + team);
@@ -135,8 +136,7 @@ CPlayerPageModel::CPlayerPageModel(const std::string& dataFolder, const std::str
     readArchive();
 }
 
-void CPlayerPageModel::findPlayer(const std::string& dataFolder, const std::string& leagueName,
-                                  const CPlayerKey& key) {
+void CPlayerPageModel::findPlayer(const std::string& dataFolder, const std::string& leagueName, const CPlayerKey& key) {
     const std::string rosterPath = CLeagueFiles(dataFolder, leagueName).roster();
     if (!fileExists(rosterPath)) return;
     const CRosterData rosters = readAllTeams(rosterPath, ERosterHalf::A, false);
@@ -153,11 +153,13 @@ void CPlayerPageModel::readSimulated(const std::string& dataFolder, const std::s
     readLeagueFile(dataFolder, leagueName, league);
     const int block = statisticsBlockIndex(league.teamNames(), team);
     const std::array<CSimPlayer, 97> freeAgents = readFreeAgentStatistics(statisticsPath);
-    const auto lines = [](const CSimPlayer& record, CStatLinePair& pair) { return simulatedStatLines(record, 1, pair); };
+    const auto lines = [](const CSimPlayer& record, CStatLinePair& pair) {
+        return simulatedStatLines(record, 1, pair);
+    };
     for (const EStatHalf half : {EStatHalf::Season, EStatHalf::Playoff}) {
         const std::vector<CSimPlayer> records = readAllStatistics(statisticsPath, half);
-        const CSimPlayer* record =
-            half == EStatHalf::Season ? seasonRecord(records, freeAgents, block, name) : findPlayerRecord(records, block, name);
+        const CSimPlayer* record = half == EStatHalf::Season ? seasonRecord(records, freeAgents, block, name)
+                                                             : findPlayerRecord(records, block, name);
         if (!record) continue;
         const bool season = half == EStatHalf::Season;
         addLines(*record, &CSimPlayer::statName, season ? "Season" : "Playoffs", lines, simulatedShooting,
@@ -174,8 +176,8 @@ void CPlayerPageModel::readArchive() {
         gameLog.emplace(archive, name, false, archive.currentSeason());
         for (const CArchivedPlayerGame& played : archive.playerGames(name)) {
             if (played.game.kind == EArchivedKind::Exhibition) continue;
-            const std::string season = std::to_string(played.game.season) +
-                                       (played.game.kind == EArchivedKind::Playoff ? " playoffs" : "");
+            const std::string season =
+                std::to_string(played.game.season) + (played.game.kind == EArchivedKind::Playoff ? " playoffs" : "");
             auto split = std::find_if(career.begin(), career.end(),
                                       [&season](const CGameLogSplit& s) { return s.name == season; });
             if (split == career.end()) split = career.insert(career.end(), CGameLogSplit{season, 0, {}});

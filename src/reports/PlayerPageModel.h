@@ -23,7 +23,7 @@ struct CPlayerKey {
 
 // One figure of the chart, per game.
 struct CPlayerPageFigure {
-    std::string name;  // "Pts"
+    std::string name;                 // "Pts"
     std::optional<double> real;       // none when he is on no roster
     bool estimated = false;           // the real figure is the import's estimate
     std::optional<double> simulated;  // none before his first simulated game
@@ -36,8 +36,7 @@ public:
     static constexpr const char* kNoArchivedGame = "No archived game of his this season.";
     static constexpr const char* kNoArchivedSeason = "No archived game of his.";
     // The columns of CGameLogModel::kSplitHeader, one line a season and its playoffs.
-    static constexpr const char* kCareerHeader =
-        "Season        G   min   pts   reb   ast   stl   blk  fg%  3p%  ft%";
+    static constexpr const char* kCareerHeader = "Season        G   min   pts   reb   ast   stl   blk  fg%  3p%  ft%";
 
     // Reads the league's roster and statistics files and its archive; missing
     // files read as empty. `record`, when given, is his record as the caller
@@ -47,9 +46,9 @@ public:
     CPlayerPageModel(const std::string& dataFolder, const std::string& leagueName, const CPlayerKey& key,
                      const CPlayer* record = nullptr);
 
-    std::string name;   // his whole name as the roster holds it, else the key's
-    std::string team;   // his roster's team, "Free Agents", else the key's team
-    std::string title;  // "Ann Able, PG, Knicks"
+    std::string name;               // his whole name as the roster holds it, else the key's
+    std::string team;               // his roster's team, "Free Agents", else the key's team
+    std::string title;              // "Ann Able, PG, Knicks"
     std::optional<CPlayer> player;  // none when no roster of the league holds him
 
     std::vector<std::string> ratingLines;

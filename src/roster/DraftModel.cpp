@@ -150,7 +150,7 @@ std::string CDraftModel::detailsLine() const {
 }
 
 const CPlayer* CDraftModel::listedPlayer(int position, int row) const {
-    const std::vector<int>* entries = position < 0 ? &undrafted
+    const std::vector<int>* entries = position < 0                 ? &undrafted
                                       : position < kDraftPositions ? &positionEntries[position]
                                                                    : nullptr;
     if (!entries || !validRow(row, entries->size())) return nullptr;

@@ -63,8 +63,8 @@ private Q_SLOTS:
                 QVERIFY(page->findChild<QLabel*>("simulated")->text().contains("Season "));
                 QListWidget* games = list(page, 101);
                 QVERIFY(games->count() > 0);
-                const CModalAnswer box = answerNextModal(
-                    [&](QWidget* shown) { boxTitle = shown->findChild<QLabel*>("title")->text(); });
+                const CModalAnswer box =
+                    answerNextModal([&](QWidget* shown) { boxTitle = shown->findChild<QLabel*>("title")->text(); });
                 Q_EMIT games->itemDoubleClicked(games->item(0));
             });
             QVERIFY2(title.startsWith(firstLine.left(16).trimmed()), qPrintable(title + " / " + firstLine));
@@ -81,9 +81,7 @@ private Q_SLOTS:
         model.selectCategory(kPointsPerGameCategory);
         const CLeaderRow leader = model.rows().front();
         QString title;
-        auto seen = answerNextModal([&](QWidget* leaders) {
-            title = pageTitleOpenedBy(list(leaders, 108), 0);
-        });
+        auto seen = answerNextModal([&](QWidget* leaders) { title = pageTitleOpenedBy(list(leaders, 108), 0); });
         app->frame->commandAction(kCmdLeaders)->trigger();
         QVERIFY(*seen);
         QVERIFY2(title.startsWith(QString::fromStdString(leader.name + ",")), qPrintable(title));

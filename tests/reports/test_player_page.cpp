@@ -167,7 +167,8 @@ protected:
     static void SetUpTestSuite() {
         folder = new test::CTempDir;
         test::makeFixtureLeague(folder->path());
-        ASSERT_EQ(test::runCli("--home " + test::shellQuote(folder->path()) + " --league fix --seed 5 season --to-end "
+        ASSERT_EQ(test::runCli("--home " + test::shellQuote(folder->path()) +
+                               " --league fix --seed 5 season --to-end "
                                "--playoffs")
                       .exitCode,
                   0);
@@ -179,7 +180,9 @@ protected:
 
     static std::string archivePath() { return CLeagueFiles(folder->path(), "fix").archive(); }
     // The Knicks' first player.
-    static std::string knick() { return readTeamByName(CLeagueFiles(folder->path(), "fix").roster(), "Knicks", false)[1].name; }
+    static std::string knick() {
+        return readTeamByName(CLeagueFiles(folder->path(), "fix").roster(), "Knicks", false)[1].name;
+    }
 
     static test::CTempDir* folder;
 };
