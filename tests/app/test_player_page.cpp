@@ -2,11 +2,15 @@
 
 #include "app/BoxScoreDlg.h"
 #include "app/Commands.h"
+#include "app/DraftDlg.h"
 #include "app/MainFrame.h"
 #include "app/PlayerPageDlg.h"
+#include "data/Random.h"
 #include "reports/LeadersModel.h"
+#include "roster/DraftModel.h"
 #include "season/ArchiveViews.h"
 #include "season/SeasonRunner.h"
+#include "support/ScriptedPrompt.h"
 
 #include <QChartView>
 #include <QLabel>
@@ -101,6 +105,22 @@ private Q_SLOTS:
         QVERIFY(pageTitleOpenedBy(home, 1).startsWith(QString::fromStdString(player + ",")));
         QVERIFY(pageTitleOpenedBy(home, 1).endsWith(QString::fromStdString(", " + model.game.home().team)));
         QCOMPARE(pageTitleOpenedBy(home, home->count() - 1), QString());
+    }
+
+    // League Draft: while no pick of the user's is due, a double-click on a
+    // pool player opens his page and drafts nobody.
+    void aDraftPoolLineOpensAPageUntilAPickIsDue() {
+        CScriptedPrompt prompt;
+        CRandom random(9);
+        CDraftModel draft(app->doc.dataFolder, app->doc.leagueName, app->doc.leagueName, true, random);
+        CDraftDlg dialog(nullptr, draft, prompt);
+        QListWidget* pool = list(&dialog, 1264);
+        const QString first = pool->item(0)->text();
+        const int players = pool->count();
+        QVERIFY(!draft.awaitingUserPick());
+        QVERIFY2(pageTitleOpenedBy(pool, 0).startsWith(first + ","), qPrintable(first));
+        QCOMPARE(pool->count(), players);
+        QCOMPARE(draft.currentPick(), 1);
     }
 
 private:
