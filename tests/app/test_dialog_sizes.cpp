@@ -6,10 +6,12 @@
 #include "app/KovView.h"
 #include "app/MainFrame.h"
 #include "app/PlayerPageDlg.h"
+#include "app/ReplayReportDlg.h"
 #include "app/SelectTeamDlg.h"
 #include "data/Random.h"
 #include "data/RosterFile.h"
 #include "engine/SelectTeamModel.h"
+#include "fixtures/ReplayLeague.h"
 #include "reports/PlayerPageModel.h"
 #include "roster/DraftModel.h"
 #include "season/ArchiveViews.h"
@@ -143,6 +145,13 @@ const std::vector<CDialogCase>& dialogCases() {
              const CPlayerPageModel model(app.doc.dataFolder, app.doc.leagueName, {roster[1].name, team});
              QVERIFY(model.gameLog && !model.gameLog->entries.empty());
              CPlayerPageDlg dialog(app.frame.get(), model);
+             openOnTheScreen(dialog, inspect);
+         }},
+        {"Real vs Replay",
+         [](CAppSession& app, const CInspect& inspect) {
+             makeReplayLeague(app.doc.dataFolder, "real");
+             CReplayReportDlg dialog(app.frame.get(), app.doc.dataFolder, "real");
+             dialog.run(2);
              openOnTheScreen(dialog, inspect);
          }},
         {"League Draft",
