@@ -5,7 +5,9 @@
 #include "app/DraftDlg.h"
 #include "app/MainFrame.h"
 #include "app/PlayerPageDlg.h"
+#include "app/ReplayReportDlg.h"
 #include "data/Random.h"
+#include "fixtures/ReplayLeague.h"
 #include "reports/LeadersModel.h"
 #include "roster/DraftModel.h"
 #include "season/ArchiveViews.h"
@@ -121,6 +123,18 @@ private Q_SLOTS:
         QVERIFY2(pageTitleOpenedBy(pool, 0).startsWith(first + ","), qPrintable(first));
         QCOMPARE(pool->count(), players);
         QCOMPARE(draft.currentPick(), 1);
+    }
+
+    // Real vs Replay: a regular's line opens his page on his team.
+    void aReplayRegularsLineOpensHisPage() {
+        makeReplayLeague(app->doc.dataFolder, "real");
+        CReplayReportDlg dialog(nullptr, app->doc.dataFolder, "real");
+        dialog.run(2);
+        QVERIFY(!dialog.report().players.empty());
+        const CReplayPlayer& regular = dialog.report().players.front();
+        const QString title = pageTitleOpenedBy(list(&dialog, 108), 0);
+        QVERIFY2(title.startsWith(QString::fromStdString(regular.name + ",")), qPrintable(title));
+        QVERIFY2(title.endsWith(QString::fromStdString(", " + regular.team)), qPrintable(title));
     }
 
 private:
