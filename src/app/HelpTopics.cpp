@@ -164,10 +164,20 @@ const std::vector<CHelpTopic>& helpTopics() {
          "While no game is being played, the game area shows the current league at a glance: its name, the date "
          "and kind of the next game (a regular season game n of N, a playoff round, or the champion once the "
          "playoffs are over), the top of each division's standings, the last day's results (double-click one to "
-         "open its box score) and the next day's games, and the leaders in points, rebounds and assists. Its buttons "
+         "open its box score) and the next day's games (during the playoffs, the last and the next playoff game-day), "
+         "and the leaders in points, rebounds and assists. Its buttons "
          "play the next game, simulate a day, "
          "a week or the rest of the season, and start the playoffs once the regular season is over. Play and "
          "Simulate work as always; the game screen comes back as soon as a game starts."},
+        {kHelpPlayerPage, "Player",
+         "One player's page, opened by a double-click on his line in a roster, statistics, leaders or fidelity list "
+         "or in a box score. Season shows his position and ratings (the offensive and defensive ratings of each play "
+         "type, clutch, consistency, his depth chart), his real season from the roster file, his simulated season "
+         "and playoffs so far, and a chart of his figures per game, real beside simulated (\"est.\" marks a real "
+         "figure the import estimated). Game Log lists this season's archived games with his line in each, and his "
+         "averages at home, away and month by month; double-click a game to open its box score. Career gives his "
+         "averages in each archived season and its playoffs. Nothing is changed here; in the player editor the page "
+         "shows the player as edited, before OK saves."},
     };
     return topics;
 }

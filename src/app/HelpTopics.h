@@ -36,6 +36,7 @@ enum EHelpTopic : int {
     kHelpBoxScore = 27,
     kHelpRecords = 28,
     kHelpReplayReport = 29,
+    kHelpPlayerPage = 30,
 };
 
 struct CHelpTopic {

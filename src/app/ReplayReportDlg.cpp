@@ -2,6 +2,7 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
+#include "app/PlayerPageDlg.h"
 #include "app/RunsDialogParts.h"
 
 #include <QBarCategoryAxis>
@@ -66,6 +67,11 @@ CReplayReportDlg::CReplayReportDlg(QWidget* parent, std::string dataFolder, std:
 
     connect(runButton, &QPushButton::clicked, this, [this] { run(this->runs->value()); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    openPlayerPages(players, [this](int row) -> std::optional<CPlayerLine> {
+        if (row < 0 || row >= static_cast<int>(result.players.size())) return std::nullopt;
+        const CReplayPlayer& player = result.players[row];
+        return CPlayerLine{this->dataFolder, this->leagueName, {player.name, player.team}, std::nullopt};
+    });
     showReport();
 }
 

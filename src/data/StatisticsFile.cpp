@@ -92,6 +92,22 @@ CTeamStatistics decodeTeamBlock(std::string_view image, EStatHalf half, int team
 
 }  // namespace
 
+bool isRecordOf(const CSimPlayer& record, const std::string& name) {
+    return !name.empty() && record.statName == name.substr(0, 16);
+}
+
+const CSimPlayer* findPlayerRecord(const std::vector<CSimPlayer>& records, int block, const std::string& name) {
+    const auto named = [&name](const CSimPlayer& record) { return isRecordOf(record, name); };
+    const std::size_t first = block >= 0 ? static_cast<std::size_t>(block) * kStatTeamRecords : records.size();
+    if (first + kStatPlayerRecords <= records.size()) {
+        const auto own = records.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto found = std::find_if(own, own + kStatPlayerRecords, named);
+        if (found != own + kStatPlayerRecords) return &*found;
+    }
+    const auto found = std::find_if(records.begin(), records.end(), named);
+    return found == records.end() ? nullptr : &*found;
+}
+
 std::size_t statRecordOffset(EStatHalf half, int team, int record) {
     return halfOffset(half) + kTeamBlockSize * team + kStatRecordSize * (record - 1);
 }
