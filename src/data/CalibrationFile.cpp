@@ -36,6 +36,11 @@ unsigned marksOfText(const std::string& text) {
     return marks;
 }
 
+double positiveNumber(const nlohmann::json& value, double otherwise) {
+    return value.is_number() && value.get<double>() >= 0 && std::isfinite(value.get<double>()) ? value.get<double>()
+                                                                                                : otherwise;
+}
+
 double decodePaceRange(std::string_view text) {
     const std::optional<nlohmann::json> settings = parsedSettings(text);
     if (!settings || !settings->is_object() || !settings->contains("paceRange")) return 0.0;
@@ -60,7 +65,8 @@ CCalibrationSettings settingsOf(CLeagueTransaction& tx) {
     const std::string path = tx.files().calibration();
     if (!fileExists(path)) return {};
     const std::string text = readAll(path);
-    return {decodeCalibrationOption(text, path), decodeEstimatedStats(text), decodePaceRange(text)};
+    return {decodeCalibrationOption(text, path), decodeEstimatedStats(text), decodePaceRange(text),
+            decodeTeamStrengths(text)};
 }
 
 }  // namespace
@@ -124,11 +130,41 @@ double readRealPaceRange(const std::string& dataFolder, const std::string& leagu
     return fileExists(path) ? decodePaceRange(readAll(path)) : 0.0;
 }
 
+CTeamStrengths readTeamStrengths(const std::string& dataFolder, const std::string& leagueName) {
+    const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
+    return fileExists(path) ? decodeTeamStrengths(readAll(path)) : CTeamStrengths{};
+}
+
+CTeamStrengths decodeTeamStrengths(std::string_view text) {
+    const std::optional<nlohmann::json> settings = parsedSettings(text);
+    CTeamStrengths strengths;
+    if (!settings || !settings->is_object() || !settings->contains("homeCourt")) return strengths;
+    strengths.fromResults = true;
+    strengths.homeCourt = positiveNumber((*settings)["homeCourt"], 1.0);
+    const nlohmann::json teams = settings->value("teamDefense", nlohmann::json::object());
+    if (!teams.is_object()) return strengths;
+    for (const auto& [name, value] : teams.items())
+        if (value.is_number() && std::isfinite(value.get<double>())) strengths.teamDefense[name] = value.get<double>();
+    return strengths;
+}
+
+double teamDefenseOf(const CTeamStrengths& strengths, const std::string& team) {
+    const auto found = strengths.teamDefense.find(team);
+    return found == strengths.teamDefense.end() ? 0.0 : found->second;
+}
+
 void writeLeagueCalibration(CLeagueTransaction& tx, const CCalibrationSettings& settings) {
     nlohmann::json json = {{"calibration", settings.on}};
     for (const auto& [name, marks] : settings.estimated)
         if (marks) json["estimated"][name] = estimatedStatsText(marks);
     if (settings.paceRange > 0) json["paceRange"] = std::round(settings.paceRange * 1e4) / 1e4;
+    const CTeamStrengths& strengths = settings.strengths;
+    if (strengths.fromResults) {
+        json["homeCourt"] = std::round(strengths.homeCourt * 1e4) / 1e4;
+        json["teamDefense"] = nlohmann::json::object();
+        for (const auto& [name, defense] : strengths.teamDefense)
+            json["teamDefense"][name] = std::round(defense * 1e4) / 1e4;
+    }
     tx.replace(tx.files().calibration(), json.dump(2) + "\n");
 }
 

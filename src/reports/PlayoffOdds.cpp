@@ -46,6 +46,7 @@ struct CLeagueSnapshot {
     std::optional<CPlayoffArea> area;
     CLeagueAverages averages;
     CEngineTuning tuning;
+    CTeamStrengths strengths;
     CLeagueTeamNames leagueTeamNames;
     std::array<CPlacedTeam, kMaxTeams + 1> teams{};  // by team number, placed once for every game
     std::array<CTeamInjuries, kMaxTeams + 1> injuries{};     // games still to miss
@@ -99,6 +100,7 @@ CLeagueSnapshot readSnapshot(const std::string& folder, const std::string& leagu
     if (haveRosters) {
         s.averages = leagueAveragesFromTotals(rosterPath);
         s.tuning = leaguePlayTuning(folder, leagueName);
+        s.strengths = leaguePlayStrengths(folder, leagueName);
     }
     for (int number = 1; number <= kMaxTeams; ++number) {
         if (!s.isTeam(number) || !haveRosters) continue;
@@ -124,6 +126,7 @@ public:
         // The league's own averages and tuning, as its season games play.
         context.averages = league.averages;
         context.tuning = league.tuning;
+        context.strengths = league.strengths;
     }
 
     CScheduleGrid grid;
