@@ -35,6 +35,7 @@ enum EHelpTopic : int {
     kHelpAsPlayed = 26,
     kHelpBoxScore = 27,
     kHelpRecords = 28,
+    kHelpReplayReport = 29,
 };
 
 struct CHelpTopic {

@@ -5,9 +5,11 @@
 #include "app/DraftDlg.h"
 #include "app/KovView.h"
 #include "app/MainFrame.h"
+#include "app/ReplayReportDlg.h"
 #include "app/SelectTeamDlg.h"
 #include "data/Random.h"
 #include "engine/SelectTeamModel.h"
+#include "fixtures/ReplayLeague.h"
 #include "roster/DraftModel.h"
 #include "season/ArchiveViews.h"
 #include "season/SeasonRunner.h"
@@ -129,6 +131,13 @@ const std::vector<CDialogCase>& dialogCases() {
              const std::optional<CBoxScoreModel> game = openArchivedGame(schedule.archivePath, *cell);
              QVERIFY(game.has_value());
              CBoxScoreDlg dialog(app.frame.get(), *game);
+             openOnTheScreen(dialog, inspect);
+         }},
+        {"Real vs Replay",
+         [](CAppSession& app, const CInspect& inspect) {
+             makeReplayLeague(app.doc.dataFolder, "real");
+             CReplayReportDlg dialog(app.frame.get(), app.doc.dataFolder, "real");
+             dialog.run(2);
              openOnTheScreen(dialog, inspect);
          }},
         {"League Draft",
