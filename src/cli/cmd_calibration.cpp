@@ -41,6 +41,7 @@ std::vector<CConstantLine> constantLines(const CEngineTuning& league) {
         {"threeBlockShare", classic.threeBlockShare, league.threeBlockShare},
         {"stealDrawRange", classic.stealDrawRange, league.stealDrawRange},
         {"threeDrawScale", classic.threeDrawScale, league.threeDrawScale},
+        {"homeCourtScale", classic.homeCourtScale, league.homeCourtScale},
     };
 }
 
@@ -48,13 +49,33 @@ CEngineTuning leagueTuning(const CCliContext& context) {
     return leagueDerivedTuning(context.dataFolder, context.leagueName);
 }
 
+// The teams' defences beyond their players' figures, from the league's real results.
+void printTeamDefense(std::ostream& out, const CTeamStrengths& strengths) {
+    if (!strengths.fromResults) {
+        out << "Team defence: no real results, the players' figures alone\n";
+        return;
+    }
+    out << "Team defence (points of field-goal percentage the opponents shoot beyond the players' figures):\n";
+    for (const auto& [team, defense] : strengths.teamDefense)
+        out << "  " << std::left << std::setw(24) << team << std::right << std::fixed << std::setprecision(2)
+            << std::setw(8) << std::showpos << defense << std::noshowpos << "\n";
+}
+
 void printShow(const CCliContext& context, bool on) {
     const std::vector<CConstantLine> lines = constantLines(leagueTuning(context));
+    const CTeamStrengths strengths = readTeamStrengths(context.dataFolder, context.leagueName);
     if (context.json) {
         CJson constants = CJson::array();
         for (const CConstantLine& line : lines)
             constants.push_back({{"name", line.name}, {"classic", line.classic}, {"league", line.league}});
-        return printJson(context, {{"league", context.leagueName}, {"calibration", on}, {"constants", constants}});
+        CJson defenses = CJson::array();
+        for (const auto& [team, defense] : strengths.teamDefense)
+            defenses.push_back({{"team", team}, {"defense", defense}});
+        return printJson(context, {{"league", context.leagueName},
+                                   {"calibration", on},
+                                   {"constants", constants},
+                                   {"fromResults", strengths.fromResults},
+                                   {"teamDefense", defenses}});
     }
     std::ostream& out = *context.out;
     out << "Calibration to league averages: " << (on ? "on" : "off") << " (league " << context.leagueName << ")\n";
@@ -63,6 +84,7 @@ void printShow(const CCliContext& context, bool on) {
     for (const CConstantLine& line : lines)
         out << std::left << std::setw(26) << line.name << std::right << std::fixed << std::setprecision(3)
             << std::setw(10) << line.classic << std::setw(10) << line.league << "\n";
+    printTeamDefense(out, strengths);
 }
 
 void setOption(const CCliContext& context, bool on) {

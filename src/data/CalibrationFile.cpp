@@ -24,6 +24,13 @@ std::optional<nlohmann::json> parsedSettings(std::string_view text) {
     }
 }
 
+// The value of a key of the settings; none when the text is no object holding it.
+std::optional<nlohmann::json> settingOf(std::string_view text, const char* key) {
+    std::optional<nlohmann::json> settings = parsedSettings(text);
+    if (!settings || !settings->is_object() || !settings->contains(key)) return std::nullopt;
+    return (*settings)[key];
+}
+
 unsigned marksOfText(const std::string& text) {
     unsigned marks = 0;
     std::size_t start = 0;
@@ -36,11 +43,14 @@ unsigned marksOfText(const std::string& text) {
     return marks;
 }
 
+double positiveNumber(const nlohmann::json& value, double otherwise) {
+    return value.is_number() && value.get<double>() >= 0 && std::isfinite(value.get<double>()) ? value.get<double>()
+                                                                                                : otherwise;
+}
+
 double decodePaceRange(std::string_view text) {
-    const std::optional<nlohmann::json> settings = parsedSettings(text);
-    if (!settings || !settings->is_object() || !settings->contains("paceRange")) return 0.0;
-    const nlohmann::json& range = (*settings)["paceRange"];
-    return range.is_number() && range.get<double>() > 0 ? range.get<double>() : 0.0;
+    const std::optional<nlohmann::json> range = settingOf(text, "paceRange");
+    return range && range->is_number() && range->get<double>() > 0 ? range->get<double>() : 0.0;
 }
 
 }  // namespace
@@ -60,7 +70,8 @@ CCalibrationSettings settingsOf(CLeagueTransaction& tx) {
     const std::string path = tx.files().calibration();
     if (!fileExists(path)) return {};
     const std::string text = readAll(path);
-    return {decodeCalibrationOption(text, path), decodeEstimatedStats(text), decodePaceRange(text)};
+    return {decodeCalibrationOption(text, path), decodeEstimatedStats(text), decodePaceRange(text),
+            decodeTeamStrengths(text)};
 }
 
 }  // namespace
@@ -102,26 +113,54 @@ std::string estimatedStatsText(unsigned marks) {
     return text;
 }
 
-CEstimatedStats readEstimatedStats(const std::string& dataFolder, const std::string& leagueName) {
+namespace {
+
+// The file's text; none for a missing file, which decodes as one without settings.
+std::string calibrationText(const std::string& dataFolder, const std::string& leagueName) {
     const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
-    return fileExists(path) ? decodeEstimatedStats(readAll(path)) : CEstimatedStats{};
+    return fileExists(path) ? readAll(path) : std::string{};
+}
+
+}  // namespace
+
+CEstimatedStats readEstimatedStats(const std::string& dataFolder, const std::string& leagueName) {
+    return decodeEstimatedStats(calibrationText(dataFolder, leagueName));
 }
 
 CEstimatedStats decodeEstimatedStats(std::string_view text) {
-    const std::optional<nlohmann::json> settings = parsedSettings(text);
+    const std::optional<nlohmann::json> players = settingOf(text, "estimated");
     CEstimatedStats estimated;
-    if (!settings || !settings->is_object() || !settings->contains("estimated")) return estimated;
-    const nlohmann::json& players = (*settings)["estimated"];
-    if (!players.is_object()) return estimated;
-    for (const auto& [name, codes] : players.items())
+    if (!players || !players->is_object()) return estimated;
+    for (const auto& [name, codes] : players->items())
         if (codes.is_string())
             if (const unsigned marks = marksOfText(codes.get<std::string>())) estimated[name] = marks;
     return estimated;
 }
 
 double readRealPaceRange(const std::string& dataFolder, const std::string& leagueName) {
-    const std::string path = CLeagueFiles(dataFolder, leagueName).calibration();
-    return fileExists(path) ? decodePaceRange(readAll(path)) : 0.0;
+    return decodePaceRange(calibrationText(dataFolder, leagueName));
+}
+
+CTeamStrengths readTeamStrengths(const std::string& dataFolder, const std::string& leagueName) {
+    return decodeTeamStrengths(calibrationText(dataFolder, leagueName));
+}
+
+CTeamStrengths decodeTeamStrengths(std::string_view text) {
+    const std::optional<nlohmann::json> homeCourt = settingOf(text, "homeCourt");
+    CTeamStrengths strengths;
+    if (!homeCourt) return strengths;
+    strengths.fromResults = true;
+    strengths.homeCourt = positiveNumber(*homeCourt, 1.0);
+    const std::optional<nlohmann::json> teams = settingOf(text, "teamDefense");
+    if (!teams || !teams->is_object()) return strengths;
+    for (const auto& [name, value] : teams->items())
+        if (value.is_number() && std::isfinite(value.get<double>())) strengths.teamDefense[name] = value.get<double>();
+    return strengths;
+}
+
+double teamDefenseOf(const CTeamStrengths& strengths, const std::string& team) {
+    const auto found = strengths.teamDefense.find(team);
+    return found == strengths.teamDefense.end() ? 0.0 : found->second;
 }
 
 void writeLeagueCalibration(CLeagueTransaction& tx, const CCalibrationSettings& settings) {
@@ -129,6 +168,13 @@ void writeLeagueCalibration(CLeagueTransaction& tx, const CCalibrationSettings& 
     for (const auto& [name, marks] : settings.estimated)
         if (marks) json["estimated"][name] = estimatedStatsText(marks);
     if (settings.paceRange > 0) json["paceRange"] = std::round(settings.paceRange * 1e4) / 1e4;
+    const CTeamStrengths& strengths = settings.strengths;
+    if (strengths.fromResults) {
+        json["homeCourt"] = std::round(strengths.homeCourt * 1e4) / 1e4;
+        json["teamDefense"] = nlohmann::json::object();
+        for (const auto& [name, defense] : strengths.teamDefense)
+            json["teamDefense"][name] = std::round(defense * 1e4) / 1e4;
+    }
     tx.replace(tx.files().calibration(), json.dump(2) + "\n");
 }
 

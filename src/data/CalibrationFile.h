@@ -12,6 +12,11 @@
 // paces over their mean, which the rosters (a traded player's season on his
 // last team) cannot tell:
 // {"calibration": true, "estimated": {"Kareem Abdul-Jabbar": "TOV", ...}, "paceRange": 0.081}.
+// A season imported with its real results adds what the box scores do not
+// hold: the league's home court as a scale of the engine's home edges, and each
+// team's defence in points of field-goal percentage that its opponents shot
+// better against it than its players' figures give:
+// {..., "homeCourt": 1.72, "teamDefense": {"Celtics": -0.84, ...}}.
 namespace brellion {
 
 class CLeagueTransaction;
@@ -50,11 +55,26 @@ std::string estimatedStatsText(unsigned marks);
 // The real teams' paces' range over their mean; 0 when the file does not say.
 double readRealPaceRange(const std::string& dataFolder, const std::string& leagueName);
 
+// The strengths of the league's teams that their real results tell.
+struct CTeamStrengths {
+    double homeCourt = 1.0;                     // the engine's home edges times this
+    std::map<std::string, double> teamDefense;  // by team name; a team left out has 0
+    bool fromResults = false;                   // false: no real results, the defaults
+
+    bool operator==(const CTeamStrengths&) const = default;
+};
+// A missing file, or one without them, gives the defaults.
+CTeamStrengths readTeamStrengths(const std::string& dataFolder, const std::string& leagueName);
+CTeamStrengths decodeTeamStrengths(std::string_view text);
+// A team's defence constant (0 for a team without one).
+double teamDefenseOf(const CTeamStrengths& strengths, const std::string& team);
+
 // Everything the file holds.
 struct CCalibrationSettings {
     bool on = false;
     CEstimatedStats estimated;
     double paceRange = 0.0;  // 0: not known
+    CTeamStrengths strengths{};
 };
 
 // Part of the transaction: the whole file.

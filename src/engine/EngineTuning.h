@@ -52,6 +52,9 @@ struct CEngineTuning {
     double threeDrawScale = 1.0;
     // Added to every shot's matchup adjustment, so that the league's adjustments average out.
     double matchupOffset = 0.0;
+    // Scales the home team's edges (its fouls drawn, turnovers and shooting):
+    // set from the real home records when the league's results are known.
+    double homeCourtScale = 1.0;
 
     bool operator==(const CEngineTuning&) const = default;
 };

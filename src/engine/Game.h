@@ -42,6 +42,7 @@ public:
     // their storage, which matters when games are played by the thousand.
     void reset(std::uint32_t seed) {
         secondsPerPossession = 0.0;
+        defense.fill(0.0);
         clock = kQuarterSeconds;
         period = 1;
         players.fill(CPlayer{});
@@ -55,6 +56,9 @@ public:
     }
 
     double secondsPerPossession = 0.0;
+    // Each side's defence beyond its players' figures: points of field-goal
+    // percentage its opponents shoot better (negative: worse) against it.
+    CPerSide<double> defense{};
     int clock = kQuarterSeconds;  // seconds left in the period
     int period = 1;               // 1..4 quarters, kFirstOvertime and up overtimes
     std::array<CPlayer, kGameSlots + 1> players;

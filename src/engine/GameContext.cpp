@@ -38,6 +38,7 @@ void CGameContext::refreshTuning() {
         fileStamp(files().roster()) + fileStamp(files().calibration()) + fileStamp(files().asPlayed());
     if (stamp == tunedFor) return;
     tuning = leaguePlayTuning(dataFolder, leagueName);
+    strengths = leaguePlayStrengths(dataFolder, leagueName);
     tunedFor = stamp;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueFiles.h"
 #include "data/PlayType.h"
@@ -49,6 +50,7 @@ public:
 
     CLeagueAverages averages;
     CEngineTuning tuning;  // the classic constants unless the league is calibrated
+    CTeamStrengths strengths;  // none unless the league is calibrated to its real results
     CScheduleGrid schedule;
     CGameStatistics simList;
 

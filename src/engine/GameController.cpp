@@ -86,6 +86,8 @@ bool CGameController::beginGame() {
     doc.gameInProgress = true;
     screen.scoreFlow.assign(1, CScorePoint{});
     doc.game.secondsPerPossession = computeSecondsPerPossession(doc.game, doc.averages, doc.tuning);
+    doc.game.defense[ESide::Visitor] = teamDefenseOf(doc.strengths, doc.visitorName);
+    doc.game.defense[ESide::Home] = teamDefenseOf(doc.strengths, doc.homeName);
     for (const ESide team : kBothSides)
         for (int f = 1; f <= kPositions; ++f)
             if (doc.onFloor[team][f] == 0) doc.onFloor[team][f] = doc.rotation[team][f][0].slot;

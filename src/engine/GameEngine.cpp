@@ -112,11 +112,11 @@ EOutcome CGameEngine::chooseOutcome(int slot, bool putBack, double help) {
     for (int position = 1; position <= kPositions; ++position) {
         steals += g.rates(slotAt(opponent(team), position)).steals48;
         const double own = g.rates(slotAt(team, position)).turnovers48;
-        turnovers += homeCourt ? own - 0.2 * home : own;
+        turnovers += homeCourt ? own - 0.2 * home * doc.tuning.homeCourtScale : own;
     }
     if (homeCourt) {
-        foul += 0.2 * home;
-        turnover -= 0.2 * home;
+        foul += 0.2 * home * doc.tuning.homeCourtScale;
+        turnover -= 0.2 * home * doc.tuning.homeCourtScale;
     }
     turnover += turnover / turnovers * (steals - doc.averages.lgStl48);
     turnover -= help / 4;
@@ -162,6 +162,16 @@ double CGameEngine::shotMatchup(const CPossession& p) const {
            doc.tuning.matchupOffset;
 }
 
+// A shot's chance beyond the classic engine's: the defence's own constant and,
+// on the shots the home court helps, its edge above the classic 5 in 1000 (0
+// for both in the classic engine).
+double CGameEngine::shotEdges(const CPossession& p, bool homeShot) const {
+    const double homeEdge = doc.homeCourtAdvantage && homeShot
+                                ? 0.005 * (doc.tuning.homeCourtScale - 1) * homeSign(p.team)
+                                : 0.0;
+    return doc.game.defense[opponent(p.team)] / 100 + homeEdge;
+}
+
 int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
     const CLeagueAverages& lg = doc.averages;
     const CPlayerRates& r = doc.game.rates(p.shooter);
@@ -170,7 +180,7 @@ int CGameEngine::twoPointPermille(const CPossession& p, double help) const {
     int permille = p.putBack ? r.twoPct * 4 / 3 : truncToInt(r.firstTwoPct + adj * 0.5 / (lg.lgFga48 / 5) * 1000);
     if (p.putBack && doc.homeCourtAdvantage) permille += 5 * homeSign(p.team);
     const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(defense)) / 2 / lg.lgFga48 +
-                     help / 4 / r.twoAttempts48;
+                     help / 4 / r.twoAttempts48 + shotEdges(p, p.putBack);
     return truncToInt(q * 1000);
 }
 
@@ -181,7 +191,8 @@ int CGameEngine::threePointPermille(const CPossession& p) const {
     const double l = lg.lgFga48 / 5 * 3 / 2;
     int permille = truncToInt(r.threePct + adj / 2 / l * 1000);
     if (doc.homeCourtAdvantage) permille += 5 * homeSign(p.team);
-    const double q = permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(opponent(p.team))) / 2 / (l * 5);
+    const double q =
+        permille / 1000.0 + (lg.lgBlk48 - defendersBlocks(opponent(p.team))) / 2 / (l * 5) + shotEdges(p, true);
     return truncToInt(q * 1000);
 }
 

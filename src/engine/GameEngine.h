@@ -147,6 +147,7 @@ private:
     bool stealEvent(int ballHandlerSlot);
     void injuryEvent(CPossession& p);
 
+    double shotEdges(const CPossession& p, bool homeShot) const;
     int twoPointPermille(const CPossession& p, double help) const;
     int threePointPermille(const CPossession& p) const;
     double shotMatchup(const CPossession& p) const;

@@ -389,6 +389,123 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
     return tuning;
 }
 
+namespace {
+
+// A team's players who played, summed.
+CPlayer teamSums(const CTeamRoster& team) {
+    std::vector<CPlayer> players;
+    for (int slot = 1; slot <= kTeamSlots; ++slot)
+        if (!team[slot].isEmpty() && team[slot].minutes > 0) players.push_back(team[slot]);
+    return sumOfPlayers(players);
+}
+
+// Each team's real games and points allowed in them, by team number.
+struct CRealAllowed {
+    std::array<int, kMaxTeams + 1> games{};
+    std::array<double, kMaxTeams + 1> allowed{};
+    int homeWins = 0;
+};
+
+// A team's count per 48 minutes of its five on the floor.
+double teamRate48(double count, const CPlayer& sums) { return ratio(count * 48 * 5, sums.minutes); }
+
+// A team's players' defensive ratings (the mean of the three shot kinds'), weighing by minutes.
+double defenseRating(const CTeamRoster& team) {
+    double minutes = 0.0;
+    double rating = 0.0;
+    for (int slot = 1; slot <= kTeamSlots; ++slot) {
+        const CPlayer& p = team[slot];
+        if (p.isEmpty() || p.minutes <= 0) continue;
+        minutes += p.minutes;
+        rating += p.minutes * (p.defMovement + p.defPenetration + p.defPost) / 3.0;
+    }
+    return ratio(rating, minutes);
+}
+
+// The points a game the engine's teams allow for their players' defensive
+// figures per 48 minutes: blocks, steals, defensive rebounds and the mean
+// defensive rating, each against the league's. Fitted by least squares to the
+// points allowed of 10 seasons each of 2018-19 and 1990-91 played without team
+// defences, less their paces' part.
+struct CBoxDefense {
+    double blocks = -0.40;
+    double steals = -1.52;
+    double defRebounds = -0.45;
+    double rating = -2.67;
+};
+constexpr CBoxDefense kBoxDefense;
+
+double boxScoreAllowed(const CTeamRoster& team, const CPlayer& sums, const CPlayer& league, double leagueRating) {
+    return kBoxDefense.blocks * (teamRate48(sums.blocks, sums) - teamRate48(league.blocks, league)) +
+           kBoxDefense.steals * (teamRate48(sums.steals, sums) - teamRate48(league.steals, league)) +
+           kBoxDefense.defRebounds * (teamRate48(sums.rebounds - sums.offRebounds, sums) -
+                                      teamRate48(league.rebounds - league.offRebounds, league)) +
+           kBoxDefense.rating * (defenseRating(team) - leagueRating);
+}
+
+CRealAllowed realAllowed(const CRealResults& results, int teamCount) {
+    CRealAllowed real;
+    for (const CRealGame& game : results.season) {
+        if (game.visitor < 1 || game.visitor > teamCount || game.home < 1 || game.home > teamCount) continue;
+        ++real.games[game.visitor];
+        ++real.games[game.home];
+        real.allowed[game.visitor] += game.homeScore;
+        real.allowed[game.home] += game.visitorScore;
+        real.homeWins += game.homeScore > game.visitorScore;
+    }
+    return real;
+}
+
+}  // namespace
+
+CTeamStrengths strengthsFromResults(const CRosterData& rosters, int teamCount, const CRealResults& results) {
+    CTeamStrengths strengths;
+    if (results.season.empty()) return strengths;
+    const CRealAllowed real = realAllowed(results, teamCount);
+    std::vector<CPlayer> sums(teamCount + 1);
+    double points = 0.0;
+    double possessions = 0.0;
+    CPlayer league;
+    for (int t = 1; t <= teamCount; ++t) {
+        sums[t] = teamSums(rosters.teams[t]);
+        league = sumOfPlayers({league, sums[t]});
+        points += real.allowed[t];
+        possessions += teamPossessions48(sums[t]) * real.games[t];
+    }
+    const double perPossession = ratio(points, possessions);
+    // A made shot more is its points, less the offensive rebound its miss would have given.
+    const double pointsPerMake = ratio(2 * league.fgMade + league.threeMade, league.fgMade);
+    const double reboundedMisses = ratio(league.offRebounds, league.fgAttempted - league.fgMade);
+    const double shotsPerPossession = ratio(league.fgAttempted, teamPossessions48(league) * league.minutes / 5 / 48);
+    const double madeValue = pointsPerMake - reboundedMisses * perPossession;
+    double leagueRating = 0.0;
+    for (int t = 1; t <= teamCount; ++t) leagueRating += defenseRating(rosters.teams[t]) * sums[t].minutes;
+    leagueRating = ratio(leagueRating, league.minutes);
+    // What the players' figures leave to the team, centred so that the league's shooting stays its own.
+    std::vector<double> beyond(teamCount + 1);
+    double beyondSum = 0.0;
+    int teams = 0;
+    for (int t = 1; t <= teamCount; ++t) {
+        const double pace = teamPossessions48(sums[t]);
+        if (real.games[t] == 0 || !usable(pace)) continue;
+        beyond[t] = real.allowed[t] / real.games[t] - perPossession * pace -
+                    boxScoreAllowed(rosters.teams[t], sums[t], league, leagueRating);
+        beyondSum += beyond[t];
+        ++teams;
+    }
+    strengths.fromResults = true;
+    strengths.homeCourt =
+        std::clamp((ratio(real.homeWins, results.season.size()) - 0.5) / kClassicHomeEdge, 0.0, 4.0);
+    for (int t = 1; t <= teamCount; ++t) {
+        const double pace = teamPossessions48(sums[t]);
+        if (real.games[t] == 0 || !usable(pace)) continue;
+        const double pointsPerPercent = pace * shotsPerPossession * madeValue / 100;
+        if (usable(pointsPerPercent))
+            strengths.teamDefense[rosters.teamNames[t]] = (beyond[t] - beyondSum / teams) / pointsPerPercent;
+    }
+    return strengths;
+}
+
 CEngineTuning leagueEngineTuning(const std::string& rosterPath, double realPaceRange) {
     if (!fileExists(rosterPath)) return CEngineTuning{};
     const CRosterData roster = readAllTeams(rosterPath, ERosterHalf::A, false);
@@ -406,8 +523,15 @@ CEngineTuning leagueEngineTuning(const std::string& rosterPath, double realPaceR
 }
 
 CEngineTuning leagueDerivedTuning(const std::string& dataFolder, const std::string& leagueName) {
-    return leagueEngineTuning(CLeagueFiles(dataFolder, leagueName).roster(),
-                              readRealPaceRange(dataFolder, leagueName));
+    CEngineTuning tuning =
+        leagueEngineTuning(CLeagueFiles(dataFolder, leagueName).roster(), readRealPaceRange(dataFolder, leagueName));
+    tuning.homeCourtScale = readTeamStrengths(dataFolder, leagueName).homeCourt;
+    return tuning;
+}
+
+CTeamStrengths leaguePlayStrengths(const std::string& dataFolder, const std::string& leagueName) {
+    return readCalibrationOption(dataFolder, leagueName) ? readTeamStrengths(dataFolder, leagueName)
+                                                         : CTeamStrengths{};
 }
 
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/CalibrationFile.h"
 #include "data/Player.h"
+#include "data/RealResultsFile.h"
+#include "data/RosterFile.h"
 #include "engine/EngineTuning.h"
 #include "engine/PlayerRates.h"
 
@@ -24,13 +27,31 @@ CEngineTuning deriveEngineTuning(const CPlayer& totals, const std::vector<CPlaye
 // The same from the league's roster file (totals block and every team's players).
 CEngineTuning leagueEngineTuning(const std::string& rosterPath, double realPaceRange = 0.0);
 
-// The same from the league's files: its roster and its calibration settings' pace range.
+// The same from the league's files: its roster and its calibration settings'
+// pace range and home court.
 CEngineTuning leagueDerivedTuning(const std::string& dataFolder, const std::string& leagueName);
 
 // The tuning the league's games play with: derived from its roster file when
 // the league is calibrated, the classic constants otherwise; with the league's
 // as-played option, its seasons as they were played.
 CEngineTuning leaguePlayTuning(const std::string& dataFolder, const std::string& leagueName);
+
+// The team strengths the league's games play with: those of its calibration
+// settings when the league is calibrated, none otherwise.
+CTeamStrengths leaguePlayStrengths(const std::string& dataFolder, const std::string& leagueName);
+
+// The engine's home teams win this share of their games more than half with
+// the classic home edges (59 %, measured over the seasons 2023-24, 2018-19 and
+// 1990-91): the edges' scale for another league's real home record.
+constexpr double kClassicHomeEdge = 0.09;
+
+// The league's home court and each team's defence from the real results of its
+// regular season (team numbers of the rosters, 1..teamCount): the home edges'
+// scale that gives the real home teams' share of wins, and for each team the
+// points of field-goal percentage by which its opponents' shots must go in more
+// often so that, at its real pace, it allows its real points. Without results,
+// the defaults (fromResults false).
+CTeamStrengths strengthsFromResults(const CRosterData& rosters, int teamCount, const CRealResults& results);
 
 // The possessions each team has per 48 minutes in the engine's sense (every
 // chain of shot, foul or turnover draws that ends with the clock run), the

@@ -102,6 +102,7 @@ CLeagueSnapshot readLeagueSnapshot(const std::string& folder, const std::string&
     if (haveRosters) {
         s.averages = leagueAveragesFromTotals(rosterPath);
         s.tuning = leaguePlayTuning(folder, leagueName);
+        s.strengths = leaguePlayStrengths(folder, leagueName);
     }
     for (int number = 1; number <= kMaxTeams; ++number) {
         if (!s.isTeam(number) || !haveRosters) continue;
@@ -122,6 +123,7 @@ CSeasonSimulator::CSeasonSimulator(const CLeagueSnapshot& league) : league(leagu
     // The league's own averages and tuning, as its season games play.
     context.averages = league.averages;
     context.tuning = league.tuning;
+    context.strengths = league.strengths;
 }
 
 void CSeasonSimulator::play(std::uint32_t seed, bool playoffs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/BoxLine.h"
+#include "data/CalibrationFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueFile.h"
 #include "data/ScheduleFile.h"
@@ -42,6 +43,7 @@ struct CLeagueSnapshot {
     std::optional<CPlayoffArea> area;
     CLeagueAverages averages;
     CEngineTuning tuning;
+    CTeamStrengths strengths;
     CLeagueTeamNames leagueTeamNames;
     std::array<CPlacedTeam, kMaxTeams + 1> teams{};  // by team number, placed once for every game
     std::array<CTeamRunState, kMaxTeams + 1> start{};

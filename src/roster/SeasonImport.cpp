@@ -8,6 +8,7 @@
 #include "data/StatisticsFile.h"
 #include "data/file_io.h"
 #include "data/ratings.h"
+#include "data/stat_format.h"
 #include "engine/LeagueCalibration.h"
 #include "roster/DemoNames.h"
 #include "roster/LeagueGenerator.h"
@@ -593,6 +594,7 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
         imported.schedule = importSchedule(imported.league, options.games);
     else
         readRealSchedule(imported, options, season.season);
+    imported.strengths = strengthsFromResults(imported.rosters, imported.league.teamCount, imported.realResults);
     return imported;
 }
 
@@ -607,6 +609,27 @@ std::string readImportFile(const std::string& path) {
         throw CImportError(path + ": cannot be read");
     }
 }
+
+namespace {
+
+// What the calibrated engine takes for the home court and the teams' defences.
+std::string teamStrengthsLine(const CSeasonImport& imported) {
+    const CTeamStrengths& strengths = imported.strengths;
+    if (!strengths.fromResults)
+        return "Home court and team defence: no real results, the engine's usual home court and the players' "
+               "figures alone";
+    double lowest = 0.0;
+    double highest = 0.0;
+    for (const auto& [team, defense] : strengths.teamDefense) {
+        lowest = std::min(lowest, defense);
+        highest = std::max(highest, defense);
+    }
+    return formatText("Home court and team defence from the real results: home court %.2f times the engine's usual, "
+                      "team defence %+.2f to %+.2f points of the opponents' field-goal percentage",
+                      strengths.homeCourt, lowest, highest);
+}
+
+}  // namespace
 
 std::vector<std::string> importSummaryLines(const CSeasonImport& imported) {
     const CLeagueDef& league = imported.league;
@@ -631,6 +654,7 @@ std::vector<std::string> importSummaryLines(const CSeasonImport& imported) {
         lines.push_back("Schedule: " + std::to_string(imported.schedule.seasonGames()) + " games on their real dates, " +
                         std::to_string(imported.realResults.season.size()) + " real results, " +
                         std::to_string(imported.realResults.playoffs.size()) + " real playoff results");
+    lines.push_back(teamStrengthsLine(imported));
     lines.push_back("Names made plain ASCII or shortened: " + std::to_string(imported.renamed.size()));
     if (!imported.unknownTeams.empty())
         lines.push_back("Teams no franchise was in " + imported.season + ", named by their abbreviation: " +
@@ -650,7 +674,8 @@ void writeImportedLeague(const std::string& folder, const std::string& leagueNam
     encodeScheduleGrid(schedule, imported.schedule);
     writeLeagueFiles(folder, leagueName, roster, encodeLeague(imported.league), schedule,
                      std::string(kStatisticsFileSize, '\0'),
-                     {imported.calibrated, imported.estimated, imported.realPaceRange}, imported.realResults);
+                     {imported.calibrated, imported.estimated, imported.realPaceRange, imported.strengths},
+                     imported.realResults);
 }
 
 }  // namespace brellion

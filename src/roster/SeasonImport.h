@@ -57,6 +57,7 @@ struct CSeasonImport {
     double realPaceRange = 0.0;         // the range of the teams' real paces over their mean
     bool realSchedule = false;          // the schedule is the season's own, from a file
     CRealResults realResults;           // of the schedule files, when given
+    CTeamStrengths strengths;           // the home court and team defences its real results give
 };
 
 // Throws CImportError (nothing written anywhere) for a file that cannot make a

@@ -16,7 +16,8 @@ namespace brellion {
 
 namespace {
 
-constexpr long long kReplayFormat = 1;
+// 2: the home court's scale and both sides' defence constants added.
+constexpr long long kReplayFormat = 2;
 constexpr std::size_t kTeamRecordsSize = kTeamSlots * kPlayerRecordSize;
 
 constexpr std::array<double CLeagueAverages::*, 10> kAverageFields = {
@@ -25,14 +26,16 @@ constexpr std::array<double CLeagueAverages::*, 10> kAverageFields = {
     &CLeagueAverages::lgBlk48,  &CLeagueAverages::lgPf48,      &CLeagueAverages::lgProduction48,
     &CLeagueAverages::lgEvents48,
 };
-constexpr std::array<double CEngineTuning::*, 15> kTuningReals = {
+constexpr std::array<double CEngineTuning::*, 16> kTuningReals = {
     &CEngineTuning::paceScale,        &CEngineTuning::paceSpread,      &CEngineTuning::paceCenter,
     &CEngineTuning::minSecondsPerPossession, &CEngineTuning::maxSecondsPerPossession,
     &CEngineTuning::shootingFoulDraw, &CEngineTuning::foulDrawScale,   &CEngineTuning::twoAttempts48,
     &CEngineTuning::threeAttempts48,  &CEngineTuning::twoBlockShare,   &CEngineTuning::threeBlockShare,
     &CEngineTuning::outOfBoundsShare, &CEngineTuning::stealDrawRange,  &CEngineTuning::threeDrawScale,
-    &CEngineTuning::matchupOffset,
+    &CEngineTuning::matchupOffset,    &CEngineTuning::homeCourtScale,
 };
+// The reals a replay of the first format holds: those before the home court's.
+constexpr std::size_t kFirstFormatTuningReals = 15;
 // A field added to either is a replay input the lists above must carry.
 static_assert(sizeof(CLeagueAverages) == kAverageFields.size() * sizeof(double));
 static_assert(sizeof(CEngineTuning) == (kTuningReals.size() + 1) * sizeof(double));
@@ -47,6 +50,7 @@ struct CReplayInputs {
     std::array<int, kGameSlots + 1> statInjury{};
     CLeagueAverages averages;
     CEngineTuning tuning;
+    CPerSide<double> defense{};
 };
 
 std::string encodeInputs(const CReplayInputs& inputs) {
@@ -63,12 +67,14 @@ std::string encodeInputs(const CReplayInputs& inputs) {
     out.number(inputs.tuning.minutesFromShare);
     out.number(inputs.tuning.asPlayed);
     for (const auto field : kTuningReals) out.real(inputs.tuning.*field);
+    for (const ESide side : kBothSides) out.real(inputs.defense[side]);
     return out.bytes;
 }
 
 std::optional<CReplayInputs> decodeInputs(const std::string& bytes) {
     CByteReader in(bytes);
-    if (in.number() != kReplayFormat) return std::nullopt;
+    const long long format = in.number();
+    if (format != 1 && format != kReplayFormat) return std::nullopt;
     CReplayInputs inputs;
     inputs.seed = static_cast<std::uint32_t>(in.number());
     inputs.playType = static_cast<EPlayType>(in.number());
@@ -80,7 +86,10 @@ std::optional<CReplayInputs> decodeInputs(const std::string& bytes) {
     inputs.tuning.supportFromRoster = in.number() != 0;
     inputs.tuning.minutesFromShare = in.number() != 0;
     inputs.tuning.asPlayed = in.number() != 0;
-    for (const auto field : kTuningReals) inputs.tuning.*field = in.real();
+    const std::size_t reals = format == 1 ? kFirstFormatTuningReals : kTuningReals.size();
+    for (std::size_t n = 0; n < reals; ++n) inputs.tuning.*kTuningReals[n] = in.real();
+    if (format != 1)
+        for (const ESide side : kBothSides) inputs.defense[side] = in.real();
     if (!in.ok() || !in.atEnd()) return std::nullopt;
     return inputs;
 }
@@ -131,6 +140,7 @@ CReplayInputs inputsOf(const CGameContext& doc) {
         if (const int record = doc.simList.recordOfSlot[slot]) inputs.statInjury[slot] = doc.simList.simList[record].statInjury;
     inputs.averages = doc.averages;
     inputs.tuning = doc.tuning;
+    inputs.defense = doc.game.defense;
     return inputs;
 }
 
@@ -165,6 +175,9 @@ void placeArchived(CGameContext& doc, const CArchivedGame& game, const CReplayIn
     doc.injuriesOn = inputs.injuriesOn;
     doc.averages = inputs.averages;
     doc.tuning = inputs.tuning;
+    doc.strengths = {};
+    doc.strengths.teamDefense[game.visitor().team] = inputs.defense[ESide::Visitor];
+    doc.strengths.teamDefense[game.home().team] = inputs.defense[ESide::Home];
     CGameTeamsData data;
     data.names = {"", game.visitor().team, game.home().team};
     data.rosters = {CTeamRoster{}, decodeTeam(game.visitor().roster, 0, false), decodeTeam(game.home().roster, 0, false)};

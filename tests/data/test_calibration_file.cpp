@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace brellion {
 namespace {
 
@@ -79,4 +81,35 @@ TEST(CalibrationFile, UnreadableMarksAreLeftOut) {
 }
 
 }  // namespace
+// Files of the earlier layout have no home court or team defences: the defaults.
+TEST(CalibrationFile, TeamStrengthsAreReadBackAndOlderFilesHaveNone) {
+    EXPECT_EQ(decodeTeamStrengths("{\"calibration\": true, \"paceRange\": 0.08}"), CTeamStrengths{});
+    EXPECT_EQ(decodeTeamStrengths("{oops"), CTeamStrengths{});
+    const CTeamStrengths odd = decodeTeamStrengths(
+        "{\"calibration\": true, \"homeCourt\": \"big\", \"teamDefense\": {\"Owls\": -1.5, \"Cats\": \"x\"}}");
+    EXPECT_TRUE(odd.fromResults);
+    EXPECT_DOUBLE_EQ(odd.homeCourt, 1.0);
+    EXPECT_EQ(odd.teamDefense, (std::map<std::string, double>{{"Owls", -1.5}}));
+    EXPECT_DOUBLE_EQ(teamDefenseOf(odd, "Cats"), 0.0);
+
+    test::CTempDir folder;
+    CTeamStrengths strengths;
+    strengths.fromResults = true;
+    strengths.homeCourt = 1.7234;
+    strengths.teamDefense = {{"Owls", -0.84}, {"Cats", 1.2}};
+    {
+        CLeagueTransaction tx(folder.path(), "l");
+        writeLeagueCalibration(tx, {true, {}, 0.05, strengths});
+        tx.commit();
+    }
+    {
+        CLeagueTransaction tx(folder.path(), "l");
+        writeCalibrationOption(tx, false);
+        tx.commit();
+    }
+    EXPECT_EQ(readTeamStrengths(folder.path(), "l"), strengths) << "the option keeps them";
+    EXPECT_FALSE(readCalibrationOption(folder.path(), "l"));
+    EXPECT_EQ(readTeamStrengths(folder.path(), "none"), CTeamStrengths{});
+}
+
 }  // namespace brellion

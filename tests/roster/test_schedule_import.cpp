@@ -123,6 +123,60 @@ TEST(ScheduleImport, GamesGoOnTheirRealDatesAndTheResultsAreKeptApart) {
     EXPECT_TRUE(readRealResults(folder.path(), "real").empty());
 }
 
+// Every pair of the six teams twice, home and away. The winner (the home team
+// or the visitor in every game) scores 20 more than its opponent allows, the
+// loser 20 fewer: over its home and away games each team allows its points.
+std::string gamesAllowing(const std::map<std::string, int>& allowed, bool homeWins) {
+    std::string text = kScheduleHeader;
+    int day = 1;
+    for (int round = 0; round < 2; ++round)
+        for (int a = 0; a < 6; ++a)
+            for (int b = a + 1; b < 6; ++b) {
+                const std::string visitor = kSixTeams[round == 0 ? a : b];
+                const std::string home = kSixTeams[round == 0 ? b : a];
+                const int edge = homeWins ? 20 : -20;
+                text += "\"Nov " + std::to_string(day++) + ", 2023\",," + visitor + "," +
+                        std::to_string(allowed.at(home) - edge) + "," + home + "," +
+                        std::to_string(allowed.at(visitor) + edge) + ",,,,,\n";
+            }
+    return text;
+}
+
+// The six teams' players are alike: what their real results say beyond that
+// is the teams' own.
+TEST(ScheduleImport, RealResultsSetEachTeamsDefenceAndTheHomeCourt) {
+    const std::map<std::string, int> allowed = {{"BOS", 90},  {"NYK", 120}, {"PHI", 100},
+                                                {"LAL", 100}, {"CHA", 100}, {"BKN", 105}};
+    struct CCase {
+        bool homeWins;
+        double homeCourt;
+    };
+    for (const CCase& c : {CCase{true, 4.0}, CCase{false, 0.0}}) {
+        const CSeasonImport imported =
+            importSeason(sixTeams(), "totals_2023-24.csv", withSchedule(gamesAllowing(allowed, c.homeWins)));
+        const CTeamStrengths& strengths = imported.strengths;
+        ASSERT_TRUE(strengths.fromResults);
+        EXPECT_DOUBLE_EQ(strengths.homeCourt, c.homeCourt) << "capped at 4, never below 0";
+        const double celtics = teamDefenseOf(strengths, "Celtics");
+        const double knicks = teamDefenseOf(strengths, "Knicks");
+        const double nets = teamDefenseOf(strengths, "Nets");
+        const double sixers = teamDefenseOf(strengths, "76ers");
+        EXPECT_LT(celtics, -1.0) << "the stingiest defence lets its opponents shoot worse";
+        EXPECT_GT(knicks, nets);
+        EXPECT_GT(nets, sixers);
+        EXPECT_GT(knicks, 1.0);
+        EXPECT_NEAR(sixers, teamDefenseOf(strengths, "Lakers"), 1e-9);
+        double sum = 0.0;
+        for (const auto& [name, defense] : strengths.teamDefense) sum += defense;
+        EXPECT_NEAR(sum, 0.0, 0.01) << "the league's own shooting stays";
+        EXPECT_EQ(strengths.teamDefense.size(), 6u);
+    }
+    const CSeasonImport without = importSeason(sixTeams(), "totals_2023-24.csv", {});
+    EXPECT_FALSE(without.strengths.fromResults);
+    EXPECT_TRUE(without.strengths.teamDefense.empty());
+    EXPECT_DOUBLE_EQ(without.strengths.homeCourt, 1.0);
+}
+
 struct CBadRow {
     const char* row;
     const char* message;
