@@ -35,6 +35,8 @@ enum EHelpTopic : int {
     kHelpAsPlayed = 26,
     kHelpBoxScore = 27,
     kHelpRecords = 28,
+    kHelpNewSeason = 29,
+    kHelpHistory = 30,
 };
 
 struct CHelpTopic {

@@ -105,6 +105,33 @@ CNewSeasonOutcome startNewSeason(CKovDoc& doc, const CNewSeasonRequest& request)
     return outcome;
 }
 
+bool newSeasonCommand(CKovDoc& doc, CPrompt& prompt, const std::function<std::string()>& chooseTotals) {
+    if (doc.leagueCommandsIgnored()) return false;
+    doc.settleLeague();
+    // What the questions show as finished is what is kept.
+    const CLeagueWriteLock hold = doc.holdLeague();
+    if (const auto refusal = newSeasonRefusal(doc.dataFolder, doc.leagueName)) {
+        prompt.message(*refusal);
+        return false;
+    }
+    if (!prompt.askYesNo(kNewSeasonQuestion)) return false;
+    CNewSeasonRequest request;
+    if (prompt.askYesNo(kNextTotalsQuestion)) {
+        request.totalsPath = chooseTotals();
+        if (request.totalsPath.empty()) return false;
+    }
+    try {
+        const CNewSeasonOutcome outcome = startNewSeason(doc, request);
+        std::string text;
+        for (const std::string& line : newSeasonLines(doc.leagueName, outcome)) text += (text.empty() ? "" : "\n") + line;
+        prompt.message(text);
+        return true;
+    } catch (const CImportError& error) {
+        prompt.message(error.what());
+        return false;
+    }
+}
+
 std::vector<std::string> newSeasonLines(const std::string& league, const CNewSeasonOutcome& outcome) {
     std::vector<std::string> lines;
     if (outcome.archiveWarning)

@@ -3,7 +3,10 @@
 #include "document/KovDoc.h"
 #include "roster/NextSeason.h"
 
+#include "data/Prompt.h"
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,5 +50,17 @@ CNewSeasonOutcome startNewSeason(CKovDoc& doc, const CNewSeasonRequest& request)
 
 // What the user is told afterwards, one line each.
 std::vector<std::string> newSeasonLines(const std::string& league, const CNewSeasonOutcome& outcome);
+
+constexpr const char* kNewSeasonQuestion =
+    "Keep this season in the league's history and start a new season? Its results, playoffs and statistics "
+    "are cleared.";
+constexpr const char* kNextTotalsQuestion =
+    "Read the next season's player totals from a file? (No: the rosters stay as they are.)";
+
+// League > New Season in the window: a refusal told, the two questions, the
+// totals file chosen by `chooseTotals` (empty: cancelled), then the outcome
+// told, all through `prompt`. True when the new season started. The schedule
+// is kept (the Schedule command makes a new one).
+bool newSeasonCommand(CKovDoc& doc, CPrompt& prompt, const std::function<std::string()>& chooseTotals);
 
 }  // namespace brellion
