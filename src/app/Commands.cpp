@@ -40,7 +40,7 @@ const std::vector<CCommandInfo>& commandTable() {
          kHelpHistory},
         {kCmdNewSeason, "Ne&w Season...",
          "Keep the finished season in the history and start the next one\nNew Season", "", false, kHelpNewSeason},
-        {kCmdArchiveExhibitions, "Archive E&xhibitions",
+        {kCmdArchiveExhibitions, "&Archive Exhibitions",
          "Checked: every exhibition game played is kept in the league's game archive\nArchive Exhibitions", "",
          true, kHelpBoxScore},
         {kCmdEditLeague, "E&dit/Draft",

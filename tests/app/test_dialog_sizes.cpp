@@ -7,6 +7,7 @@
 #include "app/MainFrame.h"
 #include "app/SelectTeamDlg.h"
 #include "data/Random.h"
+#include "document/new_season_command.h"
 #include "engine/SelectTeamModel.h"
 #include "roster/DraftModel.h"
 #include "season/ArchiveViews.h"
@@ -130,6 +131,15 @@ const std::vector<CDialogCase>& dialogCases() {
              QVERIFY(game.has_value());
              CBoxScoreDlg dialog(app.frame.get(), *game);
              openOnTheScreen(dialog, inspect);
+         }},
+        {"League History",
+         [](CAppSession& app, const CInspect& inspect) {
+             CSeasonPlan plan;
+             plan.playoffs = true;
+             QVERIFY(CSeasonRunner(app.doc.dataFolder, app.doc.leagueName, 4).run(plan));
+             CScriptedPrompt prompt({true, false});
+             QVERIFY(newSeasonCommand(app.doc, prompt, [] { return std::string(); }));
+             openByCommand(app, kCmdHistory, inspect);
          }},
         {"League Draft",
          [](CAppSession& app, const CInspect& inspect) {
