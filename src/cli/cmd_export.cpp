@@ -25,7 +25,7 @@ namespace {
 
 struct CExportOptions {
     std::string table;
-    std::string name;  // gamelog: the team or the player; history: the season
+    std::string name;    // gamelog: the team or the player; history: the season
     std::string player;  // history: his seasons
     std::string team;  // games: only this team's
     std::string format;
@@ -82,7 +82,8 @@ CExportTable historyTable(const CCliContext& context, const CExportOptions& opti
     int number = 0;
     const auto [end, error] = std::from_chars(options.name.data(), options.name.data() + options.name.size(), number);
     std::optional<CArchivedSeason> season;
-    if (error == std::errc() && end == options.name.data() + options.name.size()) season = archive.finishedSeason(number);
+    if (error == std::errc() && end == options.name.data() + options.name.size())
+        season = archive.finishedSeason(number);
     if (!season)
         throw CCliError("No finished season \"" + options.name + "\" in the league \"" + context.leagueName + "\".");
     return playerSeasonsExport(season->players);
@@ -116,7 +117,8 @@ CExportTable tableOf(const CCliContext& context, const CExportOptions& options) 
 
 void runExport(const CCliContext& context, const CExportOptions& options) {
     context.requireLeagueFile();
-    if (options.table == "gamelog" && options.name.empty()) throw CCliError("Name the log: export gamelog TEAM|PLAYER.");
+    if (options.table == "gamelog" && options.name.empty())
+        throw CCliError("Name the log: export gamelog TEAM|PLAYER.");
     if (options.table != "gamelog" && options.table != "history" && !options.name.empty())
         throw CCliError("Only gamelog and history take a name: export gamelog TEAM|PLAYER, export history [SEASON].");
     if (options.table != "history" && !options.player.empty())

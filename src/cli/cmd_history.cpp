@@ -57,12 +57,9 @@ CJson seasonJson(const CArchivedSeason& season) {
                            {"value", leader.value}});
     CJson players = CJson::array();
     for (const CArchivedPlayerSeason& line : season.players) players.push_back(playerSeasonJson(line));
-    return {{"season", season.season},
-            {"champion", season.champion.empty() ? CJson(nullptr) : CJson(season.champion)},
-            {"standings", standings},
-            {"playoffs", season.playoffLines},
-            {"leaders", leaders},
-            {"players", players}};
+    return {{"season", season.season}, {"champion", season.champion.empty() ? CJson(nullptr) : CJson(season.champion)},
+            {"standings", standings},  {"playoffs", season.playoffLines},
+            {"leaders", leaders},      {"players", players}};
 }
 
 void printLines(const CCliContext& context, const std::vector<std::string>& lines) {

@@ -618,14 +618,23 @@ public:
         storeStandings(finished);
         CStatement playoffs(db, path, "INSERT INTO season_playoffs(season, line, text) VALUES(?, ?, ?)");
         for (std::size_t line = 0; line < finished.playoffLines.size(); ++line)
-            playoffs.bind(1, finished.season).bind(2, static_cast<long long>(line) + 1).bind(3, finished.playoffLines[line]).run();
+            playoffs.bind(1, finished.season)
+                .bind(2, static_cast<long long>(line) + 1)
+                .bind(3, finished.playoffLines[line])
+                .run();
         storePlayers(finished);
         CStatement leaders(db, path,
                            "INSERT OR REPLACE INTO season_leaders(season, category, place, rank, player, team, value)"
                            " VALUES(?, ?, ?, ?, ?, ?, ?)");
         for (const CArchivedLeader& leader : finished.leaders)
-            leaders.bind(1, finished.season).bind(2, leader.category).bind(3, leader.place).bind(4, leader.rank)
-                .bind(5, leader.player).bind(6, leader.team).bind(7, leader.value).run();
+            leaders.bind(1, finished.season)
+                .bind(2, leader.category)
+                .bind(3, leader.place)
+                .bind(4, leader.rank)
+                .bind(5, leader.player)
+                .bind(6, leader.team)
+                .bind(7, leader.value)
+                .run();
         execute(db, path,
                 "INSERT INTO season_lines SELECT season, player, sum(seconds > 0), sum(points), sum(rebounds),"
                 " sum(assists), sum(steals), sum(blocks), sum(threes) FROM lines WHERE game >= " +
@@ -656,8 +665,14 @@ private:
                           "INSERT OR REPLACE INTO season_standings(season, standings_group, place, team, wins, losses,"
                           " games_behind) VALUES(?, ?, ?, ?, ?, ?, ?)");
         for (const CArchivedStanding& row : finished.standings)
-            insert.bind(1, finished.season).bind(2, row.group).bind(3, row.place).bind(4, row.team)
-                .bind(5, row.wins).bind(6, row.losses).bindReal(7, row.gamesBehind).run();
+            insert.bind(1, finished.season)
+                .bind(2, row.group)
+                .bind(3, row.place)
+                .bind(4, row.team)
+                .bind(5, row.wins)
+                .bind(6, row.losses)
+                .bindReal(7, row.gamesBehind)
+                .run();
     }
 
     void storePlayers(const CArchivedSeason& finished) {
@@ -1079,8 +1094,8 @@ std::vector<std::vector<CArchivedFigure>> CArchive::careerTotals(const std::vect
         "WITH careers AS MATERIALIZED (SELECT player, sum(games) AS games" + sums +
         " FROM (SELECT player, games, points, rebounds, assists, steals, blocks, threes FROM season_lines"
         " UNION ALL SELECT player, seconds > 0, points, rebounds, assists, steals, blocks, threes FROM lines"
-        " WHERE game >= (SELECT coalesce(max(season), 0) + 1 FROM seasons) * " + std::to_string(kSeasonIds) +
-        " AND kind=0 AND slot<15) GROUP BY player) " + rankings;
+        " WHERE game >= (SELECT coalesce(max(season), 0) + 1 FROM seasons) * " +
+        std::to_string(kSeasonIds) + " AND kind=0 AND slot<15) GROUP BY player) " + rankings;
     CStatement row(db, path, query.c_str());
     row.bind(1, count);
     while (row.step())
@@ -1107,7 +1122,8 @@ std::vector<CArchivedPlayerSeason> seasonPlayers(sqlite3* db, const std::string&
         player.team = row.text(2);
         int column = 3;
         for (CSeasonTotals* totals : {&player.simulated, &player.real})
-            for (const auto& field : kSeasonTotalsColumns) totals->*field.second = static_cast<int>(row.number(column++));
+            for (const auto& field : kSeasonTotalsColumns)
+                totals->*field.second = static_cast<int>(row.number(column++));
     }
     return players;
 }

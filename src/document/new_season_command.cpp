@@ -80,8 +80,8 @@ CNewSeasonOutcome startNewSeason(CKovDoc& doc, const CNewSeasonRequest& request)
 
     outcome.archiveWarning = archiveOffWarning(files.archive());
     if (!outcome.archiveWarning) {
-        const CArchivedSeason summary = seasonSummary(doc.dataFolder, doc.leagueName, doc.averages,
-                                                      CArchive(files.archive()).currentSeason());
+        const CArchivedSeason summary =
+            seasonSummary(doc.dataFolder, doc.leagueName, doc.averages, CArchive(files.archive()).currentSeason());
         outcome.finishedSeason = summary.season;
         outcome.champion = summary.champion;
         tx.archive(archiveSeasonOperation(summary));
@@ -91,8 +91,8 @@ CNewSeasonOutcome startNewSeason(CKovDoc& doc, const CNewSeasonRequest& request)
     if (next) {
         writeHalf(tx, files.roster(), ERosterHalf::A, next->rosters);
         writeHalf(tx, files.roster(), ERosterHalf::B, next->rosters);
-        writeLeagueCalibration(tx, {readCalibrationOption(doc.dataFolder, doc.leagueName), next->estimated,
-                                    next->paceRange});
+        writeLeagueCalibration(
+            tx, {readCalibrationOption(doc.dataFolder, doc.leagueName), next->estimated, next->paceRange});
         writeRealResults(tx, CRealResults{});
         outcome.rostersChanged = true;
         outcome.rosters = std::move(*next);
@@ -123,7 +123,8 @@ bool newSeasonCommand(CKovDoc& doc, CPrompt& prompt, const std::function<std::st
     try {
         const CNewSeasonOutcome outcome = startNewSeason(doc, request);
         std::string text;
-        for (const std::string& line : newSeasonLines(doc.leagueName, outcome)) text += (text.empty() ? "" : "\n") + line;
+        for (const std::string& line : newSeasonLines(doc.leagueName, outcome))
+            text += (text.empty() ? "" : "\n") + line;
         prompt.message(text);
         return true;
     } catch (const CImportError& error) {

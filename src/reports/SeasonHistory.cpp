@@ -116,27 +116,16 @@ void addTotals(CSeasonTotals& sum, const CSeasonTotals& more) {
 }  // namespace
 
 CSeasonTotals realTotals(const CPlayer& player) {
-    return {player.games,    player.minutes,     player.fgMade,      player.fgAttempted, player.threeMade,
-            player.threeAttempted, player.ftMade, player.ftAttempted, player.offRebounds, player.rebounds,
-            player.assists,  player.steals,      player.turnovers,   player.blocks,      player.fouls};
+    return {player.games,          player.minutes, player.fgMade,      player.fgAttempted, player.threeMade,
+            player.threeAttempted, player.ftMade,  player.ftAttempted, player.offRebounds, player.rebounds,
+            player.assists,        player.steals,  player.turnovers,   player.blocks,      player.fouls};
 }
 
 CSeasonTotals simulatedTotals(const CSimPlayer& record) {
-    return {record.games,
-            record.minutes,
-            record.totalFgMade(1),
-            record.totalFgAttempted(1),
-            record.threeMade,
-            record.threeAttempted,
-            record.ftMade,
-            record.ftAttempted,
-            record.offRebounds,
-            record.totalRebounds(1),
-            record.assists,
-            record.steals,
-            record.turnovers,
-            record.blocks,
-            record.fouls};
+    return {record.games,       record.minutes,          record.totalFgMade(1), record.totalFgAttempted(1),
+            record.threeMade,   record.threeAttempted,   record.ftMade,         record.ftAttempted,
+            record.offRebounds, record.totalRebounds(1), record.assists,        record.steals,
+            record.turnovers,   record.blocks,           record.fouls};
 }
 
 CArchivedSeason seasonSummary(const std::string& folder, const std::string& league, const CLeagueAverages& averages,
@@ -164,9 +153,9 @@ std::vector<std::string> championLines(const std::vector<CArchivedSeason>& seaso
 }
 
 std::vector<std::string> seasonLines(const CArchivedSeason& season) {
-    std::vector<std::string> lines{seasonName(season.season) + ": " +
-                                   (season.champion.empty() ? std::string("no playoffs")
-                                                            : "champion " + season.champion)};
+    std::vector<std::string> lines{
+        seasonName(season.season) + ": " +
+        (season.champion.empty() ? std::string("no playoffs") : "champion " + season.champion)};
     std::string group;
     for (const CArchivedStanding& row : season.standings) {
         if (row.group != group) {
@@ -221,7 +210,8 @@ void CHistoryModel::selectView(int index) {
         shownLines = championLines(finished);
         return;
     }
-    const std::optional<CArchivedSeason> season = archive.finishedSeason(finished[static_cast<std::size_t>(view - 1)].season);
+    const std::optional<CArchivedSeason> season =
+        archive.finishedSeason(finished[static_cast<std::size_t>(view - 1)].season);
     shownLines = season ? seasonLines(*season) : std::vector<std::string>{};
 }
 

@@ -14,7 +14,7 @@
 namespace brellion {
 
 struct CNextSeasonRosters {
-    CRosterData rosters;  // the league's teams in its own order, the import's free agents
+    CRosterData rosters;              // the league's teams in its own order, the import's free agents
     std::vector<std::string> stayed;  // on the same team
     std::vector<std::string> moved;   // "Name (Old -> New)"
     std::vector<std::string> joined;  // not on a team of the league before

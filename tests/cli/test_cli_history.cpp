@@ -72,7 +72,8 @@ TEST_F(CliHistory, ANewSeasonKeepsTheSeasonThatHistoryAndExportReadBack) {
     ASSERT_EQ(career["seasons"].size(), 1u);
     EXPECT_EQ(career["seasons"][0], first);
     const test::CCliRun text = run("history --player " + test::shellQuote(player));
-    EXPECT_EQ(text.out.substr(0, text.out.find('\n')), "season    team               g   ppg  rpg  apg  |  real g   ppg  rpg  apg");
+    EXPECT_EQ(text.out.substr(0, text.out.find('\n')),
+              "season    team               g   ppg  rpg  apg  |  real g   ppg  rpg  apg");
 }
 
 TEST_F(CliHistory, RefusalsSayWhy) {
@@ -88,7 +89,8 @@ TEST_F(CliHistory, RefusalsSayWhy) {
         {"export history x", "No finished season \"x\" in the league \"fix\"."},
         {"export history --player Nobody", "No finished season holds a player named \"Nobody\"."},
         {"export standings --player Nobody", "Only history takes --player: export history --player NAME."},
-        {"new-season --totals " + test::shellQuote("missing.csv"), "The season cannot end yet: no game of it has been played."},
+        {"new-season --totals " + test::shellQuote("missing.csv"),
+         "The season cannot end yet: no game of it has been played."},
     };
     for (const auto& [arguments, error] : early) {
         const test::CCliRun refused = run(arguments);

@@ -205,8 +205,9 @@ TEST_F(NewSeasonTest, ATotalsFileThatDoesNotFitIsRefusedAndNothingChanges) {
         startNewSeason(doc, {writeNextSeasonFile(players), false, 1});
         FAIL() << "not refused";
     } catch (const CImportError& error) {
-        EXPECT_STREQ(error.what(), "The next season's totals do not fit the league's teams: no players for Bulls; "
-                                   "no team of the league named Hawks.");
+        EXPECT_STREQ(error.what(),
+                     "The next season's totals do not fit the league's teams: no players for Bulls; "
+                     "no team of the league named Hawks.");
     }
     EXPECT_EQ(readAll(files.roster()), roster);
     EXPECT_EQ(readAll(files.schedule()), schedule);
