@@ -13,6 +13,7 @@
 #include "app/PlaySpeedDlg.h"
 #include "app/QtPrompt.h"
 #include "app/PlayoffOddsDlg.h"
+#include "app/ReplayReportDlg.h"
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
 #include "data/file_io.h"
@@ -25,6 +26,7 @@
 #include "document/season_commands.h"
 #include "engine/GameUi.h"
 #include "reports/FidelityModel.h"
+#include "reports/ReplayReport.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
 #include "season/TeamScheduleModel.h"
@@ -75,6 +77,7 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdPlayoffOdds, [this] { showPlayoffOdds(); });
     addLeagueCommand(kCmdNewSeason, [this] { startNewSeason(); });
     frame.setHandler(kCmdFidelity, {[this] { showFidelity(); }});
+    addLeagueCommand(kCmdReplayReport, [this] { showReplayReport(); });
     frame.setHandler(kCmdCalibrate, {[this] {
                                          if (!doc.leagueCommandsIgnored()) doc.toggleCalibration();
                                      },
@@ -200,6 +203,15 @@ void CDocumentCommands::showFidelity() {
     }
     CFidelityModel model(doc.dataFolder, doc.leagueName);
     CFidelityDlg(&frame, model).exec();
+}
+
+// Refused with the reason when the league has no league file or no real results.
+void CDocumentCommands::showReplayReport() {
+    if (const auto refusal = replayReportRefusal(doc.dataFolder, doc.leagueName)) {
+        ui.message(*refusal);
+        return;
+    }
+    CReplayReportDlg(&frame, doc.dataFolder, doc.leagueName).exec();
 }
 
 }  // namespace brellion

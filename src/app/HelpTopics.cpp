@@ -158,6 +158,16 @@ const std::vector<CHelpTopic>& helpTopics() {
          "they are, and shows for each team how often it reached the playoffs, each round and the title, with a "
          "chart of its chances. Nothing of these runs is written to the league. More runs take longer and give "
          "steadier figures; Cancel stops the runs."},
+        {kHelpReplayReport, "Real vs Replay",
+         "For a league imported with its schedule and real results: plays the regular season the chosen number of "
+         "times over in memory from opening day, as the league plays it, and sets the real season against the "
+         "runs. For each team its real won-lost record, its mean wins in the runs, the range from the 10th to the "
+         "90th percentile of its wins and where its real wins rank among the runs (0: below every run, 100: above "
+         "every one); for each player with at least 1,000 real minutes his real games and minutes, points, "
+         "rebounds and assists per game against the same ranges of the runs. A star marks a real figure outside "
+         "its range, and the summary gives the share of teams and of players inside (an engine true to the "
+         "season puts about 80 % inside). The chart shows each team's range of wins and its real wins. Nothing "
+         "of these runs is written to the league; Cancel stops the runs."},
         {kHelpExport, "Export",
          "Writes the table the window shows to a file: CSV (one line a row, commas between the fields, as "
          "spreadsheets read them) or JSON. Choose the file and its kind in the file window, which opens in the "

@@ -35,8 +35,9 @@ enum EHelpTopic : int {
     kHelpAsPlayed = 26,
     kHelpBoxScore = 27,
     kHelpRecords = 28,
-    kHelpNewSeason = 29,
-    kHelpHistory = 30,
+    kHelpReplayReport = 29,
+    kHelpNewSeason = 30,
+    kHelpHistory = 31,
 };
 
 struct CHelpTopic {

@@ -5,10 +5,12 @@
 #include "app/DraftDlg.h"
 #include "app/KovView.h"
 #include "app/MainFrame.h"
+#include "app/ReplayReportDlg.h"
 #include "app/SelectTeamDlg.h"
 #include "data/Random.h"
 #include "document/new_season_command.h"
 #include "engine/SelectTeamModel.h"
+#include "fixtures/ReplayLeague.h"
 #include "roster/DraftModel.h"
 #include "season/ArchiveViews.h"
 #include "season/SeasonRunner.h"
@@ -140,6 +142,13 @@ const std::vector<CDialogCase>& dialogCases() {
              CScriptedPrompt prompt({true, false});
              QVERIFY(newSeasonCommand(app.doc, prompt, [] { return std::string(); }));
              openByCommand(app, kCmdHistory, inspect);
+         }},
+        {"Real vs Replay",
+         [](CAppSession& app, const CInspect& inspect) {
+             makeReplayLeague(app.doc.dataFolder, "real");
+             CReplayReportDlg dialog(app.frame.get(), app.doc.dataFolder, "real");
+             dialog.run(2);
+             openOnTheScreen(dialog, inspect);
          }},
         {"League Draft",
          [](CAppSession& app, const CInspect& inspect) {
