@@ -78,9 +78,10 @@ void runHistory(const CCliContext& context, const CHistoryOptions& options) {
         return printJson(context, CJson{{"player", options.player}, {"seasons", seasons}});
     }
     if (options.season == 0) {
+        if (context.json) return printJson(context, championsJson(model.seasons()));
         if (model.seasons().empty())
-            throw CCliError("No finished season in the league \"" + context.leagueName + "\" yet (see new-season).");
-        return context.json ? printJson(context, championsJson(model.seasons())) : printLines(context, model.lines());
+            *context.out << "No finished season in the league \"" << context.leagueName << "\" yet (see new-season).\n";
+        return printLines(context, model.lines());
     }
     if (!model.selectSeason(options.season))
         throw CCliError("Season " + std::to_string(options.season) + " of the league \"" + context.leagueName +

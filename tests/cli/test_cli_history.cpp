@@ -82,7 +82,6 @@ TEST_F(CliHistory, RefusalsSayWhy) {
         std::string error;
     } early[] = {
         {"new-season", "The season cannot end yet: no game of it has been played."},
-        {"history", "No finished season in the league \"fix\" yet (see new-season)."},
         {"history 1", "Season 1 of the league \"fix\" is not finished."},
         {"history --player Nobody", "No finished season holds a player named \"Nobody\"."},
         {"export history 1", "No finished season \"1\" in the league \"fix\"."},
@@ -92,6 +91,8 @@ TEST_F(CliHistory, RefusalsSayWhy) {
         {"new-season --totals " + test::shellQuote("missing.csv"),
          "The season cannot end yet: no game of it has been played."},
     };
+    EXPECT_EQ(run("history").out, "No finished season in the league \"fix\" yet (see new-season).\n");
+    EXPECT_EQ(json("history")["champions"], CJson::array());
     for (const auto& [arguments, error] : early) {
         const test::CCliRun refused = run(arguments);
         EXPECT_EQ(refused.exitCode, 2) << arguments;
