@@ -1,6 +1,8 @@
 // The record book of the demo league's archive: one simulated season with its
-// playoffs, and the same season archived ten times over as seasons 1 to 10.
-// Each run opens the archive and reads every list the records show.
+// playoffs, and the same season archived ten times over as seasons 1 to 10,
+// played on (their games' lines summed for the career leaders), or finished
+// by New Season (its sums kept). Each run opens the archive and reads every
+// list the records show.
 #include "data/Archive.h"
 #include "data/LeagueFiles.h"
 #include "roster/DemoLeague.h"
@@ -23,7 +25,7 @@ public:
     CBenchFolder folder;
     std::string archive = CLeagueFiles(folder.path(), kDemoLeagueName).archive();
 
-    explicit CArchivedSeasons(int seasons) {
+    CArchivedSeasons(int seasons, bool finished) {
         writeDemoLeague(folder.path());
         CSeasonRunner(folder.path(), kDemoLeagueName, 42).run(CSeasonPlan{.playoffs = true});
         sqlite3* db = nullptr;
@@ -41,19 +43,30 @@ public:
             sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
         }
         sqlite3_close(db);
+        for (int season = 1; finished && season <= seasons; ++season) {
+            CArchivedSeason kept;
+            kept.season = season;
+            applyArchiveOperations(archive, {archiveSeasonOperation(kept)}, false);
+        }
     }
 };
 
 void BM_RecordsOfASeason(benchmark::State& state) {
-    static const CArchivedSeasons seasons(1);
+    static const CArchivedSeasons seasons(1, false);
     for (auto _ : state) benchmark::DoNotOptimize(CRecordsModel(CArchive(seasons.archive), 1).sections.size());
 }
 BENCHMARK(BM_RecordsOfASeason)->Unit(benchmark::kMillisecond);
 
 void BM_RecordsOfTenSeasons(benchmark::State& state) {
-    static const CArchivedSeasons seasons(10);
+    static const CArchivedSeasons seasons(10, false);
     for (auto _ : state) benchmark::DoNotOptimize(CRecordsModel(CArchive(seasons.archive), 0).sections.size());
 }
 BENCHMARK(BM_RecordsOfTenSeasons)->Unit(benchmark::kMillisecond);
+
+void BM_RecordsOfTenFinishedSeasons(benchmark::State& state) {
+    static const CArchivedSeasons seasons(10, true);
+    for (auto _ : state) benchmark::DoNotOptimize(CRecordsModel(CArchive(seasons.archive), 0).sections.size());
+}
+BENCHMARK(BM_RecordsOfTenFinishedSeasons)->Unit(benchmark::kMillisecond);
 
 }  // namespace

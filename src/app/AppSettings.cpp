@@ -11,6 +11,7 @@ const char* const kWebSiteKey = "Settings/WebSite";
 const char* const kToolbarKey = "Settings/Toolbar";
 const char* const kStatusBarKey = "Settings/StatusBar";
 const char* const kRecentFileKey = "Recent File List/File%1";
+const char* const kArchiveExhibitionsKey = "Settings/ArchiveExhibitions";
 
 }  // namespace
 
@@ -35,6 +36,9 @@ void CAppSettings::setBarsVisible(bool toolbar, bool statusBar) {
     store.setValue(kToolbarKey, toolbar);
     store.setValue(kStatusBarKey, statusBar);
 }
+
+bool CAppSettings::archiveExhibitions() const { return store.value(kArchiveExhibitionsKey, false).toBool(); }
+void CAppSettings::setArchiveExhibitions(bool on) { store.setValue(kArchiveExhibitionsKey, on); }
 
 QStringList CAppSettings::recentFiles() const {
     QStringList files;

@@ -29,6 +29,10 @@ public:
     bool statusBarVisible() const;
     void setBarsVisible(bool toolbar, bool statusBar);
 
+    // The Play menu's Archive Exhibitions (off until chosen).
+    bool archiveExhibitions() const;
+    void setArchiveExhibitions(bool on);
+
     QStringList recentFiles() const;
     // Puts `path` first in the list of recent league files, keeping the newest four.
     void addRecentFile(const QString& path);

@@ -39,6 +39,14 @@ const std::vector<CCommandInfo>& commandTable() {
          "", false, kHelpReplayReport},
         {kCmdRecords, "&Records...", "Single-game highs and career leaders from the game archive\nRecords", "",
          false, kHelpRecords},
+        {kCmdHistory, "&History...",
+         "Champions, standings and leaders of the finished seasons, and a player's career\nLeague History", "", false,
+         kHelpHistory},
+        {kCmdNewSeason, "Ne&w Season...",
+         "Keep the finished season in the history and start the next one\nNew Season", "", false, kHelpNewSeason},
+        {kCmdArchiveExhibitions, "&Archive Exhibitions",
+         "Checked: every exhibition game played is kept in the league's game archive\nArchive Exhibitions", "",
+         true, kHelpBoxScore},
         {kCmdEditLeague, "E&dit/Draft",
          "Edit or create league data; teams, divisions, playoff format etc. Draft an entire new league.\nEdit League "
          "Data",
@@ -96,13 +104,17 @@ const CCommandInfo* findCommand(int id) {
 
 const std::vector<CMenuInfo>& menuTable() {
     static const std::vector<CMenuInfo> menus = {
-        {"Pl&ay", {kCmdPlayType, kCmdSimulate, kCmdAutoSpeed, kCmdStatsAfterGame, kCmdExitGame, kCmdAppExit}},
+        {"Pl&ay",
+         {kCmdPlayType, kCmdSimulate, kCmdAutoSpeed, kCmdStatsAfterGame, kCmdArchiveExhibitions, kCmdExitGame,
+          kCmdAppExit}},
         {"&Players", {kCmdSubstitute, kCmdEditPlayers}},
-        {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats, kCmdFidelity, kCmdReplayReport, kCmdRecords}},
+        {"&Stats",
+         {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats, kCmdFidelity, kCmdReplayReport, kCmdRecords,
+          kCmdHistory}},
         {"&League",
          {kCmdEditLeague, kCmdOpenLeague, kCmdImportSeason, kCmdSchedule, kCmdPlayoffs, kCmdStandings, kCmdLeaders,
           kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs, kCmdPlayoffOdds,
-          kCmdCalibrate, kCmdAsPlayed}},
+          kCmdCalibrate, kCmdAsPlayed, kCmdNewSeason}},
         {"&View", {kCmdViewToolbar, kCmdViewStatusBar}},
         {"&Help", {kCmdHelpFinder, kCmdAppAbout}},
     };

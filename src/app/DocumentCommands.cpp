@@ -11,6 +11,7 @@
 #include "app/LeagueSetupDlg.h"
 #include "app/MainFrame.h"
 #include "app/PlaySpeedDlg.h"
+#include "app/QtPrompt.h"
 #include "app/PlayoffOddsDlg.h"
 #include "app/ReplayReportDlg.h"
 #include "app/StandingsDlg.h"
@@ -21,6 +22,7 @@
 #include "document/simulate_command.h"
 #include "document/player_commands.h"
 #include "document/league_command.h"
+#include "document/new_season_command.h"
 #include "document/season_commands.h"
 #include "engine/GameUi.h"
 #include "reports/FidelityModel.h"
@@ -73,6 +75,7 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdStandings, [this] { showStandings(); });
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
     addLeagueCommand(kCmdPlayoffOdds, [this] { showPlayoffOdds(); });
+    addLeagueCommand(kCmdNewSeason, [this] { startNewSeason(); });
     frame.setHandler(kCmdFidelity, {[this] { showFidelity(); }});
     addLeagueCommand(kCmdReplayReport, [this] { showReplayReport(); });
     frame.setHandler(kCmdCalibrate, {[this] {
@@ -115,6 +118,16 @@ void CDocumentCommands::openLeaguePath(const QString& path) {
         return;
     }
     CAppSettings(doc.homeFolder).addRecentFile(path);
+}
+
+void CDocumentCommands::startNewSeason() {
+    CQtPrompt prompt(&frame);
+    newSeasonCommand(doc, prompt, [this] {
+        return QFileDialog::getOpenFileName(&frame, "New Season: the Next Season's Totals",
+                                            QString::fromStdString(doc.dataFolder),
+                                            "Season totals (*.csv);;All files (*)")
+            .toStdString();
+    });
 }
 
 void CDocumentCommands::importSeason() {

@@ -27,6 +27,7 @@ private:
     void addLeagueCommand(int command, std::function<void()> run, std::function<bool()> enabled = {});
     void openLeague();
     void importSeason();
+    void startNewSeason();
     QString chooseLeagueFile();
     void chooseSpeed();
     void editLeague();

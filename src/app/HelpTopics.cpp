@@ -141,6 +141,18 @@ const std::vector<CHelpTopic>& helpTopics() {
          "regular season in points, rebounds, assists, steals, blocks and threes made, and the teams' most points "
          "and widest winning margins, season by season; with more than one archived season, the highs over all of "
          "them and the career leaders too. A double click on a record opens the box score of its game."},
+        {kHelpNewSeason, "New Season",
+         "Once the season is finished (every regular-season game played, and the playoffs decided or never "
+         "started), keeps it in the league's history: the standings, the playoff results and the champion, every "
+         "player's season simulated beside his real one, and the leaders. Then the next season starts on the same "
+         "league: results, playoffs and statistics are cleared, the schedule and the rosters stay. A file of the "
+         "next season's player totals (the CSV files Import Season Statistics reads) may be chosen: each player "
+         "found in it by name takes his new statistics and ratings on the team the file puts him on, newcomers "
+         "join and those not in it leave. A calibrated league then plays at the new season's averages."},
+        {kHelpHistory, "League History",
+         "The finished seasons of the current league, kept by New Season: the champion of each, and for a chosen "
+         "season its standings, playoff results and leaders. Type a player's name and press Career to see his "
+         "seasons one a line, simulated beside real, and his career totals."},
         {kHelpPlayoffOdds, "Playoff Odds",
          "Plays the rest of the regular season and the playoffs many times over in memory, from the standings as "
          "they are, and shows for each team how often it reached the playoffs, each round and the title, with a "

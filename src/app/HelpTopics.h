@@ -37,6 +37,8 @@ enum EHelpTopic : int {
     kHelpRecords = 28,
     kHelpReplayReport = 29,
     kHelpPlayerPage = 30,
+    kHelpNewSeason = 31,
+    kHelpHistory = 32,
 };
 
 struct CHelpTopic {

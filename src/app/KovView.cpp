@@ -3,10 +3,12 @@
 #include "app/LeagueHomeView.h"
 #include "app/PlayoffResultsDlg.h"
 #include "app/QtGameUi.h"
+#include "data/Archive.h"
 #include "document/KovDoc.h"
 #include "engine/GameController.h"
 #include "engine/SubstituteModel.h"
 #include "reports/LeagueHomeModel.h"
+#include "season/GameArchive.h"
 #include "season/LeaguePlayDriver.h"
 #include "season/PlayoffResultsModel.h"
 #include "season/SeasonRunner.h"
@@ -150,9 +152,11 @@ void CKovView::playStep() {
 // file that cannot be read or written, after telling why.
 void CKovView::stepOnce() {
     const bool starting = game->screen.newGamePending && !game->screen.gameOver;
+    const bool wasOver = game->screen.gameOver;
     stepping = true;
     try {
         game->playStep();
+        if (!wasOver && game->screen.gameOver && !game->screen.leagueGame) archiveFinishedExhibition();
     } catch (const std::exception& error) {
         game->stopAutoPlay();
         ui->message(error.what());
@@ -230,6 +234,12 @@ void CKovView::noteFinalScore() {
     latestFinals.append((date.isEmpty() ? QString() : date + "  ") + QString::fromStdString(score.line()));
     while (latestFinals.size() > kFinalScoresShown) latestFinals.removeFirst();
     if (game->screen.leagueGame) finishedGameDate = date;
+}
+
+// A league game is archived with its result; an exhibition only when asked.
+void CKovView::archiveFinishedExhibition() {
+    if (archiveExhibitions)
+        archiveExhibition(doc.files().archive(), archivedGameOf(doc, {}, game->screen.score, game->screen));
 }
 
 void CKovView::toggleAutoPlay() {

@@ -65,6 +65,11 @@ public:
     // The Playoff Results dialog on the current league.
     void showPlayoffResults();
 
+    // Play > Archive Exhibitions: an exhibition that ends on this screen is
+    // kept in the league's game archive.
+    void setArchiveExhibitions(bool on) { archiveExhibitions = on; }
+    bool archivesExhibitions() const { return archiveExhibitions; }
+
     // The pause between two auto-play steps at a speed of 1 (slowest) to 99.
     static int stepDelayMs(int playSpeed);
 
@@ -96,6 +101,7 @@ private:
     void autoStep();
     void requestRedraw();
     void noteFinalScore();
+    void archiveFinishedExhibition();
     void reportRunProgress();
     void afterAutoPlayChange(bool wasOn);
     void drawLatestFinalScores(QPainter& painter) const;
@@ -115,6 +121,7 @@ private:
     QTimer* autoTimer;
     bool stepping = false;
     bool redrawRequested = false;
+    bool archiveExhibitions = false;
     // With final scores only, the last final score stays up while the next game runs.
     std::optional<CScoreboard> lastFinalScore;
     QStringList latestFinals;

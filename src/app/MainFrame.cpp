@@ -7,6 +7,7 @@
 #include "app/ContextHelpMode.h"
 #include "app/DocumentCommands.h"
 #include "app/HelpWindow.h"
+#include "app/HistoryDlg.h"
 #include "app/KeyLockState.h"
 #include "app/KovView.h"
 #include "app/LeagueHomeView.h"
@@ -194,6 +195,13 @@ void CMainFrame::addViewHandlers() {
     setHandler(kCmdActualStats, {[this] { openActualStatsDialog(this, doc); }});
     setHandler(kCmdLeaders, {[this] { openLeadersDialog(this, doc); }});
     setHandler(kCmdRecords, {[this] { openRecordsDialog(this, doc); }});
+    setHandler(kCmdHistory, {[this] { openHistoryDialog(this, doc); }});
+    gameView->setArchiveExhibitions(settings->archiveExhibitions());
+    setHandler(kCmdArchiveExhibitions, {[this] {
+                                            gameView->setArchiveExhibitions(!gameView->archivesExhibitions());
+                                            settings->setArchiveExhibitions(gameView->archivesExhibitions());
+                                        },
+                                        {}, [this] { return gameView->archivesExhibitions(); }});
 }
 
 void CMainFrame::setHandler(int command, CCommandHandler handler) {

@@ -14,6 +14,7 @@
 #include "season/StandingsModel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <ostream>
 
@@ -24,7 +25,8 @@ namespace {
 
 struct CExportOptions {
     std::string table;
-    std::string name;  // gamelog: the team or the player
+    std::string name;    // gamelog: the team or the player; history: the season
+    std::string player;  // history: his seasons
     std::string team;  // games: only this team's
     std::string format;
     std::string output;
@@ -68,6 +70,25 @@ CExportTable gamesTable(const CCliContext& context, const std::string& team) {
     return archivedGamesExport(games);
 }
 
+// The champions by season; a finished season's players; a player's seasons.
+CExportTable historyTable(const CCliContext& context, const CExportOptions& options) {
+    const CArchive archive(context.files().archive());
+    if (!options.player.empty()) {
+        std::vector<CArchivedPlayerSeason> seasons = archive.playerSeasons(options.player);
+        if (seasons.empty()) throw CCliError("No finished season holds a player named \"" + options.player + "\".");
+        return playerSeasonsExport(seasons);
+    }
+    if (options.name.empty()) return championsExport(archive.finishedSeasons());
+    int number = 0;
+    const auto [end, error] = std::from_chars(options.name.data(), options.name.data() + options.name.size(), number);
+    std::optional<CArchivedSeason> season;
+    if (error == std::errc() && end == options.name.data() + options.name.size())
+        season = archive.finishedSeason(number);
+    if (!season)
+        throw CCliError("No finished season \"" + options.name + "\" in the league \"" + context.leagueName + "\".");
+    return playerSeasonsExport(season->players);
+}
+
 CExportTable tableOf(const CCliContext& context, const CExportOptions& options) {
     const std::string& name = options.table;
     if (name == "standings") return standingsExport(CStandingsModel::open(context.dataFolder, context.leagueName));
@@ -75,6 +96,7 @@ CExportTable tableOf(const CCliContext& context, const CExportOptions& options) 
     if (name == "playoff") return statisticsTable(context, EStatHalf::Playoff);
     if (name == "games") return gamesTable(context, options.team);
     if (name == "gamelog") return gameLogExport(archivedGameLog(context, options.name));
+    if (name == "history") return historyTable(context, options);
     if (name == "schedule") {
         CLeagueDef league;
         readLeagueFile(context.dataFolder, context.leagueName, league);
@@ -95,9 +117,12 @@ CExportTable tableOf(const CCliContext& context, const CExportOptions& options) 
 
 void runExport(const CCliContext& context, const CExportOptions& options) {
     context.requireLeagueFile();
-    if ((options.table == "gamelog") != !options.name.empty())
-        throw CCliError(options.name.empty() ? "Name the log: export gamelog TEAM|PLAYER."
-                                             : "Only gamelog takes a name: export gamelog TEAM|PLAYER.");
+    if (options.table == "gamelog" && options.name.empty())
+        throw CCliError("Name the log: export gamelog TEAM|PLAYER.");
+    if (options.table != "gamelog" && options.table != "history" && !options.name.empty())
+        throw CCliError("Only gamelog and history take a name: export gamelog TEAM|PLAYER, export history [SEASON].");
+    if (options.table != "history" && !options.player.empty())
+        throw CCliError("Only history takes --player: export history --player NAME.");
     EExportFormat format = options.output.empty() ? EExportFormat::Csv : exportFormatOfPath(options.output);
     if (!options.format.empty()) format = options.format == "json" ? EExportFormat::Json : EExportFormat::Csv;
     const std::string text = exportText(tableOf(context, options), format);
@@ -119,11 +144,12 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
         "the view, with a header of column names; numbers as numbers.");
     command
         ->add_option("table", options->table,
-                     "standings, players, simulated, playoff, schedule, leaders, games or gamelog")
+                     "standings, players, simulated, playoff, schedule, leaders, games, gamelog or history")
         ->required()
-        ->check(
-            CLI::IsMember({"standings", "players", "simulated", "playoff", "schedule", "leaders", "games", "gamelog"}));
-    command->add_option("name", options->name, "gamelog: a team of the league, or a player");
+        ->check(CLI::IsMember(
+            {"standings", "players", "simulated", "playoff", "schedule", "leaders", "games", "gamelog", "history"}));
+    command->add_option("name", options->name, "gamelog: a team of the league, or a player; history: a season");
+    command->add_option("--player", options->player, "history: a player's seasons");
     command->add_option("--team", options->team, "games: only this team's");
     command->add_option("--format", options->format, "csv or json (default: by the output's name, else csv)")
         ->check(CLI::IsMember({"csv", "json"}));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,7 @@ namespace {
 constexpr int kApplicationId = 0x42524c4e;
 constexpr char kGameOperation = 'G';
 constexpr char kClearSeasonOperation = 'R';
+constexpr char kSeasonOperation = 'S';
 // Exhibitions are numbered past every league game's cell in their season.
 constexpr long long kSeasonIds = 1000000;
 constexpr long long kExhibitionIds = 200000;
@@ -70,6 +72,33 @@ constexpr std::array<const char*, kArchiveVersion> kSchemaSteps = {
     "CREATE INDEX lines_threes ON lines(kind, season, threes) WHERE slot < 15 AND threes >= 5;"
     "CREATE INDEX lines_team_points ON lines(kind, season, points) WHERE slot = 15;"
     "CREATE INDEX games_margin ON games(kind, season, abs(visitor_score - home_score));",
+    // 4: the finished seasons: standings, playoffs, champion, every player's
+    // line simulated beside real, the leaders, and the sums of each player's
+    // archived lines, which the career records add up instead of every line.
+    "CREATE TABLE seasons(season INTEGER PRIMARY KEY, champion TEXT NOT NULL);"
+    "CREATE TABLE season_standings(season INTEGER NOT NULL, standings_group TEXT NOT NULL, place INTEGER NOT NULL,"
+    " team TEXT NOT NULL, wins INTEGER NOT NULL, losses INTEGER NOT NULL, games_behind REAL NOT NULL,"
+    " PRIMARY KEY(season, standings_group, place));"
+    "CREATE TABLE season_playoffs(season INTEGER NOT NULL, line INTEGER NOT NULL, text TEXT NOT NULL,"
+    " PRIMARY KEY(season, line)) WITHOUT ROWID;"
+    "CREATE TABLE season_players(season INTEGER NOT NULL, line INTEGER NOT NULL, player TEXT NOT NULL,"
+    " team TEXT NOT NULL,"
+    " sim_games INTEGER NOT NULL, sim_minutes INTEGER NOT NULL, sim_fgm INTEGER NOT NULL, sim_fga INTEGER NOT NULL,"
+    " sim_fgm3 INTEGER NOT NULL, sim_fga3 INTEGER NOT NULL, sim_ftm INTEGER NOT NULL, sim_fta INTEGER NOT NULL,"
+    " sim_orb INTEGER NOT NULL, sim_reb INTEGER NOT NULL, sim_ast INTEGER NOT NULL, sim_stl INTEGER NOT NULL,"
+    " sim_tov INTEGER NOT NULL, sim_blk INTEGER NOT NULL, sim_pf INTEGER NOT NULL,"
+    " real_games INTEGER NOT NULL, real_minutes INTEGER NOT NULL, real_fgm INTEGER NOT NULL,"
+    " real_fga INTEGER NOT NULL, real_fgm3 INTEGER NOT NULL, real_fga3 INTEGER NOT NULL, real_ftm INTEGER NOT NULL,"
+    " real_fta INTEGER NOT NULL, real_orb INTEGER NOT NULL, real_reb INTEGER NOT NULL, real_ast INTEGER NOT NULL,"
+    " real_stl INTEGER NOT NULL, real_tov INTEGER NOT NULL, real_blk INTEGER NOT NULL, real_pf INTEGER NOT NULL,"
+    " PRIMARY KEY(season, line)) WITHOUT ROWID;"
+    "CREATE INDEX season_players_player ON season_players(player);"
+    "CREATE TABLE season_leaders(season INTEGER NOT NULL, category TEXT NOT NULL, place INTEGER NOT NULL,"
+    " rank INTEGER NOT NULL, player TEXT NOT NULL, team TEXT NOT NULL, value TEXT NOT NULL,"
+    " PRIMARY KEY(season, category, place));"
+    "CREATE TABLE season_lines(season INTEGER NOT NULL, player TEXT NOT NULL, games INTEGER NOT NULL,"
+    " points INTEGER NOT NULL, rebounds INTEGER NOT NULL, assists INTEGER NOT NULL, steals INTEGER NOT NULL,"
+    " blocks INTEGER NOT NULL, threes INTEGER NOT NULL, PRIMARY KEY(season, player)) WITHOUT ROWID;",
 };
 
 // How the records rank a figure, by ERecordFigure: its value, the lines it
@@ -298,6 +327,65 @@ std::optional<COperationGame> decodeGame(std::string_view operation) {
     return game;
 }
 
+void writeTotals(CByteWriter& out, const CSeasonTotals& totals) {
+    for (const auto& column : kSeasonTotalsColumns) out.number(totals.*column.second);
+}
+
+CSeasonTotals readTotals(CByteReader& in) {
+    CSeasonTotals totals;
+    for (const auto& column : kSeasonTotalsColumns) totals.*column.second = static_cast<int>(in.number());
+    return totals;
+}
+
+std::optional<CArchivedSeason> decodeSeason(std::string_view operation) {
+    if (operation.empty() || operation[0] != kSeasonOperation) return std::nullopt;
+    CByteReader in(operation.substr(1));
+    CArchivedSeason season;
+    season.season = static_cast<int>(in.number());
+    season.champion = in.text();
+    season.standings.resize(static_cast<std::size_t>(in.count(13)));
+    for (CArchivedStanding& row : season.standings) {
+        row.group = in.text();
+        row.place = static_cast<int>(in.number());
+        row.team = in.text();
+        row.wins = static_cast<int>(in.number());
+        row.losses = static_cast<int>(in.number());
+        row.gamesBehind = in.real();
+    }
+    season.playoffLines.resize(static_cast<std::size_t>(in.count(1)));
+    for (std::string& line : season.playoffLines) line = in.text();
+    season.players.resize(static_cast<std::size_t>(in.count(2 + 2 * kSeasonTotalsColumns.size())));
+    for (CArchivedPlayerSeason& player : season.players) {
+        player.season = season.season;
+        player.player = in.text();
+        player.team = in.text();
+        player.simulated = readTotals(in);
+        player.real = readTotals(in);
+    }
+    season.leaders.resize(static_cast<std::size_t>(in.count(7)));
+    for (CArchivedLeader& leader : season.leaders) {
+        leader.category = in.text();
+        leader.place = static_cast<int>(in.number());
+        leader.rank = static_cast<int>(in.number());
+        leader.player = in.text();
+        leader.team = in.text();
+        leader.value = in.text();
+    }
+    if (!in.ok() || !in.atEnd() || season.season < 1) return std::nullopt;
+    return season;
+}
+
+// The totals' columns of season_players: "sim_games, ..., real_pf".
+std::string totalsColumns() {
+    std::string columns;
+    for (const char* prefix : {"sim_", "real_"})
+        for (const auto& column : kSeasonTotalsColumns) {
+            if (!columns.empty()) columns += ", ";
+            columns += std::string(prefix) + column.first;
+        }
+    return columns;
+}
+
 [[noreturn]] void failOn(sqlite3* db, const std::string& path) {
     const int code = sqlite3_extended_errcode(db);
     const std::string message = sqlite3_errmsg(db);
@@ -344,7 +432,12 @@ public:
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
     }
+    CStatement& bindReal(int index, double value) {
+        sqlite3_bind_double(statement, index, value);
+        return *this;
+    }
     long long number(int column) const { return sqlite3_column_int64(statement, column); }
+    double real(int column) const { return sqlite3_column_double(statement, column); }
     std::string text(int column) const {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
         return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
@@ -553,6 +646,46 @@ public:
         execute(db, path, "DELETE FROM games" + where);
     }
 
+    // The season's rows replaced by the operation's, its players' archived
+    // lines summed for the career records, and the next season made current.
+    void finishSeason(const CArchivedSeason& finished) {
+        const std::string number = std::to_string(finished.season);
+        for (const char* table :
+             {"seasons", "season_standings", "season_playoffs", "season_players", "season_leaders", "season_lines"})
+            execute(db, path, std::string("DELETE FROM ") + table + " WHERE season=" + number);
+        CStatement(db, path, "INSERT INTO seasons(season, champion) VALUES(?, ?)")
+            .bind(1, finished.season)
+            .bind(2, finished.champion)
+            .run();
+        storeStandings(finished);
+        CStatement playoffs(db, path, "INSERT INTO season_playoffs(season, line, text) VALUES(?, ?, ?)");
+        for (std::size_t line = 0; line < finished.playoffLines.size(); ++line)
+            playoffs.bind(1, finished.season)
+                .bind(2, static_cast<long long>(line) + 1)
+                .bind(3, finished.playoffLines[line])
+                .run();
+        storePlayers(finished);
+        CStatement leaders(db, path,
+                           "INSERT OR REPLACE INTO season_leaders(season, category, place, rank, player, team, value)"
+                           " VALUES(?, ?, ?, ?, ?, ?, ?)");
+        for (const CArchivedLeader& leader : finished.leaders)
+            leaders.bind(1, finished.season)
+                .bind(2, leader.category)
+                .bind(3, leader.place)
+                .bind(4, leader.rank)
+                .bind(5, leader.player)
+                .bind(6, leader.team)
+                .bind(7, leader.value)
+                .run();
+        execute(db, path,
+                "INSERT INTO season_lines SELECT season, player, sum(seconds > 0), sum(points), sum(rebounds),"
+                " sum(assists), sum(steals), sum(blocks), sum(threes) FROM lines WHERE game >= " +
+                    std::to_string(finished.season * kSeasonIds) + " AND game < " +
+                    std::to_string((finished.season + 1) * kSeasonIds) + " AND kind=0 AND slot<15 GROUP BY player");
+        season = finished.season + 1;
+        execute(db, path, "UPDATE meta SET value=" + std::to_string(season) + " WHERE key='current_season'");
+    }
+
     long long seasonNumber() const { return season; }
     const std::vector<unsigned long long>& rostersStored() const { return stored; }
 
@@ -567,6 +700,35 @@ private:
     CStatement& insertGame;
     CArchiveStatements& statements;
     std::vector<unsigned long long> stored;
+
+    void storeStandings(const CArchivedSeason& finished) {
+        CStatement insert(db, path,
+                          "INSERT OR REPLACE INTO season_standings(season, standings_group, place, team, wins, losses,"
+                          " games_behind) VALUES(?, ?, ?, ?, ?, ?, ?)");
+        for (const CArchivedStanding& row : finished.standings)
+            insert.bind(1, finished.season)
+                .bind(2, row.group)
+                .bind(3, row.place)
+                .bind(4, row.team)
+                .bind(5, row.wins)
+                .bind(6, row.losses)
+                .bindReal(7, row.gamesBehind)
+                .run();
+    }
+
+    void storePlayers(const CArchivedSeason& finished) {
+        std::string sql = "INSERT INTO season_players(season, line, player, team, " + totalsColumns() + ") VALUES(?";
+        for (std::size_t column = 1; column < 4 + 2 * kSeasonTotalsColumns.size(); ++column) sql += ", ?";
+        CStatement insert(db, path, (sql + ")").c_str());
+        long long line = 0;
+        for (const CArchivedPlayerSeason& player : finished.players) {
+            insert.bind(1, finished.season).bind(2, ++line).bind(3, player.player).bind(4, player.team);
+            int column = 5;
+            for (const CSeasonTotals* totals : {&player.simulated, &player.real})
+                for (const auto& field : kSeasonTotalsColumns) insert.bind(column++, totals->*field.second);
+            insert.run();
+        }
+    }
 
     void storeLines(long long id, const COperationGame& game) {
         const std::size_t rows = game.sides[0].lines.size() + game.sides[1].lines.size();
@@ -605,6 +767,10 @@ private:
 void applyOperation(CArchiveWriter& writer, const std::string& operation) {
     if (operation == archiveClearSeasonOperation()) {
         writer.clearSeason();
+        return;
+    }
+    if (const std::optional<CArchivedSeason> season = decodeSeason(operation)) {
+        writer.finishSeason(*season);
         return;
     }
     if (const std::optional<COperationGame> game = decodeGame(operation))
@@ -702,8 +868,43 @@ std::string archiveGameOperation(const CArchivedGame& game) {
 
 std::string archiveClearSeasonOperation() { return std::string(1, kClearSeasonOperation); }
 
+std::string archiveSeasonOperation(const CArchivedSeason& season) {
+    CByteWriter out(std::string(1, kSeasonOperation));
+    out.number(season.season);
+    out.text(season.champion);
+    out.number(static_cast<long long>(season.standings.size()));
+    for (const CArchivedStanding& row : season.standings) {
+        out.text(row.group);
+        out.number(row.place);
+        out.text(row.team);
+        out.number(row.wins);
+        out.number(row.losses);
+        out.real(row.gamesBehind);
+    }
+    out.number(static_cast<long long>(season.playoffLines.size()));
+    for (const std::string& line : season.playoffLines) out.text(line);
+    out.number(static_cast<long long>(season.players.size()));
+    for (const CArchivedPlayerSeason& player : season.players) {
+        out.text(player.player);
+        out.text(player.team);
+        writeTotals(out, player.simulated);
+        writeTotals(out, player.real);
+    }
+    out.number(static_cast<long long>(season.leaders.size()));
+    for (const CArchivedLeader& leader : season.leaders) {
+        out.text(leader.category);
+        out.number(leader.place);
+        out.number(leader.rank);
+        out.text(leader.player);
+        out.text(leader.team);
+        out.text(leader.value);
+    }
+    return out.bytes;
+}
+
 bool validArchiveOperation(std::string_view operation) {
-    return operation == archiveClearSeasonOperation() || decodeGame(operation).has_value();
+    return operation == archiveClearSeasonOperation() || decodeGame(operation).has_value() ||
+           decodeSeason(operation).has_value();
 }
 
 std::optional<std::string> archiveProblem(const std::string& path) {
@@ -918,14 +1119,97 @@ std::vector<std::vector<CArchivedFigure>> CArchive::careerTotals(const std::vect
         rankings += "SELECT * FROM (SELECT " + std::to_string(i) + ", player, " + column +
                     ", games FROM careers ORDER BY " + column + " DESC, player LIMIT ?1)";
     }
-    const std::string query = "WITH careers AS MATERIALIZED (SELECT player, sum(seconds > 0) AS games" + sums +
-                              " FROM lines WHERE kind=0 AND slot<15 GROUP BY player) " + rankings;
+    // A finished season by its players' sums, the seasons after the last
+    // finished one (the current) by their lines, read off the key's range.
+    const std::string query =
+        "WITH careers AS MATERIALIZED (SELECT player, sum(games) AS games" + sums +
+        " FROM (SELECT player, games, points, rebounds, assists, steals, blocks, threes FROM season_lines"
+        " UNION ALL SELECT player, seconds > 0, points, rebounds, assists, steals, blocks, threes FROM lines"
+        " WHERE game >= (SELECT coalesce(max(season), 0) + 1 FROM seasons) * " +
+        std::to_string(kSeasonIds) + " AND kind=0 AND slot<15) GROUP BY player) " + rankings;
     CStatement row(db, path, query.c_str());
     row.bind(1, count);
     while (row.step())
         totals[static_cast<std::size_t>(row.number(0))].push_back(
             CArchivedFigure{{}, 0, row.text(1), row.number(2), static_cast<int>(row.number(3))});
     return totals;
+}
+
+namespace {
+
+// The season_players rows that `where` (bound by `bind`) picks, oldest first.
+std::vector<CArchivedPlayerSeason> seasonPlayers(sqlite3* db, const std::string& path, const char* where,
+                                                 const std::function<void(CStatement&)>& bind) {
+    std::vector<CArchivedPlayerSeason> players;
+    CStatement row(db, path,
+                   ("SELECT season, player, team, " + totalsColumns() + " FROM season_players WHERE " + where +
+                    " ORDER BY season, line")
+                       .c_str());
+    bind(row);
+    while (row.step()) {
+        CArchivedPlayerSeason& player = players.emplace_back();
+        player.season = static_cast<int>(row.number(0));
+        player.player = row.text(1);
+        player.team = row.text(2);
+        int column = 3;
+        for (CSeasonTotals* totals : {&player.simulated, &player.real})
+            for (const auto& field : kSeasonTotalsColumns)
+                totals->*field.second = static_cast<int>(row.number(column++));
+    }
+    return players;
+}
+
+}  // namespace
+
+std::vector<CArchivedSeason> CArchive::finishedSeasons() const {
+    requireRecords();
+    std::vector<CArchivedSeason> seasons;
+    if (!db) return seasons;
+    CStatement row(db, path, "SELECT season, champion FROM seasons ORDER BY season");
+    while (row.step()) {
+        CArchivedSeason& season = seasons.emplace_back();
+        season.season = static_cast<int>(row.number(0));
+        season.champion = row.text(1);
+    }
+    return seasons;
+}
+
+std::optional<CArchivedSeason> CArchive::finishedSeason(int number) const {
+    requireRecords();
+    if (!db) return std::nullopt;
+    CStatement found(db, path, "SELECT champion FROM seasons WHERE season=?");
+    found.bind(1, number);
+    if (!found.step()) return std::nullopt;
+    CArchivedSeason season;
+    season.season = number;
+    season.champion = found.text(0);
+    CStatement standings(db, path,
+                         "SELECT standings_group, place, team, wins, losses, games_behind FROM season_standings"
+                         " WHERE season=? ORDER BY rowid");
+    standings.bind(1, number);
+    while (standings.step())
+        season.standings.push_back({standings.text(0), static_cast<int>(standings.number(1)), standings.text(2),
+                                    static_cast<int>(standings.number(3)), static_cast<int>(standings.number(4)),
+                                    standings.real(5)});
+    CStatement playoffs(db, path, "SELECT text FROM season_playoffs WHERE season=? ORDER BY line");
+    playoffs.bind(1, number);
+    while (playoffs.step()) season.playoffLines.push_back(playoffs.text(0));
+    CStatement leaders(db, path,
+                       "SELECT category, place, rank, player, team, value FROM season_leaders WHERE season=?"
+                       " ORDER BY rowid");
+    leaders.bind(1, number);
+    while (leaders.step())
+        season.leaders.push_back({leaders.text(0), static_cast<int>(leaders.number(1)),
+                                  static_cast<int>(leaders.number(2)), leaders.text(3), leaders.text(4),
+                                  leaders.text(5)});
+    season.players = seasonPlayers(db, path, "season=?", [number](CStatement& query) { query.bind(1, number); });
+    return season;
+}
+
+std::vector<CArchivedPlayerSeason> CArchive::playerSeasons(const std::string& player) const {
+    requireRecords();
+    if (!db) return {};
+    return seasonPlayers(db, path, "player=?", [&player](CStatement& query) { query.bind(1, player); });
 }
 
 std::vector<unsigned long long> CArchive::rosterHashes() const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -28,7 +29,7 @@ struct sqlite3;
 // exactly the games the league's files hold as played.
 namespace brellion {
 
-constexpr int kArchiveVersion = 3;
+constexpr int kArchiveVersion = 4;
 
 // A database that cannot be the archive: damaged, another program's, or newer.
 class CArchiveError : public CFileError {
@@ -99,6 +100,88 @@ struct CArchivedFigure {
     int games = 0;       // a total: the games he played
 };
 
+// A player's season totals as the history keeps them, real or simulated:
+// field goals and rebounds as totals (three-pointers and offensive rebounds
+// included), minutes whole.
+struct CSeasonTotals {
+    int games = 0;
+    int minutes = 0;
+    int fgm = 0;
+    int fga = 0;
+    int threeMade = 0;
+    int threeAttempted = 0;
+    int ftm = 0;
+    int fta = 0;
+    int offRebounds = 0;
+    int rebounds = 0;
+    int assists = 0;
+    int steals = 0;
+    int turnovers = 0;
+    int blocks = 0;
+    int fouls = 0;
+
+    int points() const { return 2 * fgm + threeMade + ftm; }
+    bool operator==(const CSeasonTotals&) const = default;
+};
+
+// The totals in the order of the archive's columns (sim_... and real_...).
+constexpr std::array<std::pair<const char*, int CSeasonTotals::*>, 15> kSeasonTotalsColumns = {{
+    {"games", &CSeasonTotals::games},
+    {"minutes", &CSeasonTotals::minutes},
+    {"fgm", &CSeasonTotals::fgm},
+    {"fga", &CSeasonTotals::fga},
+    {"fgm3", &CSeasonTotals::threeMade},
+    {"fga3", &CSeasonTotals::threeAttempted},
+    {"ftm", &CSeasonTotals::ftm},
+    {"fta", &CSeasonTotals::fta},
+    {"orb", &CSeasonTotals::offRebounds},
+    {"reb", &CSeasonTotals::rebounds},
+    {"ast", &CSeasonTotals::assists},
+    {"stl", &CSeasonTotals::steals},
+    {"tov", &CSeasonTotals::turnovers},
+    {"blk", &CSeasonTotals::blocks},
+    {"pf", &CSeasonTotals::fouls},
+}};
+
+// A player's line of a finished season, on one team: simulated beside real.
+struct CArchivedPlayerSeason {
+    int season = 0;
+    std::string player;
+    std::string team;
+    CSeasonTotals simulated;
+    CSeasonTotals real;
+};
+
+// A team's place in a group of a finished season's standings.
+struct CArchivedStanding {
+    std::string group;  // "East Conference", "Atlantic Division"
+    int place = 0;      // 1: the group's leader
+    std::string team;
+    int wins = 0;
+    int losses = 0;
+    double gamesBehind = 0.0;
+};
+
+// One line of a finished season's leaders in a category.
+struct CArchivedLeader {
+    std::string category;  // the Leaders dialog's category text
+    int place = 0;         // 1..: the list's order
+    int rank = 0;          // as the list shows it (tied players share one)
+    std::string player;
+    std::string team;
+    std::string value;  // as the list shows it
+};
+
+// A finished season as New Season keeps it.
+struct CArchivedSeason {
+    int season = 0;
+    std::string champion;  // empty: no playoffs were played
+    std::vector<CArchivedStanding> standings;
+    std::vector<std::string> playoffLines;  // the Playoff Results dialog's lines
+    std::vector<CArchivedPlayerSeason> players;
+    std::vector<CArchivedLeader> leaders;
+};
+
 // The number the archive gives a season's or its playoffs' game: from its
 // season and cell, so a game stored again keeps it.
 long long archivedGameId(int season, const CGridPosition& cell);
@@ -113,6 +196,9 @@ bool archiveHoldsRoster(const std::string& path, unsigned long long hash);
 std::string archiveGameOperation(const CArchivedGame& game);
 // Every league and playoff game of the current season removed (a reset).
 std::string archiveClearSeasonOperation();
+// The season `season.season` (the archive's current one) kept as finished, and
+// the next one made current; its games stay. Applied again it leaves the same.
+std::string archiveSeasonOperation(const CArchivedSeason& season);
 // False for bytes no operation encodes to (a damaged journal).
 bool validArchiveOperation(std::string_view operation);
 
@@ -162,8 +248,16 @@ public:
     // highest first, ties to the earlier game.
     std::vector<CArchivedFigure> gameHighs(ERecordFigure figure, int season, int count) const;
     // For each of the player's figures, the players' `count` highest totals
-    // over every league game, highest first.
+    // over every league game, highest first: a finished season counts by the
+    // sums kept when it finished, the current one by its lines.
     std::vector<std::vector<CArchivedFigure>> careerTotals(const std::vector<ERecordFigure>& figures, int count) const;
+    // The finished seasons, oldest first, without their players' lines.
+    std::vector<CArchivedSeason> finishedSeasons() const;
+    // One finished season with its players' lines; none when it is not finished.
+    std::optional<CArchivedSeason> finishedSeason(int season) const;
+    // The player's lines of every finished season, oldest first (a season on
+    // two teams: a line each, in the order they were kept).
+    std::vector<CArchivedPlayerSeason> playerSeasons(const std::string& player) const;
     // The checksums of the rosters it holds.
     std::vector<unsigned long long> rosterHashes() const;
 

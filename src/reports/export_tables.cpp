@@ -1,5 +1,6 @@
 #include "reports/export_tables.h"
 
+#include "data/Archive.h"
 #include "data/stat_format.h"
 #include "reports/ActualStatsModel.h"
 #include "reports/LeadersModel.h"
@@ -220,6 +221,32 @@ CExportTable archivedGamesExport(const std::vector<CArchivedGame>& games) {
         table.rows.push_back({whole(game.id), text(archivedDateText(game)), text(archivedKindText(game.kind)),
                               text(game.visitor().team), whole(game.visitor().score), text(game.home().team),
                               whole(game.home().score), whole(archivedOvertimes(game))});
+    return table;
+}
+
+CExportTable championsExport(const std::vector<CArchivedSeason>& seasons) {
+    CExportTable table;
+    table.columns = {{"season"}, {"champion"}};
+    for (const CArchivedSeason& season : seasons)
+        table.rows.push_back({whole(season.season), season.champion.empty() ? CExportCell{} : text(season.champion)});
+    return table;
+}
+
+CExportTable playerSeasonsExport(const std::vector<CArchivedPlayerSeason>& lines) {
+    CExportTable table;
+    table.columns = {{"season"}, {"player"}, {"team"}};
+    for (const char* source : {"sim ", "real "}) {
+        for (const auto& column : kSeasonTotalsColumns) table.columns.push_back({source + std::string(column.first)});
+        table.columns.push_back({source + std::string("points")});
+    }
+    for (const CArchivedPlayerSeason& line : lines) {
+        std::vector<CExportCell>& row = table.rows.emplace_back();
+        row = {whole(line.season), text(line.player), text(line.team)};
+        for (const CSeasonTotals* totals : {&line.simulated, &line.real}) {
+            for (const auto& column : kSeasonTotalsColumns) row.push_back(whole(totals->*column.second));
+            row.push_back(whole(totals->points()));
+        }
+    }
     return table;
 }
 

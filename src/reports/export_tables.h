@@ -18,6 +18,8 @@ class CSimulatedStatsModel;
 class CActualStatsModel;
 class CGameLogModel;
 struct CArchivedGame;
+struct CArchivedSeason;
+struct CArchivedPlayerSeason;
 
 // Empty (a value the view leaves blank), a whole number, a number or a text.
 using CExportCell = std::variant<std::monostate, long long, double, std::string>;
@@ -59,6 +61,12 @@ CExportTable scheduleExport(const CLeagueDef& league, const CScheduleGrid& grid)
 CExportTable archivedGamesExport(const std::vector<CArchivedGame>& games);
 // The rows `gamelog` prints: a team's results, or a player's line in each game.
 CExportTable gameLogExport(const CGameLogModel& model);
+
+// The finished seasons' champions (empty: no playoffs), oldest first.
+CExportTable championsExport(const std::vector<CArchivedSeason>& seasons);
+// Players' season lines, simulated beside real: a finished season's, or a
+// player's seasons.
+CExportTable playerSeasonsExport(const std::vector<CArchivedPlayerSeason>& lines);
 
 void appendRows(CExportTable& table, const CExportTable& more);
 

@@ -245,12 +245,6 @@ std::array<int, 4> divisionSizes(const std::vector<CTeamPlan>& plans) {
     return sizes;
 }
 
-std::string joinedTexts(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
-    return joined;
-}
-
 // The format with most playoff teams, conference formats first: the real
 // league's sixteen teams in two conference brackets when the league is big enough.
 std::string mostRealFormat(const std::vector<std::string>& offered) {
@@ -596,6 +590,12 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
         readRealSchedule(imported, options, season.season);
     imported.strengths = strengthsFromResults(imported.rosters, imported.league.teamCount, imported.realResults);
     return imported;
+}
+
+std::string joinedTexts(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+    return joined;
 }
 
 CSeasonImport importSeasonFile(const std::string& path, const CImportOptions& options) {

@@ -71,6 +71,9 @@ CSeasonImport importSeasonFile(const std::string& path, const CImportOptions& op
 // A file's bytes for the import; one that cannot be read is a CImportError.
 std::string readImportFile(const std::string& path);
 
+// "A, B, C".
+std::string joinedTexts(const std::vector<std::string>& texts);
+
 // What was found, for the user to confirm: format, teams, players, problems.
 std::vector<std::string> importSummaryLines(const CSeasonImport& imported);
 

@@ -10,6 +10,7 @@
 #include "app/SelectTeamDlg.h"
 #include "data/Random.h"
 #include "data/RosterFile.h"
+#include "document/new_season_command.h"
 #include "engine/SelectTeamModel.h"
 #include "fixtures/ReplayLeague.h"
 #include "reports/PlayerPageModel.h"
@@ -146,6 +147,15 @@ const std::vector<CDialogCase>& dialogCases() {
              QVERIFY(model.gameLog && !model.gameLog->entries.empty());
              CPlayerPageDlg dialog(app.frame.get(), model);
              openOnTheScreen(dialog, inspect);
+         }},
+        {"League History",
+         [](CAppSession& app, const CInspect& inspect) {
+             CSeasonPlan plan;
+             plan.playoffs = true;
+             QVERIFY(CSeasonRunner(app.doc.dataFolder, app.doc.leagueName, 4).run(plan));
+             CScriptedPrompt prompt({true, false});
+             QVERIFY(newSeasonCommand(app.doc, prompt, [] { return std::string(); }));
+             openByCommand(app, kCmdHistory, inspect);
          }},
         {"Real vs Replay",
          [](CAppSession& app, const CInspect& inspect) {

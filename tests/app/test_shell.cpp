@@ -75,13 +75,15 @@ private Q_SLOTS:
         const QList<QAction*> menus = frame->menuBar()->actions();
         QCOMPARE(actionTexts(menus), QStringList({"Pl&ay", "&Players", "&Stats", "&League", "&View", "&Help"}));
         const QList<QStringList> items = {
-            {"T&ype\tF2", "S&imulate\tF3", "A&uto Speed\tF12", "S&tats\tF4", "Exit &Game", "E&xit"},
+            {"T&ype\tF2", "S&imulate\tF3", "A&uto Speed\tF12", "S&tats\tF4", "&Archive Exhibitions", "Exit &Game",
+             "E&xit"},
             {"S&ubstitute\tF5", "&Edit/Trade"},
-            {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8", "&Fidelity...", "Real vs Re&play...", "&Records..."},
+            {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8", "&Fidelity...", "Real vs Re&play...", "&Records...",
+             "&History..."},
             {"E&dit/Draft", "&Open/New\tF9", "&Import Season Statistics...", "S&chedule", "&Playoffs",
              "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results", "Simulate to E&nd of Season", "Simulate Da&ys...",
              "Simulate Playo&ffs", "Playoff Odd&s...", "Calibrate to League A&verages",
-             "Play Seasons as P&layed"},
+             "Play Seasons as P&layed", "Ne&w Season..."},
             {"&Toolbar", "&Status Bar"},
             {"&Help Topics", "&About Brellion..."},
         };

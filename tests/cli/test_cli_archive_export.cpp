@@ -185,7 +185,7 @@ TEST_F(CliArchiveExport, AMissingTeamOrPlayerIsRefusedAndNothingIsWritten) {
         {"gamelog Nobody", "No archived game of \"Nobody\" in the league \"fix\"."},
         {"games --team Nobody", "No team named \"Nobody\" in the league \"fix\"."},
         {"gamelog", "Name the log: export gamelog TEAM|PLAYER."},
-        {"games Nobody", "Only gamelog takes a name: export gamelog TEAM|PLAYER."},
+        {"games Nobody", "Only gamelog and history take a name: export gamelog TEAM|PLAYER, export history [SEASON]."},
     };
     const std::string path = home->file("kept.csv");
     for (const auto& [arguments, error] : cases) {

@@ -77,6 +77,8 @@ std::vector<CJsonCase> jsonCases() {
         {"boxscore --game 1000000", "--seed 1 season --games 1",
          {{"/id", 1000000}, {"/kind", "season"}, {"/visitor/team", "Pistons"}, {"/toldAgain", true}}},
         {"gamelog Pistons", "--seed 1 season --games 1", {{"/team", true}, {"/games/0/opponent", "Bulls"}}},
+        {"new-season", "--seed 1 season --to-end", {{"/league", "demo"}, {"/finishedSeason", 1}, {"/champion", nullptr}}},
+        {"history", "", {{"/champions", CJson::array()}}},
         {"records", "--seed 1 season --games 1",
          {{"/sections/0/title", "Season 1 highs"}, {"/sections/0/lists/7/category", "Team margin of victory"}}},
         {"playoffs", "", {{"/champion", nullptr}, {"/lines/0", "No playoff scheduled for the league demo"}}},

@@ -2,6 +2,7 @@
 
 #include "data/LeagueTransaction.h"
 #include "data/file_io.h"
+#include "support/ArchiveSchema.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -117,10 +118,12 @@ TEST_F(ArchiveTest, AFileThatCannotBeTheArchiveIsNamedAndLeftAlone) {
          "The file " + path + " is not a game archive of Brellion Basketball"},
         {"newer",
          [](const std::string& file) {
-             execute(file, "PRAGMA application_id=1112689742; PRAGMA user_version=4; CREATE TABLE games(id)");
+             execute(file, "PRAGMA application_id=1112689742; PRAGMA user_version=" +
+                               std::to_string(kArchiveVersion + 1) + "; CREATE TABLE games(id)");
          },
-         "The game archive " + path + " has schema version 4, newer than this program's 3; it is read by a newer "
-                                      "version of Brellion Basketball"},
+         "The game archive " + path + " has schema version " + std::to_string(kArchiveVersion + 1) +
+             ", newer than this program's " + std::to_string(kArchiveVersion) +
+             "; it is read by a newer version of Brellion Basketball"},
     };
     for (const auto& [what, make, problem] : cases) {
         removeFile(path);
@@ -143,7 +146,7 @@ TEST_F(ArchiveTest, AFileThatCannotBeTheArchiveIsNamedAndLeftAlone) {
 TEST_F(ArchiveTest, AnArchiveOfTheFirstSchemaIsMigratedKeepingItsGames) {
     applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 2, 1, "Knicks", "Bulls", 90))}, false);
     execute(path, "DROP VIEW box_lines; DROP TABLE lines; DROP INDEX games_margin; DROP INDEX games_visitor;"
-                  " DROP INDEX games_home; PRAGMA user_version=1");
+                  " DROP INDEX games_home;" + std::string(test::kDropSeasonTables) + " PRAGMA user_version=1");
     EXPECT_EQ(archiveProblem(path), std::nullopt);
     applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 3, 1, "Knicks", "Bulls", 91))}, false);
     EXPECT_EQ(CArchive(path).teamGames("Knicks").size(), 2u);
@@ -158,6 +161,73 @@ TEST_F(ArchiveTest, AnArchiveOfTheFirstSchemaIsMigratedKeepingItsGames) {
     EXPECT_EQ(sqlite3_column_int(statement, 1), kArchiveVersion);
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+CArchivedSeason finishedSeason(int number) {
+    CArchivedSeason season;
+    season.season = number;
+    season.champion = "Bulls";
+    season.standings = {{"East Conference", 1, "Bulls", 50, 32, 0.0}, {"East Conference", 2, "Knicks", 45, 37, 5.0}};
+    season.playoffLines = {"Bulls 50-32 at Knicks 45-37", ""};
+    CSeasonTotals simulated;
+    simulated.games = 80;
+    simulated.fgm = 500;
+    simulated.threeMade = 40;
+    simulated.ftm = 200;
+    CSeasonTotals real = simulated;
+    real.games = 82;
+    season.players = {{number, "Dan \"Q\" O'Neil\t", "Knicks", simulated, real}, {number, "Bo Jax", "Bulls", {}, real}};
+    season.leaders = {{"points per game", 1, 1, "Dan \"Q\" O'Neil\t", "Knicks", "15.0"}};
+    return season;
+}
+
+// New Season's operation keeps the season whole, however often it is applied,
+// and makes the next one current; the career records add its sums.
+TEST_F(ArchiveTest, AFinishedSeasonIsKeptOnceAndTheNextBecomesCurrent) {
+    applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 0, 0, "Knicks", "Bulls", 90))}, false);
+    const CArchivedSeason kept = finishedSeason(1);
+    const std::string operation = archiveSeasonOperation(kept);
+    EXPECT_TRUE(validArchiveOperation(operation));
+    for (const std::size_t size : {std::size_t{1}, operation.size() / 2, operation.size() - 1})
+        EXPECT_FALSE(validArchiveOperation(operation.substr(0, size))) << size;
+    EXPECT_FALSE(validArchiveOperation(archiveSeasonOperation(finishedSeason(0))));
+    applyArchiveOperations(path, {operation}, false);
+    applyArchiveOperations(path, {operation}, false);  // a journal applied again
+    applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 0, 0, "Knicks", "Bulls", 70))}, false);
+
+    const CArchive archive(path);
+    EXPECT_EQ(archive.currentSeason(), 2);
+    ASSERT_EQ(archive.finishedSeasons().size(), 1u);
+    const std::optional<CArchivedSeason> read = archive.finishedSeason(1);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->champion, "Bulls");
+    ASSERT_EQ(read->standings.size(), 2u);
+    EXPECT_EQ(read->standings[1].team, "Knicks");
+    EXPECT_EQ(read->standings[1].gamesBehind, 5.0);
+    EXPECT_EQ(read->playoffLines, kept.playoffLines);
+    ASSERT_EQ(read->players.size(), 2u);
+    EXPECT_EQ(read->players[0].player, kept.players[0].player);
+    EXPECT_EQ(read->players[0].simulated, kept.players[0].simulated);
+    EXPECT_EQ(read->players[0].real, kept.players[0].real);
+    EXPECT_EQ(read->leaders[0].value, "15.0");
+    EXPECT_FALSE(archive.finishedSeason(2).has_value());
+    EXPECT_EQ(archive.playerSeasons("Bo Jax").size(), 1u);
+    // Two games of ten points each, one in the finished season, one in the current.
+    const std::vector<CArchivedFigure> points = archive.careerTotals({ERecordFigure::Points}, 5)[0];
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].value, 20);
+    EXPECT_EQ(points[0].games, 2);
+}
+
+TEST_F(ArchiveTest, AnArchiveOfTheThirdSchemaIsMigratedForTheSeasons) {
+    applyArchiveOperations(path, {archiveGameOperation(gameOn(0, 2, 1, "Knicks", "Bulls", 90))}, false);
+    execute(path, std::string(test::kDropSeasonTables) + " PRAGMA user_version=3");
+    EXPECT_EQ(archiveProblem(path), std::nullopt);
+    EXPECT_TRUE(CArchive(path).finishedSeasons().empty());
+    applyArchiveOperations(path, {archiveSeasonOperation(finishedSeason(1))}, false);
+    const CArchive archive(path);
+    EXPECT_EQ(archive.finishedSeasons().size(), 1u);
+    EXPECT_EQ(archive.teamGames("Knicks").size(), 1u);
 }
 
 // The archive's operations ride in the league's journal with the rest of the change.

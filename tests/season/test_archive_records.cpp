@@ -4,6 +4,7 @@
 #include "data/LeagueFiles.h"
 #include "fixtures/FixtureLeague.h"
 #include "season/SeasonRunner.h"
+#include "support/ArchiveSchema.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,10 @@ TEST_F(ArchiveRecordsTest, AnOlderArchiveIsMigratedForTheRecords) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(
-        sqlite3_exec(db, "DROP TABLE lines; DROP INDEX games_margin; PRAGMA user_version=2", nullptr, nullptr, nullptr),
+        sqlite3_exec(db, ("DROP TABLE lines; DROP INDEX games_margin; " + std::string(test::kDropSeasonTables) +
+                          " PRAGMA user_version=2")
+                             .c_str(),
+                     nullptr, nullptr, nullptr),
         SQLITE_OK);
     sqlite3_close(db);
     EXPECT_EQ(CRecordsModel(CArchive(path), 0).lines(), before);

@@ -16,8 +16,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -157,10 +159,19 @@ protected:
     // Kills the change before each of its write steps in turn, then runs a
     // reading command; the league must be the one before or the one after.
     void killAtEveryStep(const std::string& change) {
+        std::vector<int> steps(199);
+        std::iota(steps.begin(), steps.end(), 1);
+        killAtSteps(change, steps);
+    }
+
+    // The same before each of `steps` (ascending, up to the change's end), and
+    // `agrees` holds of the league (told whether it is the one after).
+    void killAtSteps(const std::string& change, const std::vector<int>& steps,
+                     const std::function<void(bool after)>& agrees = {}) {
         const CLeagueFiles after = afterClean(change);
         ASSERT_NE(after, before);
         int asBefore = 0, asAfter = 0;
-        for (int step = 1; step < 200; ++step) {
+        for (const int step : steps) {
             restoreBefore();
             const test::CCliRun killed = runWith("BRELLION_KILL_AT_WRITE", step, change);
             if (killed.exitCode == 0) break;
@@ -169,10 +180,27 @@ protected:
             ASSERT_TRUE(now == before || now == after) << "killed before write step " << step;
             ++(now == before ? asBefore : asAfter);
             expectFilesAgree(folder.path());
+            if (agrees) agrees(now == after);
         }
         EXPECT_GE(asBefore, 2);  // within the journal
         EXPECT_GE(asAfter, 2);   // once it was complete
         EXPECT_FALSE(fileExists(folder.file("demo.jnl")));
+    }
+
+    // The number of write steps the change takes (the first kill it outlives, less one).
+    int writeSteps(const std::string& change) {
+        int low = 1, high = 1;
+        const auto outlives = [&](int step) {
+            restoreBefore();
+            return runWith("BRELLION_KILL_AT_WRITE", step, change).exitCode == 0;
+        };
+        while (!outlives(high)) low = high, high *= 2;
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            (outlives(middle) ? high : low) = middle;
+        }
+        restoreBefore();
+        return low;
     }
 };
 
@@ -191,6 +219,27 @@ TEST_F(LeagueTransactionsTest, APlayoffGameEndKilledAtAnyWriteIsWholeOrAbsent) {
     ASSERT_EQ(run("start-playoffs --yes").exitCode, 0);
     takeBefore();
     killAtEveryStep("--seed 9 season --games 1");
+}
+
+// The archive keeps the finished season exactly when the files start the next
+// (a short season without playoffs: a write step for each changed region).
+TEST_F(LeagueTransactionsTest, ANewSeasonKilledAtAnyWriteIsWholeOrAbsent) {
+    ASSERT_EQ(run("reset --yes").exitCode, 0);
+    ASSERT_EQ(run("schedule make --games 1").exitCode, 0);
+    ASSERT_EQ(run("--seed 5 season --to-end").exitCode, 0);
+    takeBefore();
+    // Its thousand region writes into the files are alike: every step of the
+    // journal, a sample of those, and every step from the files' flush on, the
+    // archive's commit among them.
+    const int last = writeSteps("new-season");
+    std::vector<int> steps;
+    for (int step = 1; step <= last; ++step)
+        if (step <= 24 || step % 50 == 0 || step > last - 24) steps.push_back(step);
+    killAtSteps("new-season", steps, [this](bool after) {
+        const CArchive archive(folder.file("demo.db"));
+        EXPECT_EQ(archive.finishedSeasons().size(), after ? 1u : 0u);
+        EXPECT_EQ(archive.currentSeason(), after ? 2 : 1);
+    });
 }
 
 // The first steps of a one-game run: the journal's two writes, its flush, the folder's.
