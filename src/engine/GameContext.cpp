@@ -85,12 +85,14 @@ void CGameContext::loadGameTeams() {
 void CGameContext::keepToRealGames() {
     injuriesOn = false;
     CPerSide<int> scheduled{};
+    const CPerSide<std::string> teams{"", visitorName, homeName};
     for (const ESide side : kBothSides) {
         const auto& names = game.leagueTeamNames;
         const auto found = std::find(names.begin(), names.end(), side == ESide::Visitor ? visitorName : homeName);
         scheduled[side] = found == names.end() ? 0 : scheduledGames(schedule, static_cast<int>(found - names.begin()) + 1);
     }
-    brellion::keepToRealGames(game, simList, scheduled);
+    const std::vector<CPlayerMove> moves = readPlayerMoves(dataFolder, leagueName);
+    keepToRealGamesWithin(game, simList, realStays(game, teams, scheduled, moves));
 }
 
 void CGameContext::dressGameTeams(bool injuriesCount) {

@@ -7,6 +7,7 @@
 #include "engine/GameContext.h"
 #include "engine/GameUi.h"
 #include "season/GameRecord.h"
+#include "season/PlayerMoves.h"
 
 namespace brellion {
 
@@ -105,6 +106,7 @@ bool CLeaguePlayDriver::chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPo
     readLeagueFile(doc.dataFolder, doc.leagueName, league);
     bool found = false;
     if ((doc.playType == EPlayType::League || doc.playType == EPlayType::SingleTeam) && !doc.gameInProgress) {
+        makeDuePlayerMoves(doc.dataFolder, doc.leagueName);
         doc.schedule = decodeScheduleGrid(image);
         found = setUpSeasonGame(doc, league, cell);
     }
