@@ -38,6 +38,7 @@ void CGameContext::refreshTuning() {
         fileStamp(files().roster()) + fileStamp(files().calibration()) + fileStamp(files().asPlayed());
     if (stamp == tunedFor) return;
     tuning = leaguePlayTuning(dataFolder, leagueName);
+    playerMoves = tuning.asPlayed ? readPlayerMoves(dataFolder, leagueName) : std::vector<CPlayerMove>{};
     tunedFor = stamp;
 }
 
@@ -91,8 +92,7 @@ void CGameContext::keepToRealGames() {
         const auto found = std::find(names.begin(), names.end(), side == ESide::Visitor ? visitorName : homeName);
         scheduled[side] = found == names.end() ? 0 : scheduledGames(schedule, static_cast<int>(found - names.begin()) + 1);
     }
-    const std::vector<CPlayerMove> moves = readPlayerMoves(dataFolder, leagueName);
-    keepToRealGamesWithin(game, simList, realStays(game, teams, scheduled, moves));
+    keepToRealGamesWithin(game, simList, realStays(game, teams, scheduled, playerMoves));
 }
 
 void CGameContext::dressGameTeams(bool injuriesCount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AsPlayedFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueFiles.h"
 #include "data/PlayType.h"
@@ -49,6 +50,7 @@ public:
 
     CLeagueAverages averages;
     CEngineTuning tuning;  // the classic constants unless the league is calibrated
+    std::vector<CPlayerMove> playerMoves;  // of a league played as played, read with the tuning
     CScheduleGrid schedule;
     CGameStatistics simList;
 

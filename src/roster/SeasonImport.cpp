@@ -116,7 +116,11 @@ std::vector<CTeamPlan> teamPlans(const CTeamRows& rows, const std::string& fileN
             throw CImportError(fileName + ": line " + std::to_string(plan.firstLine) + ", column \"" + teamColumn +
                                "\": team " + abbreviation + " has " + std::to_string(plan.players.size()) +
                                (plan.players.size() == 1 ? " player" : " players") + "; a team needs at least 5");
-        std::sort(plan.players.begin(), plan.players.end(), moreMinutes);
+        // A traded player ranks by his season, so that a short stint of a regular makes the roster.
+        std::sort(plan.players.begin(), plan.players.end(), [&rows](const CSeasonRow* a, const CSeasonRow* b) {
+            return moreMinutes(rows.player(a), rows.player(b)) ||
+                   (rows.player(a) == rows.player(b) && moreMinutes(a, b));
+        });
         plan.team.playersInFile = static_cast<int>(plan.players.size());
         plans.push_back(std::move(plan));
     }

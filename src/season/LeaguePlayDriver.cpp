@@ -7,7 +7,6 @@
 #include "engine/GameContext.h"
 #include "engine/GameUi.h"
 #include "season/GameRecord.h"
-#include "season/PlayerMoves.h"
 
 namespace brellion {
 
@@ -106,8 +105,9 @@ bool CLeaguePlayDriver::chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPo
     readLeagueFile(doc.dataFolder, doc.leagueName, league);
     bool found = false;
     if ((doc.playType == EPlayType::League || doc.playType == EPlayType::SingleTeam) && !doc.gameInProgress) {
-        makeDuePlayerMoves(doc.dataFolder, doc.leagueName);
         doc.schedule = decodeScheduleGrid(image);
+        // Between games: the traded players whose moves are due go to their next team.
+        mover.makeDueMoves(doc.dataFolder, doc.leagueName, league, doc.schedule);
         found = setUpSeasonGame(doc, league, cell);
     }
     if (doc.playoffsStarted) turnToPlayoffs(doc, ui, playoffMarker);

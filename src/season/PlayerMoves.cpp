@@ -1,10 +1,9 @@
 #include "season/PlayerMoves.h"
 
-#include "data/LeagueFile.h"
 #include "data/LeagueTransaction.h"
 #include "data/RosterFile.h"
-#include "data/StatisticsFile.h"
 #include "data/file_io.h"
+#include "data/league_option.h"
 
 #include <algorithm>
 
@@ -12,28 +11,18 @@ namespace brellion {
 
 namespace {
 
-// The games each team has played by its statistics (the count a move waits for).
-class CTeamGamesPlayed {
-public:
-    CTeamGamesPlayed(const std::string& dataFolder, const std::string& leagueName) {
-        CLeagueDef league;
-        const std::string path = CLeagueFiles(dataFolder, leagueName).statistics();
-        if (!readLeagueFile(dataFolder, leagueName, league) || !fileExists(path)) return;
-        teamNames = league.teamNames();
-        records = readAllStatistics(path, EStatHalf::Season);
-    }
-
-    // 0 for a team the league does not have.
-    int of(const std::string& teamName) const {
-        const int block = statisticsBlockIndex(teamNames, teamName);
-        if (block < 0 || records.empty()) return 0;
-        return records[static_cast<std::size_t>(kStatTeamRecords * block + kStatTotalsRecord - 1)].games;
-    }
-
-private:
-    CLeagueTeamNames teamNames{};
-    std::vector<CSimPlayer> records;
-};
+// The games each team (1..32) has played in the season's grid.
+std::array<int, kMaxTeams + 1> gamesPlayed(const CScheduleGrid& schedule) {
+    std::array<int, kMaxTeams + 1> played{};
+    for (const auto& month : schedule.slots)
+        for (const auto& day : month)
+            for (const CScheduleSlot& cell : day) {
+                if (!cell.played() || cell.visitor() < 1 || cell.home() < 1) continue;
+                if (cell.visitor() <= kMaxTeams) ++played[cell.visitor()];
+                if (cell.home() <= kMaxTeams) ++played[cell.home()];
+            }
+    return played;
+}
 
 // The player's slot on the team becomes active or inactive; nothing when the
 // team or the player is not there (the rosters were edited since).
@@ -61,14 +50,25 @@ void makeMove(const std::string& dataFolder, const std::string& leagueName, std:
 
 }  // namespace
 
-std::vector<CPlayerMove> makeDuePlayerMoves(const std::string& dataFolder, const std::string& leagueName) {
-    std::vector<CPlayerMove> moves = readPlayerMoves(dataFolder, leagueName);
+void CPlayerMover::readMoves(const std::string& dataFolder, const std::string& leagueName) {
+    const std::string path = CLeagueFiles(dataFolder, leagueName).asPlayed();
+    std::string now = fileExists(path) ? readAll(path) : std::string();
+    if (now == text) return;
+    text = std::move(now);
+    asPlayed = !text.empty() && decodeLeagueOption(text, path, "asPlayed");
+    moves = decodePlayerMoves(text);
+}
+
+std::vector<CPlayerMove> CPlayerMover::makeDueMoves(const std::string& dataFolder, const std::string& leagueName,
+                                                    const CLeagueDef& league, const CScheduleGrid& schedule) {
+    readMoves(dataFolder, leagueName);
     std::vector<CPlayerMove> made;
     const bool pending = std::any_of(moves.begin(), moves.end(), [](const CPlayerMove& m) { return !m.done; });
-    if (!pending || !readAsPlayedOption(dataFolder, leagueName)) return made;
-    const CTeamGamesPlayed played(dataFolder, leagueName);
+    if (!asPlayed || !pending) return made;
+    const std::array<int, kMaxTeams + 1> played = gamesPlayed(schedule);
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (moves[i].done || played.of(moves[i].from) < moves[i].after) continue;
+        const int team = league.teamNumber(moves[i].from);
+        if (moves[i].done || team < 1 || team > kMaxTeams || played[team] < moves[i].after) continue;
         makeMove(dataFolder, leagueName, moves, i);
         made.push_back(moves[i]);
     }

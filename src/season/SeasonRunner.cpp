@@ -2,7 +2,6 @@
 
 #include "data/LeagueFile.h"
 #include "season/GameRecord.h"
-#include "season/PlayerMoves.h"
 #include "season/playoff_bracket.h"
 #include "season/playoffs.h"
 #include "season/schedule_command.h"
@@ -211,8 +210,6 @@ void CSeasonRunner::playGame(ENext kind) {
     game.ui.messages.clear();
     const auto gameIndex = static_cast<std::uint32_t>(gamesPlayed());
     // Nobody reads a run's play-by-play: its games are told without text, with the same results.
-    // Between games: the traded players whose moves are due go to their next team.
-    if (kind == ENext::Season) makeDuePlayerMoves(folder, league);
     CGameSetup setup = CGameSetup::nextLeagueGame();
     setup.commentary = false;
     const bool started = controller.setUpGame(setup, gameSeed(seed, gameIndex));
