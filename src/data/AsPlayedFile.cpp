@@ -19,10 +19,8 @@ std::optional<CPlayerMove> moveOf(const nlohmann::json& entry) {
     for (const char* key : {"player", "from", "to"})
         if (!entry.contains(key) || !entry[key].is_string()) return std::nullopt;
     if (!entry.contains("after") || !entry["after"].is_number_integer()) return std::nullopt;
-    CPlayerMove move{entry["player"].get<std::string>(), entry["from"].get<std::string>(),
-                     entry["to"].get<std::string>(), entry["after"].get<int>(), false};
-    if (entry.contains("done") && entry["done"].is_boolean()) move.done = entry["done"].get<bool>();
-    return move;
+    return CPlayerMove{entry["player"].get<std::string>(), entry["from"].get<std::string>(),
+                       entry["to"].get<std::string>(), entry["after"].get<int>()};
 }
 
 }  // namespace
@@ -59,8 +57,7 @@ void writeAsPlayed(CLeagueTransaction& tx, bool on, const std::vector<CPlayerMov
     if (moves.empty()) return writeLeagueOption(tx, tx.files().asPlayed(), kKey, on);
     nlohmann::json list = nlohmann::json::array();
     for (const CPlayerMove& move : moves)
-        list.push_back({{"player", move.player}, {"from", move.from}, {"to", move.to}, {"after", move.after},
-                        {"done", move.done}});
+        list.push_back({{"player", move.player}, {"from", move.from}, {"to", move.to}, {"after", move.after}});
     const nlohmann::json settings = {{kKey, on}, {"moves", list}};
     tx.replace(tx.files().asPlayed(), settings.dump(2) + "\n");
 }

@@ -8,9 +8,9 @@
 // most his real games, at his real minutes per game. Our own small settings
 // file beside the league's files, `<league>.asp`, holding {"asPlayed": true}.
 // No file means off. The same file lists the moves of the players who played
-// for several teams, each when it is due and whether it has been made:
+// for several teams, each due once the team he leaves has played `after` games:
 // {"asPlayed": true, "moves": [{"player": "Jimmy Butler", "from": "Timberwolves",
-// "to": "76ers", "after": 10, "done": false}, ...]}.
+// "to": "76ers", "after": 10}, ...]}.
 namespace brellion {
 
 class CLeagueTransaction;
@@ -28,7 +28,6 @@ struct CPlayerMove {
     std::string from;  // team names
     std::string to;
     int after = 0;
-    bool done = false;
 
     bool operator==(const CPlayerMove&) const = default;
 };

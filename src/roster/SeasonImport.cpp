@@ -494,7 +494,7 @@ std::vector<CPlayerMove> playerMoves(const CStints& stints, const CTeamRows& row
             const int scheduled = scheduledGames(imported.schedule, imported.league.teamNumber(from));
             const int share = static_cast<int>(std::lround(static_cast<double>(scheduled) * gamesSoFar / season.stats.games));
             moves.push_back({names.at(&season), from, teamNameOf(plans, teams[next]->team),
-                             std::clamp(share, std::min(teamRow->stats.games, scheduled), scheduled), false});
+                             std::clamp(share, std::min(teamRow->stats.games, scheduled), scheduled)});
             ++next;
         }
     }

@@ -5,50 +5,43 @@
 #include "data/file_io.h"
 #include "data/league_option.h"
 
-#include <algorithm>
-
 namespace brellion {
 
 namespace {
 
-// The games each team (1..32) has played in the season's grid.
-std::array<int, kMaxTeams + 1> gamesPlayed(const CScheduleGrid& schedule) {
+CPlayer* slotOf(CRosterData& rosters, const std::string& team, const std::string& player) {
+    for (int t = 1; t <= kMaxTeams; ++t) {
+        if (rosters.teamNames[t] != team) continue;
+        for (int s = 1; s <= kTeamSlots; ++s)
+            if (rosters.teams[t][s].name == player) return &rosters.teams[t][s];
+    }
+    return nullptr;
+}
+
+// His slot on the team he leaves inactive, on the team he joins active; false
+// when the rosters show that already (or have no slot of his: they were edited).
+bool move(CRosterData& rosters, const CPlayerMove& move) {
+    CPlayer* from = slotOf(rosters, move.from, move.player);
+    CPlayer* to = slotOf(rosters, move.to, move.player);
+    const bool shown = (!from || from->active != 1) && (!to || to->active == 1);
+    if (from) from->active = 0;
+    if (to) to->active = 1;
+    return !shown;
+}
+
+}  // namespace
+
+std::array<int, kMaxTeams + 1> teamGamesPlayed(const CScheduleGrid& schedule) {
     std::array<int, kMaxTeams + 1> played{};
     for (const auto& month : schedule.slots)
         for (const auto& day : month)
             for (const CScheduleSlot& cell : day) {
-                if (!cell.played() || cell.visitor() < 1 || cell.home() < 1) continue;
-                if (cell.visitor() <= kMaxTeams) ++played[cell.visitor()];
-                if (cell.home() <= kMaxTeams) ++played[cell.home()];
+                if (!cell.played()) continue;
+                for (const int team : {cell.visitor(), cell.home()})
+                    if (team >= 1 && team <= kMaxTeams) ++played[team];
             }
     return played;
 }
-
-// The player's slot on the team becomes active or inactive; nothing when the
-// team or the player is not there (the rosters were edited since).
-void setActive(CRosterData& rosters, const std::string& team, const std::string& player, int active) {
-    for (int t = 1; t <= kMaxTeams; ++t) {
-        if (rosters.teamNames[t] != team) continue;
-        for (int s = 1; s <= kTeamSlots; ++s)
-            if (rosters.teams[t][s].name == player) rosters.teams[t][s].active = active;
-    }
-}
-
-void makeMove(const std::string& dataFolder, const std::string& leagueName, std::vector<CPlayerMove>& moves,
-              std::size_t index) {
-    CLeagueTransaction tx(dataFolder, leagueName);
-    const std::string rosterPath = tx.files().roster();
-    CRosterData rosters = decodeRosterData(tx.image(rosterPath, kRosterFileSize), ERosterHalf::A, false);
-    const CPlayerMove& move = moves[index];
-    setActive(rosters, move.from, move.player, 0);
-    setActive(rosters, move.to, move.player, 1);
-    writeTeamsAndFreeAgents(tx, rosterPath, rosters);
-    moves[index].done = true;
-    writeAsPlayed(tx, true, moves);
-    tx.commit();
-}
-
-}  // namespace
 
 void CPlayerMover::readMoves(const std::string& dataFolder, const std::string& leagueName) {
     const std::string path = CLeagueFiles(dataFolder, leagueName).asPlayed();
@@ -57,21 +50,31 @@ void CPlayerMover::readMoves(const std::string& dataFolder, const std::string& l
     text = std::move(now);
     asPlayed = !text.empty() && decodeLeagueOption(text, path, "asPlayed");
     moves = decodePlayerMoves(text);
+    settled.assign(moves.size(), false);
 }
 
 std::vector<CPlayerMove> CPlayerMover::makeDueMoves(const std::string& dataFolder, const std::string& leagueName,
                                                     const CLeagueDef& league, const CScheduleGrid& schedule) {
     readMoves(dataFolder, leagueName);
-    std::vector<CPlayerMove> made;
-    const bool pending = std::any_of(moves.begin(), moves.end(), [](const CPlayerMove& m) { return !m.done; });
-    if (!asPlayed || !pending) return made;
-    const std::array<int, kMaxTeams + 1> played = gamesPlayed(schedule);
+    std::vector<std::size_t> due;
+    if (!asPlayed) return {};
+    const std::array<int, kMaxTeams + 1> played = teamGamesPlayed(schedule);
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const int team = league.teamNumber(moves[i].from);
-        if (moves[i].done || team < 1 || team > kMaxTeams || played[team] < moves[i].after) continue;
-        makeMove(dataFolder, leagueName, moves, i);
-        made.push_back(moves[i]);
+        if (!settled[i] && team >= 1 && team <= kMaxTeams && played[team] >= moves[i].after) due.push_back(i);
     }
+    if (due.empty()) return {};
+    CLeagueTransaction tx(dataFolder, leagueName);
+    const std::string rosterPath = tx.files().roster();
+    CRosterData rosters = decodeRosterData(tx.image(rosterPath, kRosterFileSize), ERosterHalf::A, false);
+    std::vector<CPlayerMove> made;
+    for (const std::size_t i : due) {
+        settled[i] = true;
+        if (move(rosters, moves[i])) made.push_back(moves[i]);
+    }
+    if (made.empty()) return made;
+    writeTeamsAndFreeAgents(tx, rosterPath, rosters);
+    tx.commit();
     return made;
 }
 

@@ -14,12 +14,13 @@ namespace brellion {
 class CPlayerMover {
 public:
     // Called before each league game (by the league play driver, so in the
-    // window and in season runs): every move whose team has played its part of
-    // the schedule is made, each one transaction of the league: his slot on the
-    // team he leaves becomes inactive, his slot on the team he joins active,
-    // and the move is marked done. His statistics stay on the team he left; the
-    // team he joins keeps a record of its own for him. Returns the moves made;
-    // none when the league is not played as played.
+    // window and in season runs): the moves whose team has played its part of
+    // the schedule and that the rosters do not show yet are made, in one
+    // transaction of the league: his slot on the team he leaves becomes
+    // inactive, his slot on the team he joins active. Only the roster changes,
+    // so a season run keeps its game groups. His statistics stay on the team he
+    // left; the team he joins keeps a record of its own for him. Returns the
+    // moves made; none when the league is not played as played.
     std::vector<CPlayerMove> makeDueMoves(const std::string& dataFolder, const std::string& leagueName,
                                           const CLeagueDef& league, const CScheduleGrid& schedule);
 
@@ -28,8 +29,12 @@ private:
     std::string text;
     bool asPlayed = false;
     std::vector<CPlayerMove> moves;
+    std::vector<bool> settled;  // due and shown by the rosters: not looked at again
 
     void readMoves(const std::string& dataFolder, const std::string& leagueName);
 };
+
+// The games each team (1..32) has played in the season's grid.
+std::array<int, kMaxTeams + 1> teamGamesPlayed(const CScheduleGrid& schedule);
 
 }  // namespace brellion

@@ -66,21 +66,22 @@ bool before(const CGridPosition& a, const CGridPosition& b) {
     return std::tie(a.month, a.day, a.slot) < std::tie(b.month, b.day, b.slot);
 }
 
-// Each move made to or from the team, on the line of the game it follows or precedes.
+// Each move made to or from the team (its team's game before it has been
+// played), on the line of the game it follows or precedes.
 void markMoves(std::vector<std::string>& lines, const CLeagueDef& league, const CScheduleGrid& grid, int team,
                const std::vector<CPlayerMove>& moves) {
     const std::vector<CGridPosition> cells = teamGameCells(grid, team);
     const std::string& name = league.teamName(team);
     for (const CPlayerMove& move : moves) {
-        if (!move.done || move.after < 1) continue;
-        if (move.from == name && move.after <= static_cast<int>(lines.size())) {
-            lines[move.after - 1].append(" (").append(move.player).append(" to ").append(move.to).append(")");
-            continue;
-        }
-        if (move.to != name) continue;
+        if ((move.from != name && move.to != name) || move.after < 1) continue;
         const std::vector<CGridPosition> fromCells = teamGameCells(grid, league.teamNumber(move.from));
         if (move.after > static_cast<int>(fromCells.size())) continue;
         const CGridPosition& left = fromCells[move.after - 1];
+        if (!grid.at(left.month, left.day, left.slot).played()) continue;
+        if (move.from == name) {
+            lines[move.after - 1].append(" (").append(move.player).append(" to ").append(move.to).append(")");
+            continue;
+        }
         const auto joined = std::find_if(cells.begin(), cells.end(), [&left](const CGridPosition& c) { return before(left, c); });
         if (joined != cells.end())
             lines[joined - cells.begin()].append(" (").append(move.player).append(" from ").append(move.from).append(")");

@@ -95,7 +95,7 @@ TEST(KeepToRealGamesSeeds, APlayerWithoutARecordYetOrAlreadyOutIsLeftAlone) {
 // He leaves the visitors after their 12th of 20 games (his slot is inactive
 // from then on): his 10 real games for them come within those 12.
 TEST(KeepToRealGamesSeeds, ATradedPlayerPlaysHisGamesForATeamWithinHisStay) {
-    const std::vector<CPlayerMove> moves{{"Half Season", "Visitors", "Others", 12, false}};
+    const std::vector<CPlayerMove> moves{{"Half Season", "Visitors", "Others", 12}};
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         const std::vector<bool> played = gamesPlayed(10, 20, seed, moves);
         EXPECT_EQ(count({played.begin(), played.begin() + 12}), 10) << "seed " << seed;
@@ -108,8 +108,7 @@ TEST(RealStays, EachSlotsStayIsTheScheduleCutByItsPlayersMoves) {
     game.players[2].name = "Joins";
     game.players[3].name = "Stays";
     game.players[16].name = "Leaves";  // the same name on the other team is not his
-    const std::vector<CPlayerMove> moves{{"Leaves", "Bulls", "Knicks", 30, true},
-                                         {"Joins", "Knicks", "Bulls", 41, false}};
+    const std::vector<CPlayerMove> moves{{"Leaves", "Bulls", "Knicks", 30}, {"Joins", "Knicks", "Bulls", 41}};
     const CRealStays stays = realStays(game, {"", "Bulls", "Heat"}, {0, 82, 80}, moves);
     const struct {
         int slot;

@@ -249,7 +249,7 @@ TEST(SeasonImport, AsPlayedATradedPlayerHasASlotOnEachOfHisTeams) {
         EXPECT_EQ(found->active, stint.active) << stint.team;
     }
     ASSERT_EQ(imported.moves.size(), 1u);
-    EXPECT_EQ(imported.moves[0], (CPlayerMove{"Moved Forward", "Heat", "Knicks", 34, false}));
+    EXPECT_EQ(imported.moves[0], (CPlayerMove{"Moved Forward", "Heat", "Knicks", 34}));
     const std::vector<std::string> summary = importSummaryLines(imported);
     EXPECT_NE(std::find(summary.begin(), summary.end(),
                         "Traded players: 1 move to a later team, each made once his team has played his part of its "

@@ -104,7 +104,7 @@ TEST(PlayerMoves, ATradedPlayerPlaysHisGamesForEachTeamAndTheMoveIsShown) {
     EXPECT_LE(half, 5);
     EXPECT_GE(half, 2);  // within 3 of his real games
     EXPECT_EQ(readPlayerMoves(home.path(), "s"),
-              (std::vector<CPlayerMove>{{kTraded, "Celtics", "Knicks", 4, true}}));
+              (std::vector<CPlayerMove>{{kTraded, "Celtics", "Knicks", 4}}));
 
     test::CScriptedPrompt prompt;
     CTeamScheduleModel model = CTeamScheduleModel::open(home.path(), "s", prompt);
