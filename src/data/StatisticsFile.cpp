@@ -181,7 +181,8 @@ CGameStatistics loadGameStatistics(const std::string& path, const CLeagueTeamNam
         CTeamStatistics records = team >= 0 ? decodeTeamBlock(image, half, team) : CTeamStatistics{};
         for (int r = 1; r <= kStatPlayerRecords; ++r) {
             int matched = 0;
-            for (int s = 1; s <= 30 && !matched; ++s)
+            // Within the team's own slots: a traded player's name may be on both teams.
+            for (int s = side * kRosterSlots + 1; s <= (side + 1) * kRosterSlots && !matched; ++s)
                 if (!records[r].statName.empty() && slotNames[s] == records[r].statName) matched = s;
             records[r].statName = matched ? slotNames[matched] : std::string();
             const int index = side * kStatPlayerRecords + r;
@@ -265,20 +266,24 @@ void rekeyStatistics(CLeagueTransaction& tx, const std::string& path,
     std::vector<CSimPlayer> existing = decodeAllStatistics(image, EStatHalf::Season);
     for (int n = 1; n <= 96; ++n) existing.push_back(readStatRecord(image, freeAgentOffset(n)));
 
-    auto recordFor = [&](const std::string& name) {
-        if (!name.empty())
-            for (const auto& record : existing)
-                if (record.statName == name) return record;
+    // A player who played for several teams has a record on each: his team's own comes first.
+    auto recordFor = [&](const std::string& name, int team) {
+        if (name.empty()) return emptyRecord(name);
+        for (int r = 0; team >= 0 && r < kStatPlayerRecords; ++r)
+            if (existing[static_cast<std::size_t>(team * kStatTeamRecords + r)].statName == name)
+                return existing[static_cast<std::size_t>(team * kStatTeamRecords + r)];
+        for (const auto& record : existing)
+            if (record.statName == name) return record;
         return emptyRecord(name);
     };
 
     for (int t = 0; t < kMaxTeams; ++t) {
         for (int s = 1; s <= kRosterSlots; ++s)
-            writeStatRecord(image, statRecordOffset(EStatHalf::Season, t, s), recordFor(teamPlayerNames[t][s]));
+            writeStatRecord(image, statRecordOffset(EStatHalf::Season, t, s), recordFor(teamPlayerNames[t][s], t));
         for (int r = kRosterSlots + 1; r <= kStatPlayerRecords; ++r)
             writeStatRecord(image, statRecordOffset(EStatHalf::Season, t, r), emptyRecord(""));
     }
-    for (int n = 1; n <= 96; ++n) writeStatRecord(image, freeAgentOffset(n), recordFor(freeAgentNames[n]));
+    for (int n = 1; n <= 96; ++n) writeStatRecord(image, freeAgentOffset(n), recordFor(freeAgentNames[n], -1));
 }
 
 }  // namespace brellion

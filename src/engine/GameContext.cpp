@@ -39,6 +39,7 @@ void CGameContext::refreshTuning() {
     if (stamp == tunedFor) return;
     tuning = leaguePlayTuning(dataFolder, leagueName);
     strengths = leaguePlayStrengths(dataFolder, leagueName);
+    playerMoves = tuning.asPlayed ? readPlayerMoves(dataFolder, leagueName) : std::vector<CPlayerMove>{};
     tunedFor = stamp;
 }
 
@@ -86,12 +87,13 @@ void CGameContext::loadGameTeams() {
 void CGameContext::keepToRealGames() {
     injuriesOn = false;
     CPerSide<int> scheduled{};
+    const CPerSide<std::string> teams{"", visitorName, homeName};
     for (const ESide side : kBothSides) {
         const auto& names = game.leagueTeamNames;
         const auto found = std::find(names.begin(), names.end(), side == ESide::Visitor ? visitorName : homeName);
         scheduled[side] = found == names.end() ? 0 : scheduledGames(schedule, static_cast<int>(found - names.begin()) + 1);
     }
-    brellion::keepToRealGames(game, simList, scheduled);
+    keepToRealGamesWithin(game, simList, realStays(game, teams, scheduled, playerMoves));
 }
 
 void CGameContext::dressGameTeams(bool injuriesCount) {

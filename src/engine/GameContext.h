@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CalibrationFile.h"
+#include "data/AsPlayedFile.h"
 #include "data/LeagueAverages.h"
 #include "data/LeagueFiles.h"
 #include "data/PlayType.h"
@@ -51,6 +52,7 @@ public:
     CLeagueAverages averages;
     CEngineTuning tuning;  // the classic constants unless the league is calibrated
     CTeamStrengths strengths;  // none unless the league is calibrated to its real results
+    std::vector<CPlayerMove> playerMoves;  // of a league played as played, read with the tuning
     CScheduleGrid schedule;
     CGameStatistics simList;
 

@@ -169,18 +169,20 @@ bool dressable(const CGame& game, int slot) {
 
 // A team keeps at least kFewestDressed players: beyond that, those who have
 // played their real games play on.
-void keepSideToRealGames(CGame& game, CGameStatistics& statistics, ESide side, int scheduled, CRandom& random) {
-    const int gamesLeft = scheduled - statistics.simList[kTeamTotalsRecord[static_cast<int>(side)]].games;
-    if (gamesLeft <= 0) return;
+void keepSideToRealGames(CGame& game, CGameStatistics& statistics, ESide side, const CRealStays& stays,
+                         CRandom& random) {
+    const int teamGames = statistics.simList[kTeamTotalsRecord[static_cast<int>(side)]].games;
     const int first = firstSlotOf(side);
     int dressed = 0;
     for (int slot = first; slot < first + kSlotsPerSide; ++slot) dressed += dressable(game, slot) ? 1 : 0;
     for (int slot = first; slot < first + kSlotsPerSide; ++slot) {
+        const int gamesLeft = stays[slot].to - teamGames;
         const int record = statistics.recordOfSlot[slot];
-        if (record == 0 || game.players[slot].isEmpty() || game.statInjury[slot] > 0) continue;
+        if (gamesLeft <= 0 || record == 0 || game.players[slot].isEmpty() || game.statInjury[slot] > 0) continue;
         if (dressable(game, slot) && dressed <= kFewestDressed) continue;
         CSimPlayer& entry = statistics.simList[record];
-        const int absence = absenceFor(random, game.players[slot].games, scheduled, entry.games, gamesLeft);
+        const int stay = stays[slot].to - stays[slot].from;
+        const int absence = absenceFor(random, game.players[slot].games, stay, entry.games, gamesLeft);
         if (absence == 0) continue;
         if (dressable(game, slot)) --dressed;
         entry.statInjury = absence;
@@ -226,8 +228,30 @@ void coverEveryPosition(CGame& game) {
 }
 
 void keepToRealGames(CGame& game, CGameStatistics& statistics, const CPerSide<int>& scheduled) {
+    keepToRealGamesWithin(game, statistics, realStays(game, {}, scheduled, {}));
+}
+
+CRealStays realStays(const CGame& game, const CPerSide<std::string>& teams, const CPerSide<int>& scheduled,
+                     const std::vector<CPlayerMove>& moves) {
+    CRealStays stays{};
+    for (const ESide side : kBothSides) {
+        const int first = firstSlotOf(side);
+        for (int slot = first; slot < first + kSlotsPerSide; ++slot) {
+            CRealStay& stay = stays[slot];
+            stay.to = scheduled[side];
+            for (const CPlayerMove& move : moves) {
+                if (move.player != game.players[slot].name) continue;
+                if (move.to == teams[side]) stay.from = std::min(move.after, stay.to);
+                if (move.from == teams[side]) stay.to = std::min(move.after, stay.to);
+            }
+        }
+    }
+    return stays;
+}
+
+void keepToRealGamesWithin(CGame& game, CGameStatistics& statistics, const CRealStays& stays) {
     CRandom random = absenceRandom(game.random.seed());
-    for (const ESide side : kBothSides) keepSideToRealGames(game, statistics, side, scheduled[side], random);
+    for (const ESide side : kBothSides) keepSideToRealGames(game, statistics, side, stays, random);
 }
 
 CGameTeamsData readGameTeams(const std::string& dataFolder, const std::string& leagueName,

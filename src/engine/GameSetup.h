@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AsPlayedFile.h"
 #include "data/LeagueAverages.h"
 #include "data/RosterFile.h"
 #include "data/ScheduleFile.h"
@@ -78,6 +79,21 @@ void applyGameStatistics(CGame& game, const CGameStatistics& statistics);
 // (which counts it down as the team plays on). `scheduled`: each side's team's
 // games in the season's schedule.
 void keepToRealGames(CGame& game, CGameStatistics& statistics, const CPerSide<int>& scheduled);
+
+// The team games [from, to) of a player's stay with the team of his slot: the
+// whole schedule, or for a traded player the part between his moves.
+struct CRealStay {
+    int from = 0;
+    int to = 0;
+};
+using CRealStays = std::array<CRealStay, kGameSlots + 1>;
+
+// Each slot's stay: `scheduled` games, cut by the moves of its player from or to its team.
+CRealStays realStays(const CGame& game, const CPerSide<std::string>& teams, const CPerSide<int>& scheduled,
+                     const std::vector<CPlayerMove>& moves);
+
+// The same as above with each slot's own stay: a player plays his real games within it.
+void keepToRealGamesWithin(CGame& game, CGameStatistics& statistics, const CRealStays& stays);
 
 // A season played as it was, once the teams are dressed: a position that no
 // dressed player starts at or is listed at (its players are out) is started by

@@ -9,6 +9,7 @@
 #include "data/file_io.h"
 #include "data/ratings.h"
 #include "data/stat_format.h"
+#include "engine/GameSetup.h"
 #include "engine/LeagueCalibration.h"
 #include "roster/DemoNames.h"
 #include "roster/LeagueGenerator.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace brellion {
 
@@ -65,15 +67,43 @@ bool moreMinutes(const CSeasonRow* a, const CSeasonRow* b) {
     return a->line < b->line;
 }
 
-std::vector<CTeamPlan> teamPlans(const CSeasonFile& file, const std::string& fileName, const std::string& teamColumn) {
-    std::map<std::string, CTeamPlan> byAbbreviation;
-    for (const CSeasonRow& row : file.players) {
-        CTeamPlan& plan = byAbbreviation[row.team];
-        if (plan.players.empty()) {
-            plan.team.abbreviation = row.team;
-            plan.firstLine = row.line;
+// The rows that go to the teams: one per player, a traded one's season on his
+// last team; or, with `eachTeam`, a traded player's row for each of his teams.
+struct CTeamRows {
+    std::vector<const CSeasonRow*> rows;  // in the file's order
+    std::map<const CSeasonRow*, const CSeasonRow*> seasonOf;  // a traded player's team row: his season row
+
+    const CSeasonRow* player(const CSeasonRow* row) const {
+        const auto found = seasonOf.find(row);
+        return found == seasonOf.end() ? row : found->second;
+    }
+    bool traded(const CSeasonRow* row) const { return seasonOf.count(row) > 0; }
+};
+
+CTeamRows teamRowsOf(const CSeasonFile& file, bool eachTeam) {
+    CTeamRows teamRows;
+    for (const CSeasonRow& player : file.players) {
+        bool traded = false;
+        for (const CSeasonRow& row : file.teamRows) {
+            if (!eachTeam || row.seasonLine != player.line) continue;
+            teamRows.rows.push_back(&row);
+            teamRows.seasonOf[&row] = &player;
+            traded = true;
         }
-        plan.players.push_back(&row);
+        if (!traded) teamRows.rows.push_back(&player);
+    }
+    return teamRows;
+}
+
+std::vector<CTeamPlan> teamPlans(const CTeamRows& rows, const std::string& fileName, const std::string& teamColumn) {
+    std::map<std::string, CTeamPlan> byAbbreviation;
+    for (const CSeasonRow* row : rows.rows) {
+        CTeamPlan& plan = byAbbreviation[row->team];
+        if (plan.players.empty()) {
+            plan.team.abbreviation = row->team;
+            plan.firstLine = row->line;
+        }
+        plan.players.push_back(row);
     }
     if (byAbbreviation.size() > static_cast<std::size_t>(kMaxTeams))
         throw CImportError(fileName + ": column \"" + teamColumn + "\": " + std::to_string(byAbbreviation.size()) +
@@ -87,7 +117,11 @@ std::vector<CTeamPlan> teamPlans(const CSeasonFile& file, const std::string& fil
             throw CImportError(fileName + ": line " + std::to_string(plan.firstLine) + ", column \"" + teamColumn +
                                "\": team " + abbreviation + " has " + std::to_string(plan.players.size()) +
                                (plan.players.size() == 1 ? " player" : " players") + "; a team needs at least 5");
-        std::sort(plan.players.begin(), plan.players.end(), moreMinutes);
+        // A traded player ranks by his season, so that a short stint of a regular makes the roster.
+        std::sort(plan.players.begin(), plan.players.end(), [&rows](const CSeasonRow* a, const CSeasonRow* b) {
+            return moreMinutes(rows.player(a), rows.player(b)) ||
+                   (rows.player(a) == rows.player(b) && moreMinutes(a, b));
+        });
         plan.team.playersInFile = static_cast<int>(plan.players.size());
         plans.push_back(std::move(plan));
     }
@@ -382,44 +416,117 @@ void setDepthCharts(CTeamRoster& roster, int players) {
 
 using CNames = std::map<const CSeasonRow*, std::string>;
 
-CTeamRoster teamRoster(const CTeamPlan& plan, const CNames& names) {
-    std::vector<const CSeasonRow*> kept(plan.players.begin(),
-                                        plan.players.begin() + std::min<std::size_t>(plan.players.size(), kRosterPlayers));
+std::vector<const CSeasonRow*> keptPlayers(const CTeamPlan& plan) {
+    return {plan.players.begin(), plan.players.begin() + std::min<std::size_t>(plan.players.size(), kRosterPlayers)};
+}
+
+// A traded player's slot on a team he joins later is inactive until he moves.
+CTeamRoster teamRoster(const CTeamPlan& plan, const CNames& names, const std::set<const CSeasonRow*>& joinLater) {
+    const std::vector<const CSeasonRow*> kept = keptPlayers(plan);
     const std::vector<const CSeasonRow*> starters = chooseStarters(kept);
     CTeamRoster roster;
     int slot = 1;
-    for (const CSeasonRow* row : starters) {
-        roster[slot] = ratedPlayer(*row, names.at(row), slot);
+    int dressed = 0;
+    auto place = [&](const CSeasonRow* row, int position) {
+        roster[slot] = ratedPlayer(*row, names.at(row), position);
+        roster[slot].active = !joinLater.count(row) && dressed < kDressedPlayers ? 1 : 0;
+        dressed += roster[slot].active;
         ++slot;
-    }
-    for (const CSeasonRow* row : kept) {
-        if (std::find(starters.begin(), starters.end(), row) != starters.end()) continue;
-        roster[slot] = ratedPlayer(*row, names.at(row), positionOfKey(positionKey(*row)));
-        roster[slot].active = slot <= kDressedPlayers ? 1 : 0;
-        ++slot;
-    }
+    };
+    for (const CSeasonRow* row : starters) place(row, slot);
+    for (const CSeasonRow* row : kept)
+        if (std::find(starters.begin(), starters.end(), row) == starters.end())
+            place(row, positionOfKey(positionKey(*row)));
     setDepthCharts(roster, slot - 1);
     return roster;
 }
 
+// ---- Traded players ----
+
+// Each traded player's rows that made their team's roster, in the file's order: the teams he plays for.
+using CStints = std::map<const CSeasonRow*, std::vector<const CSeasonRow*>>;
+
+CStints stintsOf(const CTeamRows& rows, const std::vector<CTeamPlan>& plans) {
+    std::set<const CSeasonRow*> kept;
+    for (const CTeamPlan& plan : plans)
+        for (const CSeasonRow* row : keptPlayers(plan)) kept.insert(row);
+    CStints stints;
+    for (const CSeasonRow* row : rows.rows)
+        if (rows.traded(row) && kept.count(row)) stints[rows.player(row)].push_back(row);
+    return stints;
+}
+
+std::set<const CSeasonRow*> laterStints(const CStints& stints) {
+    std::set<const CSeasonRow*> later;
+    for (const auto& [player, teams] : stints) later.insert(teams.begin() + 1, teams.end());
+    return later;
+}
+
+std::string teamNameOf(const std::vector<CTeamPlan>& plans, const std::string& abbreviation) {
+    return std::find_if(plans.begin(), plans.end(),
+                        [&abbreviation](const CTeamPlan& p) { return p.team.abbreviation == abbreviation; })
+        ->team.name;
+}
+
+// A traded player leaves a team once it has played the share of its schedule
+// that his games up to then (his rows so far, in the file's order) are of his
+// season's, and no fewer games than he played for it.
+std::vector<CPlayerMove> playerMoves(const CStints& stints, const CTeamRows& rows, const std::vector<CTeamPlan>& plans,
+                                     const CNames& names, const CSeasonImport& imported) {
+    std::vector<CPlayerMove> moves;
+    for (const CSeasonRow* row : rows.rows) {
+        const auto stint = stints.find(rows.player(row));
+        if (stint == stints.end() || stint->second.front() != row) continue;
+        const std::vector<const CSeasonRow*>& teams = stint->second;
+        const CSeasonRow& season = *stint->first;
+        int gamesSoFar = 0;
+        std::size_t next = 1;
+        for (const CSeasonRow* teamRow : rows.rows) {
+            if (rows.player(teamRow) != &season || next == teams.size()) continue;
+            gamesSoFar += teamRow->stats.games;
+            if (teamRow != teams[next - 1]) continue;
+            const std::string from = teamNameOf(plans, teamRow->team);
+            const int scheduled = scheduledGames(imported.schedule, imported.league.teamNumber(from));
+            const int share = static_cast<int>(std::lround(static_cast<double>(scheduled) * gamesSoFar / season.stats.games));
+            moves.push_back({names.at(&season), from, teamNameOf(plans, teams[next]->team),
+                             std::clamp(share, std::min(teamRow->stats.games, scheduled), scheduled)});
+            ++next;
+        }
+    }
+    return moves;
+}
+
 // ---- Putting the league together ----
 
-std::vector<const CSeasonRow*> freeAgentPool(const std::vector<CTeamPlan>& plans) {
+// Those beyond the rosters; a traded player who made none of his teams' rosters with his season.
+std::vector<const CSeasonRow*> freeAgentPool(const std::vector<CTeamPlan>& plans, const CTeamRows& rows) {
     std::vector<const CSeasonRow*> pool;
+    std::set<const CSeasonRow*> onRoster;
     for (const CTeamPlan& plan : plans)
-        for (std::size_t i = kRosterPlayers; i < plan.players.size(); ++i) pool.push_back(plan.players[i]);
+        for (const CSeasonRow* row : keptPlayers(plan)) onRoster.insert(rows.player(row));
+    for (const CTeamPlan& plan : plans)
+        for (std::size_t i = kRosterPlayers; i < plan.players.size(); ++i) {
+            const CSeasonRow* player = rows.player(plan.players[i]);
+            if (!onRoster.count(player) && std::find(pool.begin(), pool.end(), player) == pool.end())
+                pool.push_back(player);
+        }
     std::sort(pool.begin(), pool.end(), moreMinutes);
     return pool;
 }
 
 // Names for everyone who stays in the league; the players with most minutes keep
 // the plainest names.
-CNames playerNames(const std::vector<CTeamPlan>& plans, const std::vector<const CSeasonRow*>& freeAgents,
-                   std::vector<std::string>& renamed) {
+// A traded player's rows for his teams all take the name of his season row.
+CNames playerNames(const std::vector<CTeamPlan>& plans, const CTeamRows& rows,
+                   const std::vector<const CSeasonRow*>& freeAgents, std::vector<std::string>& renamed) {
     std::vector<const CSeasonRow*> everyone(freeAgents);
+    std::vector<const CSeasonRow*> teamRows;
     for (const CTeamPlan& plan : plans)
-        everyone.insert(everyone.end(), plan.players.begin(),
-                        plan.players.begin() + std::min<std::size_t>(plan.players.size(), kRosterPlayers));
+        for (const CSeasonRow* row : keptPlayers(plan)) {
+            teamRows.push_back(row);
+            if (std::find(everyone.begin(), everyone.end(), rows.player(row)) == everyone.end())
+                everyone.push_back(rows.player(row));
+        }
     std::sort(everyone.begin(), everyone.end(), moreMinutes);
     CUniqueNames unique(kMaxPlayerNameLength);
     CNames names;
@@ -430,6 +537,7 @@ CNames playerNames(const std::vector<CTeamPlan>& plans, const std::vector<const 
             renamed.push_back("line " + std::to_string(row->line) + ": " + row->name + " is named \"" + name + "\"");
         names[row] = name;
     }
+    for (const CSeasonRow* row : teamRows) names[row] = names.at(rows.player(row));
     return names;
 }
 
@@ -437,6 +545,7 @@ CNames playerNames(const std::vector<CTeamPlan>& plans, const std::vector<const 
 // three-point line before 1979-80, so its empty three-point cells are zeros.
 void estimateUnknownStats(CSeasonFile& file, int season) {
     for (CSeasonRow& row : file.players) estimateUnknownStats(row.stats, row.unknown, season);
+    for (CSeasonRow& row : file.teamRows) estimateUnknownStats(row.stats, row.unknown, season);
     if (season >= kFirstThreePointSeason) return;
     for (CImportProblem& problem : file.problems)
         if (problem.kind.find(" empty, read as 0") != std::string::npos &&
@@ -523,7 +632,8 @@ void readRealSchedule(CSeasonImport& imported, const CImportOptions& options, in
 // The four files of the new league as one change: all of them, or none.
 void writeLeagueFiles(const std::string& folder, const std::string& leagueName, const std::string& roster,
                       const std::string& league, const std::string& schedule, const std::string& statistics,
-                      const CCalibrationSettings& calibration, const CRealResults& realResults) {
+                      const CCalibrationSettings& calibration, const CRealResults& realResults,
+                      const std::vector<CPlayerMove>& moves) {
     CLeagueTransaction tx(folder, leagueName);
     tx.replace(tx.files().statistics(), statistics);
     tx.replace(tx.files().schedule(), schedule);
@@ -531,7 +641,7 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
     tx.replace(tx.files().league(), league);
     writeLeagueCalibration(tx, calibration);
     // Both options go together: --classic is today's engine exactly.
-    writeAsPlayedOption(tx, calibration.on);
+    writeAsPlayed(tx, calibration.on, moves);
     writeRealResults(tx, realResults);
     tx.archive(archiveClearSeasonOperation());
     tx.commit();
@@ -541,7 +651,9 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
 
 CSeasonImport importSeason(std::string_view csvText, const std::string& fileName, const CImportOptions& options) {
     CSeasonFile file = parseSeasonCsv(csvText, fileName);
-    std::vector<CTeamPlan> plans = teamPlans(file, fileName, file.teamColumn);
+    // As played, a traded player plays for each of his teams; NBA.com files have only his season.
+    const CTeamRows rows = teamRowsOf(file, options.calibrated && file.format == ESeasonFormat::BasketballReference);
+    std::vector<CTeamPlan> plans = teamPlans(rows, fileName, file.teamColumn);
     const CSeasonFound season = seasonOfFile(file, plans, fileName);
     estimateUnknownStats(file, season.season);
     CSeasonImport imported;
@@ -558,10 +670,11 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
     imported.rowsRead = file.rowsRead;
     imported.problems = file.problems;
     imported.league = leagueOf(plans, frame);
-    const std::vector<const CSeasonRow*> pool = freeAgentPool(plans);
+    const std::vector<const CSeasonRow*> pool = freeAgentPool(plans, rows);
     const std::vector<const CSeasonRow*> freeAgents(pool.begin(),
                                                     pool.begin() + std::min<std::size_t>(pool.size(), kFreeAgentSlots));
-    const CNames names = playerNames(plans, freeAgents, imported.renamed);
+    const CNames names = playerNames(plans, rows, freeAgents, imported.renamed);
+    const CStints stints = stintsOf(rows, plans);
     imported.estimated = estimatedStatsOf(names);
 
     for (int t = 1; t <= imported.league.teamCount; ++t) {
@@ -570,7 +683,7 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
                                        [&name](const CTeamPlan& p) { return p.team.name == name; });
         imported.teams.push_back(plan->team);
         imported.rosters.teamNames[t] = name;
-        imported.rosters.teams[t] = teamRoster(*plan, names);
+        imported.rosters.teams[t] = teamRoster(*plan, names, laterStints(stints));
         imported.teamPlayers += std::min(plan->team.playersInFile, kRosterPlayers);
     }
     for (std::size_t n = 0; n < freeAgents.size(); ++n) {
@@ -589,6 +702,7 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
     else
         readRealSchedule(imported, options, season.season);
     imported.strengths = strengthsFromResults(imported.rosters, imported.league.teamCount, imported.realResults);
+    imported.moves = playerMoves(stints, rows, plans, names, imported);
     return imported;
 }
 
@@ -655,6 +769,10 @@ std::vector<std::string> importSummaryLines(const CSeasonImport& imported) {
                         std::to_string(imported.realResults.season.size()) + " real results, " +
                         std::to_string(imported.realResults.playoffs.size()) + " real playoff results");
     lines.push_back(teamStrengthsLine(imported));
+    if (!imported.moves.empty())
+        lines.push_back("Traded players: " + std::to_string(imported.moves.size()) +
+                        (imported.moves.size() == 1 ? " move" : " moves") +
+                        " to a later team, each made once his team has played his part of its schedule");
     lines.push_back("Names made plain ASCII or shortened: " + std::to_string(imported.renamed.size()));
     if (!imported.unknownTeams.empty())
         lines.push_back("Teams no franchise was in " + imported.season + ", named by their abbreviation: " +
@@ -675,7 +793,7 @@ void writeImportedLeague(const std::string& folder, const std::string& leagueNam
     writeLeagueFiles(folder, leagueName, roster, encodeLeague(imported.league), schedule,
                      std::string(kStatisticsFileSize, '\0'),
                      {imported.calibrated, imported.estimated, imported.realPaceRange, imported.strengths},
-                     imported.realResults);
+                     imported.realResults, imported.moves);
 }
 
 }  // namespace brellion

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AsPlayedFile.h"
 #include "data/CalibrationFile.h"
 #include "data/LeagueFile.h"
 #include "data/RealResultsFile.h"
@@ -58,6 +59,9 @@ struct CSeasonImport {
     bool realSchedule = false;          // the schedule is the season's own, from a file
     CRealResults realResults;           // of the schedule files, when given
     CTeamStrengths strengths;           // the home court and team defences its real results give
+    // As played: a Basketball-Reference file's traded players go from team to
+    // team, a roster slot on each (inactive on a later team until he moves).
+    std::vector<CPlayerMove> moves;
 };
 
 // Throws CImportError (nothing written anywhere) for a file that cannot make a

@@ -272,13 +272,15 @@ bool isSeasonTotalRow(const std::string& team) {
 // A traded player's row for one of his teams counts for that team only; its
 // problems are his season total's, reported there, and a row that cannot be
 // read leaves the team without it.
-void addTeamRow(CSeasonFile& file, const CRecord& record, const CLayout& layout) {
+void addTeamRow(CSeasonFile& file, const CRecord& record, const CLayout& layout, int seasonLine) {
     CSeasonFile scratch;
     const std::string unnamed;
     CRowReader reader(unnamed, scratch);
     try {
-        if (std::optional<CSeasonRow> row = reader.read(record, layout))
+        if (std::optional<CSeasonRow> row = reader.read(record, layout)) {
+            row->seasonLine = seasonLine;
             file.teamRows.push_back(std::move(*row));
+        }
     } catch (const CImportError&) {
     }
 }
@@ -342,7 +344,7 @@ CSeasonFile parseSeasonCsv(std::string_view text, const std::string& fileName) {
         const std::string team = record.fields.size() > layout.team ? trimmed(record.fields[layout.team]) : "";
         if (seasonTotal >= 0 && !isSeasonTotalRow(team) && name == file.players[seasonTotal].name) {
             file.players[seasonTotal].team = team;
-            addTeamRow(file, record, layout);
+            addTeamRow(file, record, layout, file.players[seasonTotal].line);
             continue;
         }
         seasonTotal = -1;

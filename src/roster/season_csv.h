@@ -31,6 +31,7 @@ struct CSeasonRow {
     std::string position;   // the file's position text; empty when the file has none
     CPlayer stats;          // games, minutes and the thirteen counts, real totals
     unsigned unknown = 0;   // EEstimatedStat marks of the counts the file did not record (read as 0)
+    int seasonLine = 0;     // on a traded player's row for one of his teams: the line of his season total
 };
 
 // One kind of problem (in one column), the rows it was found on and the first of

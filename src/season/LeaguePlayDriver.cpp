@@ -109,6 +109,8 @@ bool CLeaguePlayDriver::chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPo
     bool found = false;
     if ((doc.playType == EPlayType::League || doc.playType == EPlayType::SingleTeam) && !doc.gameInProgress) {
         if (!heldLeague) doc.schedule = decodeScheduleGrid(image);
+        // Between games: the traded players whose moves are due go to their next team.
+        mover.makeDueMoves(doc.dataFolder, doc.leagueName, league, doc.schedule);
         found = setUpSeasonGame(doc, league, cell);
     }
     if (doc.playoffsStarted) turnToPlayoffs(doc, ui, playoffMarker);

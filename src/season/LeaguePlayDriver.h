@@ -3,6 +3,7 @@
 #include "data/LeagueFile.h"
 #include "data/LeagueLock.h"
 #include "engine/LeagueDriver.h"
+#include "season/PlayerMoves.h"
 #include "season/playoffs.h"
 
 #include <functional>
@@ -41,6 +42,7 @@ public:
 private:
     std::unique_ptr<CLeagueWriteLock> gameHold;
     std::string archiveChecked;  // the archive whose use was last looked at
+    CPlayerMover mover;
 
     void warnOfUnusableArchive(const CGameContext& doc, CGameUi& ui);
 

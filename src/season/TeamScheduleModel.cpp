@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace brellion {
 
@@ -52,11 +54,49 @@ void forEachTeamGame(const CScheduleGrid& grid, int team,
 
 }  // namespace
 
-std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CScheduleGrid& grid, int team) {
+namespace {
+
+std::vector<CGridPosition> teamGameCells(const CScheduleGrid& grid, int team) {
+    std::vector<CGridPosition> cells;
+    forEachTeamGame(grid, team, [&cells](const CGridPosition& cell, const CScheduleSlot&, bool) { cells.push_back(cell); });
+    return cells;
+}
+
+bool before(const CGridPosition& a, const CGridPosition& b) {
+    return std::tie(a.month, a.day, a.slot) < std::tie(b.month, b.day, b.slot);
+}
+
+// Each move made to or from the team (its team's game before it has been
+// played), on the line of the game it follows or precedes.
+void markMoves(std::vector<std::string>& lines, const CLeagueDef& league, const CScheduleGrid& grid, int team,
+               const std::vector<CPlayerMove>& moves) {
+    const std::vector<CGridPosition> cells = teamGameCells(grid, team);
+    const std::string& name = league.teamName(team);
+    for (const CPlayerMove& move : moves) {
+        if ((move.from != name && move.to != name) || move.after < 1) continue;
+        const std::vector<CGridPosition> fromCells = teamGameCells(grid, league.teamNumber(move.from));
+        if (move.after > static_cast<int>(fromCells.size())) continue;
+        const CGridPosition& left = fromCells[move.after - 1];
+        if (!grid.at(left.month, left.day, left.slot).played()) continue;
+        if (move.from == name) {
+            lines[move.after - 1].append(" (").append(move.player).append(" to ").append(move.to).append(")");
+            continue;
+        }
+        const auto joined = std::find_if(cells.begin(), cells.end(), [&left](const CGridPosition& c) { return before(left, c); });
+        if (joined != cells.end())
+            lines[joined - cells.begin()].append(" (").append(move.player).append(" from ").append(move.from).append(")");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CScheduleGrid& grid, int team,
+                                           const std::vector<CPlayerMove>& moves) {
     std::vector<std::string> lines;
     forEachTeamGame(grid, team, [&](const CGridPosition& cell, const CScheduleSlot& slot, bool atHome) {
         lines.push_back(gameLine(league, cell.month, cell.day, slot, atHome));
     });
+    markMoves(lines, league, grid, team, moves);
     return lines;
 }
 
@@ -77,8 +117,9 @@ std::vector<CChartLine> teamPointsLines(const CScheduleGrid& grid, int team) {
     return lines;
 }
 
-CTeamScheduleModel::CTeamScheduleModel(const CLeagueDef& league, const CScheduleGrid& grid)
-    : league(league), grid(grid) {
+CTeamScheduleModel::CTeamScheduleModel(const CLeagueDef& league, const CScheduleGrid& grid,
+                                       std::vector<CPlayerMove> moves)
+    : league(league), grid(grid), moves(std::move(moves)) {
     for (int number = 1; number <= std::min(league.teamCount, kMaxTeams); ++number) {
         if (league.teams[number - 1].name.empty()) continue;
         teamNames.push_back(league.teams[number - 1].name);
@@ -91,7 +132,7 @@ CTeamScheduleModel CTeamScheduleModel::open(const std::string& dataFolder, const
                                             CPrompt& prompt) {
     CLeagueDef league;
     if (!readLeagueFile(dataFolder, leagueName, league)) prompt.message("League not created");
-    CTeamScheduleModel model(league, readScheduleGrid(dataFolder, leagueName));
+    CTeamScheduleModel model(league, readScheduleGrid(dataFolder, leagueName), readPlayerMoves(dataFolder, leagueName));
     model.archivePath = CLeagueFiles(dataFolder, leagueName).archive();
     return model;
 }
@@ -112,7 +153,7 @@ int CTeamScheduleModel::teamNumberAt(int index) const {
 void CTeamScheduleModel::selectTeam(int index) {
     const int number = teamNumberAt(index);
     teamIndex = number > 0 ? index : -1;
-    lines = number > 0 ? teamScheduleLines(league, grid, number) : std::vector<std::string>{};
+    lines = number > 0 ? teamScheduleLines(league, grid, number, moves) : std::vector<std::string>{};
 }
 
 std::vector<CChartLine> CTeamScheduleModel::pointsLines() const {

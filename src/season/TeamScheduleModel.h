@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/AsPlayedFile.h"
 #include "data/LeagueFile.h"
 #include "data/Prompt.h"
 #include "data/chart_series.h"
@@ -13,8 +14,12 @@
 // with dates, opponents, scores and W or L. Reads the files when it opens.
 namespace brellion {
 
-// The lines of one team's games (team number 1..32), in date order.
-std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CScheduleGrid& grid, int team);
+// The lines of one team's games (team number 1..32), in date order. A move
+// made of a traded player is marked on the line of his last game for the team
+// he left, " (Jimmy Butler to 76ers)", and of the first game after it of the
+// team he joined, " (Jimmy Butler from Timberwolves)".
+std::vector<std::string> teamScheduleLines(const CLeagueDef& league, const CScheduleGrid& grid, int team,
+                                           const std::vector<CPlayerMove>& moves = {});
 
 // The points chart of one team: "Points for" and "Points against" by its
 // played games in date order (x: the game's number, 1 first).
@@ -25,7 +30,7 @@ public:
     static constexpr const char* kTitle = "Team Schedule";
 
     // Selects the first team.
-    CTeamScheduleModel(const CLeagueDef& league, const CScheduleGrid& grid);
+    CTeamScheduleModel(const CLeagueDef& league, const CScheduleGrid& grid, std::vector<CPlayerMove> moves = {});
 
     // A missing league file is reported ("League not created") and the lists stay empty.
     static CTeamScheduleModel open(const std::string& dataFolder, const std::string& leagueName, CPrompt& prompt);
@@ -48,6 +53,7 @@ public:
 private:
     CLeagueDef league;
     CScheduleGrid grid;
+    std::vector<CPlayerMove> moves;
     std::vector<std::string> teamNames;
     std::vector<int> teamNumbers;
     int teamIndex = -1;

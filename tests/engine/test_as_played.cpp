@@ -16,7 +16,8 @@ constexpr int kVisitorTotals = 61;
 // teammates who have no record yet, so play), through a
 // season of games each seeded from `seed`: which games he plays. Between games
 // his record counts down as the recording does.
-std::vector<bool> gamesPlayed(int realGames, int scheduled, std::uint32_t seed) {
+std::vector<bool> gamesPlayed(int realGames, int scheduled, std::uint32_t seed,
+                              const std::vector<CPlayerMove>& moves = {}) {
     CGameStatistics statistics;
     statistics.recordOfSlot[1] = 1;
     std::vector<bool> played;
@@ -26,7 +27,7 @@ std::vector<bool> gamesPlayed(int realGames, int scheduled, std::uint32_t seed) 
         game.players[1].games = realGames;
         for (int slot = 2; slot <= 6; ++slot) game.players[slot].name = "Every Game " + std::to_string(slot);
         game.statInjury[1] = statistics.simList[1].statInjury;
-        keepToRealGames(game, statistics, {0, scheduled, 0});
+        keepToRealGamesWithin(game, statistics, realStays(game, {"", "Visitors", "Home"}, {0, scheduled, 0}, moves));
         const bool plays = game.statInjury[1] == 0;
         played.push_back(plays);
         CSimPlayer& record = statistics.simList[1];
@@ -89,6 +90,35 @@ TEST(KeepToRealGamesSeeds, APlayerWithoutARecordYetOrAlreadyOutIsLeftAlone) {
     keepToRealGames(game, statistics, {0, 82, 0});
     EXPECT_EQ(game.statInjury[1], 0);
     EXPECT_EQ(game.statInjury[2], 4);
+}
+
+// He leaves the visitors after their 12th of 20 games (his slot is inactive
+// from then on): his 10 real games for them come within those 12.
+TEST(KeepToRealGamesSeeds, ATradedPlayerPlaysHisGamesForATeamWithinHisStay) {
+    const std::vector<CPlayerMove> moves{{"Half Season", "Visitors", "Others", 12}};
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        const std::vector<bool> played = gamesPlayed(10, 20, seed, moves);
+        EXPECT_EQ(count({played.begin(), played.begin() + 12}), 10) << "seed " << seed;
+    }
+}
+
+TEST(RealStays, EachSlotsStayIsTheScheduleCutByItsPlayersMoves) {
+    CGame game(1);
+    game.players[1].name = "Leaves";
+    game.players[2].name = "Joins";
+    game.players[3].name = "Stays";
+    game.players[16].name = "Leaves";  // the same name on the other team is not his
+    const std::vector<CPlayerMove> moves{{"Leaves", "Bulls", "Knicks", 30}, {"Joins", "Knicks", "Bulls", 41}};
+    const CRealStays stays = realStays(game, {"", "Bulls", "Heat"}, {0, 82, 80}, moves);
+    const struct {
+        int slot;
+        int from;
+        int to;
+    } kStays[] = {{1, 0, 30}, {2, 41, 82}, {3, 0, 82}, {16, 0, 80}};
+    for (const auto& stay : kStays) {
+        EXPECT_EQ(stays[stay.slot].from, stay.from) << "slot " << stay.slot;
+        EXPECT_EQ(stays[stay.slot].to, stay.to) << "slot " << stay.slot;
+    }
 }
 
 // Six dressed visitors; the only center is out.

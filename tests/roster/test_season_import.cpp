@@ -180,7 +180,8 @@ TEST(PlayerNames, FoldingAndShortening) {
     EXPECT_EQ(names.take("Same Name"), "Same Name 3");
 }
 
-TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
+// Two teams of six and a player who played for both, the Heat first.
+std::string tradedPlayerFile() {
     std::string text = std::string(test::kReferenceHeader) + "\n";
     int rank = 1;
     for (const char* team : {"MIA", "NYK"})
@@ -192,8 +193,15 @@ TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
     text += test::referenceRow(rank, {"Moved Forward", "MIA", EProfile::Big, 600, 25, "PF-C"}) + "\n";
     text += test::referenceRow(rank, {"Moved Forward", "NYK", EProfile::Big, 800, 35, "PF-C"}) + "\n";
     text += std::string(test::kReferenceHeader) + "\n";  // the site repeats its header inside the table
+    return text;
+}
 
-    const CSeasonImport imported = importSeason(text, "bbref.csv", {});
+TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
+    const std::string text = tradedPlayerFile();
+    CImportOptions classic;
+    classic.calibrated = false;
+    const CSeasonImport imported = importSeason(text, "bbref.csv", classic);
+    EXPECT_TRUE(imported.moves.empty());
     EXPECT_EQ(imported.format, ESeasonFormat::BasketballReference);
     EXPECT_EQ(imported.league.teams[0].name, "Heat");
     EXPECT_EQ(imported.league.teams[1].name, "Knicks");
@@ -217,6 +225,36 @@ TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
     const double knicks = teamPossessions48(sumOfPlayers(teams["NYK"]));
     EXPECT_NEAR(imported.realPaceRange, std::abs(heat - knicks) / ((heat + knicks) / 2), 1e-12);
     EXPECT_GT(imported.realPaceRange, 0.0);
+}
+
+// As played, he has a slot on each of his teams with his row for it, active on
+// the Heat, inactive on the Knicks, and leaves the Heat when it has played 25
+// of his 60 games' share of its 82: 34 games.
+TEST(SeasonImport, AsPlayedATradedPlayerHasASlotOnEachOfHisTeams) {
+    const CSeasonImport imported = importSeason(tradedPlayerFile(), "bbref.csv", {});
+    const struct {
+        const char* team;
+        int games;
+        int minutes;
+        int active;
+    } kStints[] = {{"Heat", 25, 600, 1}, {"Knicks", 35, 800, 0}};
+    for (const auto& stint : kStints) {
+        const int team = imported.league.teamNumber(stint.team);
+        const auto& roster = imported.rosters.teams[team];
+        const auto found = std::find_if(roster.begin(), roster.end(),
+                                        [](const CPlayer& p) { return p.name == "Moved Forward"; });
+        ASSERT_NE(found, roster.end()) << stint.team;
+        EXPECT_EQ(found->games, stint.games) << stint.team;
+        EXPECT_EQ(found->minutes, stint.minutes) << stint.team;
+        EXPECT_EQ(found->active, stint.active) << stint.team;
+    }
+    ASSERT_EQ(imported.moves.size(), 1u);
+    EXPECT_EQ(imported.moves[0], (CPlayerMove{"Moved Forward", "Heat", "Knicks", 34}));
+    const std::vector<std::string> summary = importSummaryLines(imported);
+    EXPECT_NE(std::find(summary.begin(), summary.end(),
+                        "Traded players: 1 move to a later team, each made once his team has played his part of its "
+                        "schedule"),
+              summary.end());
 }
 
 // The row with one field blanked or replaced (fields counted from 0).
