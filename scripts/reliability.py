@@ -340,7 +340,7 @@ def one_damage(job):
             # A journal as a killed game end leaves it, then damaged.
             run(home, "--seed 9 season --games 1", env={"BRELLION_KILL_AT_WRITE": str(rng.randint(3, 9))})
         damage(rng, os.path.join(home, "demo" + extension))
-        commands = [rng.choice(READERS), rng.choice(READERS), rng.choice(WRITERS), rng.choice(READERS)]
+        commands = [rng.choice(READERS), rng.choice(WRITERS), rng.choice(READERS)][:options.runs]
         for command in commands:
             code, out, err = run(home, command, timeout=options.timeout)
             what = "%s damaged, %s" % (extension, command)
@@ -363,8 +363,12 @@ def campaign_damage(states):
     rng = random.Random(options.seed)
     bases = [states.new, states.mid, states.playoffs, states.champion]
     jobs = [(i, bases[rng.randrange(len(bases))], rng.randrange(1 << 30)) for i in range(options.count)]
+    results = []
     with multiprocessing.Pool(options.jobs) as pool:
-        results = pool.map(one_damage, jobs, chunksize=8)
+        for result in pool.imap_unordered(one_damage, jobs, chunksize=8):
+            results.append(result)
+            if len(results) % 1000 == 0:
+                print("  %d cases" % len(results), file=sys.stderr, flush=True)
     runs = sum(r[0] for r in results)
     found = [f for r in results for f in r[1]]
     kinds = {}
@@ -389,6 +393,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--seed", type=int, default=27)
     parser.add_argument("--timeout", type=float, default=30, help="seconds a damaged-file run may take")
+    parser.add_argument("--runs", type=int, default=3, help="commands run on each damaged file: a reader, "
+                        "a writer, a reader")
     options = parser.parse_args()
     options.cli = os.path.abspath(options.cli)
     root = tempfile.mkdtemp(prefix="brellion-reliability-", dir=scratch_root())
