@@ -367,8 +367,10 @@ def campaign_damage(states):
     with multiprocessing.Pool(options.jobs) as pool:
         for result in pool.imap_unordered(one_damage, jobs, chunksize=8):
             results.append(result)
-            if len(results) % 1000 == 0:
-                print("  %d cases" % len(results), file=sys.stderr, flush=True)
+            if len(results) % 500 == 0:
+                print("  %d cases, %d runs, %d failed" % (len(results), sum(r[0] for r in results),
+                                                          sum(len(r[1]) for r in results)),
+                      file=sys.stderr, flush=True)
     runs = sum(r[0] for r in results)
     found = [f for r in results for f in r[1]]
     kinds = {}
