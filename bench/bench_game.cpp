@@ -67,6 +67,12 @@ void BM_CompleteGame(benchmark::State& state) {
 
 BENCHMARK(BM_CompleteGame)->Arg(1)->Arg(0)->ArgName("text")->Unit(benchmark::kMicrosecond);
 
+// The same games, always 200 of them, so that bench/count_instructions.sh
+// divides the instructions counted by a number that no timing decided.
+void BM_CountedGames(benchmark::State& state) { BM_CompleteGame(state); }
+
+BENCHMARK(BM_CountedGames)->Arg(1)->Arg(0)->ArgName("text")->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 // The setup alone: rates, dressing, depth charts, rotations and the starters.
 void BM_GameSetup(benchmark::State& state) {
     CBenchTeams bench;

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev qt6-charts-dev libgtest-dev
-          libbenchmark-dev libcli11-dev nlohmann-json3-dev libcsv-dev libsqlite3-dev sqlite3 clang libclang-rt-14-dev ccache)
+          libbenchmark-dev libcli11-dev nlohmann-json3-dev libcsv-dev libsqlite3-dev sqlite3 clang libclang-rt-14-dev ccache
+          slurm-wlm munge valgrind)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -13,6 +13,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset release
 
+echo "== playoff odds sharded over a one-node Slurm cluster"
+bash tests/slurm/shards_on_slurm.sh build/release/brellion-cli
+
 echo "== sanitizer build and tests"
 cmake --preset asan >/dev/null
 cmake --build --preset asan

@@ -3,8 +3,9 @@
 #include "app/DialogParts.h"
 #include "app/ExportButton.h"
 #include "app/HelpTopics.h"
-#include "reports/ActualStatsModel.h"
+#include "app/PlayerPageDlg.h"
 #include "document/report_commands.h"
+#include "reports/ActualStatsModel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,6 +35,12 @@ CActualStatsDlg::CActualStatsDlg(QWidget* parent, CActualStatsModel& model)
         this->model.selectTeam(row);
         refresh();
     });
+    for (QListWidget* list : {shooting, other})
+        openPlayerPages(list, [this](int row) {
+            const int team = this->model.selectedTeam();
+            return statisticsLine(this->model.dataFolder(), this->model.leagueName(), this->model.values(), row,
+                                  team >= 0 ? this->model.teams()[team] : std::string());
+        });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     refresh();
 }

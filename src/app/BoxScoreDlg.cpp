@@ -3,7 +3,9 @@
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
 #include "app/LineChart.h"
+#include "app/PlayerPageDlg.h"
 #include "app/QtPrompt.h"
+#include "data/LeagueFiles.h"
 #include "season/ArchiveViews.h"
 
 #include <QChartView>
@@ -25,9 +27,20 @@ QListWidget* reportList(QWidget* parent, int id, const std::vector<std::string>&
     return list;
 }
 
+// A team's box lines, under their header, open their players' pages.
+void openLinePlayers(QListWidget* list, const std::vector<std::string>& players, const std::string& team,
+                     const std::string& archivePath) {
+    const CLeagueFiles league = CLeagueFiles::ofFile(archivePath);
+    openPlayerPages(list, [players, team, league](int row) -> std::optional<CPlayerLine> {
+        if (row < 1 || row > static_cast<int>(players.size()) || players[row - 1].empty()) return std::nullopt;
+        return CPlayerLine{league.dataFolder(), league.leagueName(), {players[row - 1], team}, std::nullopt};
+    });
+}
+
 }  // namespace
 
-CBoxScoreDlg::CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model) : CHelpDialog(parent, kHelpBoxScore) {
+CBoxScoreDlg::CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model, const std::string& archivePath)
+    : CHelpDialog(parent, kHelpBoxScore) {
     setWindowTitle(kTitle);
     auto* title = new QLabel(QString::fromStdString(model.title), this);
     title->setObjectName("title");
@@ -59,6 +72,9 @@ CBoxScoreDlg::CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model) : CHelp
     grid->addWidget(ok, 5, 1, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    if (archivePath.empty()) return;
+    openLinePlayers(visitor, model.linePlayers(ESide::Visitor), model.game.visitor().team, archivePath);
+    openLinePlayers(home, model.linePlayers(ESide::Home), model.game.home().team, archivePath);
 }
 
 namespace {
@@ -69,7 +85,7 @@ void showBoxScore(QWidget* parent, const std::string& archivePath, Open open) {
     try {
         const std::optional<CBoxScoreModel> model = open();
         if (!model) return prompt.message("The game archive " + archivePath + " holds no box score of this game.");
-        CBoxScoreDlg(parent, *model).exec();
+        CBoxScoreDlg(parent, *model, archivePath).exec();
     } catch (const std::exception& error) {
         prompt.message(error.what());
     }

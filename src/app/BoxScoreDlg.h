@@ -19,7 +19,8 @@ class CBoxScoreDlg : public CHelpDialog {
 public:
     static constexpr const char* kTitle = "Box Score";
 
-    CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model);
+    // With the league's archive path, a double-click on a player's line opens his page.
+    CBoxScoreDlg(QWidget* parent, const CBoxScoreModel& model, const std::string& archivePath = {});
 };
 
 // The box score of the played game on `cell`, from the league's archive; a

@@ -33,6 +33,10 @@ const std::vector<CCommandInfo>& commandTable() {
         {kCmdFidelity, "&Fidelity...",
          "Compare the league's real statistics with its simulated ones, for the league and each player\nFidelity",
          "", false, kHelpFidelity},
+        {kCmdReplayReport, "Real vs Re&play...",
+         "Play the regular season many times from opening day and set each team's and player's real figures against "
+         "the ranges of the runs\nReal vs Replay",
+         "", false, kHelpReplayReport},
         {kCmdRecords, "&Records...", "Single-game highs and career leaders from the game archive\nRecords", "",
          false, kHelpRecords},
         {kCmdEditLeague, "E&dit/Draft",
@@ -94,7 +98,7 @@ const std::vector<CMenuInfo>& menuTable() {
     static const std::vector<CMenuInfo> menus = {
         {"Pl&ay", {kCmdPlayType, kCmdSimulate, kCmdAutoSpeed, kCmdStatsAfterGame, kCmdExitGame, kCmdAppExit}},
         {"&Players", {kCmdSubstitute, kCmdEditPlayers}},
-        {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats, kCmdFidelity, kCmdRecords}},
+        {"&Stats", {kCmdGameStats, kCmdSimulatedStats, kCmdActualStats, kCmdFidelity, kCmdReplayReport, kCmdRecords}},
         {"&League",
          {kCmdEditLeague, kCmdOpenLeague, kCmdImportSeason, kCmdSchedule, kCmdPlayoffs, kCmdStandings, kCmdLeaders,
           kCmdTeamResults, kCmdSimulateSeason, kCmdSimulateDays, kCmdSimulatePlayoffs, kCmdPlayoffOdds,

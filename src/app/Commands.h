@@ -33,6 +33,7 @@ enum ECommand : int {
     kCmdAsPlayed = 32854,
     kCmdFidelity = 32860,
     kCmdRecords = 32861,
+    kCmdReplayReport = 32862,
     kCmdAppAbout = 57664,
     kCmdAppExit = 57665,
     kCmdHelpFinder = 57667,

@@ -12,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "app/PlaySpeedDlg.h"
 #include "app/PlayoffOddsDlg.h"
+#include "app/ReplayReportDlg.h"
 #include "app/StandingsDlg.h"
 #include "app/TeamScheduleDlg.h"
 #include "data/file_io.h"
@@ -23,6 +24,7 @@
 #include "document/season_commands.h"
 #include "engine/GameUi.h"
 #include "reports/FidelityModel.h"
+#include "reports/ReplayReport.h"
 #include "season/LeagueScheduleModel.h"
 #include "season/StandingsModel.h"
 #include "season/TeamScheduleModel.h"
@@ -72,6 +74,7 @@ void CDocumentCommands::registerHandlers() {
     addLeagueCommand(kCmdTeamResults, [this] { showTeamResults(); });
     addLeagueCommand(kCmdPlayoffOdds, [this] { showPlayoffOdds(); });
     frame.setHandler(kCmdFidelity, {[this] { showFidelity(); }});
+    addLeagueCommand(kCmdReplayReport, [this] { showReplayReport(); });
     frame.setHandler(kCmdCalibrate, {[this] {
                                          if (!doc.leagueCommandsIgnored()) doc.toggleCalibration();
                                      },
@@ -187,6 +190,15 @@ void CDocumentCommands::showFidelity() {
     }
     CFidelityModel model(doc.dataFolder, doc.leagueName);
     CFidelityDlg(&frame, model).exec();
+}
+
+// Refused with the reason when the league has no league file or no real results.
+void CDocumentCommands::showReplayReport() {
+    if (const auto refusal = replayReportRefusal(doc.dataFolder, doc.leagueName)) {
+        ui.message(*refusal);
+        return;
+    }
+    CReplayReportDlg(&frame, doc.dataFolder, doc.leagueName).exec();
 }
 
 }  // namespace brellion

@@ -36,6 +36,7 @@ private:
     void showTeamResults();
     void showPlayoffOdds();
     void showFidelity();
+    void showReplayReport();
 
     CMainFrame& frame;
     CKovDoc& doc;

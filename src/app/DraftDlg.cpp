@@ -2,6 +2,7 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
+#include "app/PlayerPageDlg.h"
 #include "roster/DraftModel.h"
 
 #include <QCheckBox>
@@ -100,6 +101,17 @@ void CDraftDlg::act(F event) {
     refresh();
 }
 
+// A double-click picks the player while a pick of the user's is due, and opens his page otherwise.
+void CDraftDlg::doubleClickPlayer(int position, int row) {
+    if (!model.awaitingUserPick()) {
+        if (const std::optional<CPlayerLine> line =
+                playerLine(model.dataFolder(), model.leagueName(), model.listedPlayer(position, row), ""))
+            showPlayerPage(this, *line);
+        return;
+    }
+    act([&] { model.doubleClickPlayer(position, row); });
+}
+
 void CDraftDlg::connectEvents() {
     // The lists follow their current row, so that a choice made with the arrow keys counts as a click does.
     connect(order, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { model.selectOrder(row); }); });
@@ -108,10 +120,13 @@ void CDraftDlg::connectEvents() {
     connect(control, &QListWidget::itemClicked, this, [this] { act([&] { model.clickControl(); }); });
     connect(allPlayers, &QListWidget::currentRowChanged, this, [this](int row) { act([&] { model.selectPlayer(row); }); });
     connect(allPlayers, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { act([&] { model.doubleClickPlayer(-1, allPlayers->row(item)); }); });
+            [this](QListWidgetItem* item) { doubleClickPlayer(-1, allPlayers->row(item)); });
     for (int p = 0; p < 5; ++p)
         connect(positions[p], &QListWidget::itemDoubleClicked, this,
-                [this, p](QListWidgetItem* item) { act([&] { model.doubleClickPlayer(p, positions[p]->row(item)); }); });
+                [this, p](QListWidgetItem* item) { doubleClickPlayer(p, positions[p]->row(item)); });
+    openPlayerPages(picks, [this](int row) {
+        return playerLine(model.dataFolder(), model.leagueName(), model.pickedPlayer(row), model.pickingTeam());
+    });
     connect(reverse, &QCheckBox::toggled, this, [this](bool checked) { model.setReverse(checked); });
     connect(draft, &QPushButton::clicked, this, [this] { act([&] { model.pressDraft(prompt); }); });
 }

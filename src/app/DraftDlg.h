@@ -45,6 +45,7 @@ private:
     void refresh();
     template <class F>
     void act(F event);
+    void doubleClickPlayer(int position, int row);
 
     CDraftModel& model;
     CRefreshingPrompt prompt;

@@ -2,6 +2,7 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
+#include "app/PlayerPageDlg.h"
 #include "app/TradeDlg.h"
 #include "roster/EditPlayersModel.h"
 #include "roster/TradeModel.h"
@@ -196,6 +197,9 @@ void CEditPlayersDlg::connectEvents() {
             [this](int row) { act([&] { keepChoiceIfRefused(model.selectTeam(row, prompt)); }); });
     connect(slots, &QListWidget::currentRowChanged, this,
             [this](int row) { act([&] { keepChoiceIfRefused(model.selectSlot(row, prompt)); }); });
+    openPlayerPages(slots, [this](int row) {
+        return playerLine(model.dataFolder(), model.leagueText(), model.playerAt(row), model.teamText());
+    });
     connect(calculate, &QPushButton::clicked, this, [this] { act([&] { model.pressCalculate(prompt); }); });
     connect(clear, &QPushButton::clicked, this, [this] { act([&] { model.pressClear(); }); });
     connect(resetRosters, &QPushButton::clicked, this, [this] { act([&] { model.pressResetRosters(prompt); }); });

@@ -2,6 +2,7 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
+#include "app/PlayerPageDlg.h"
 #include "reports/FidelityModel.h"
 
 #include <QChart>
@@ -96,6 +97,13 @@ void CFidelityDlg::layOut() {
     threshold->addWidget(statistic);
     QPushButton* ok = makeButton(this, 1, "OK");
     ok->setDefault(true);
+    connect(players, &QTableWidget::cellDoubleClicked, this, [this](int row) {
+        const std::vector<CFidelityPlayer>& shown = this->model.players();
+        if (row < 0 || row >= static_cast<int>(shown.size())) return;
+        showPlayerPage(
+            this,
+            {this->model.dataFolder(), this->model.leagueName(), {shown[row].name, shown[row].team}, std::nullopt});
+    });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* grid = new QGridLayout(page());

@@ -146,6 +146,16 @@ const std::vector<CHelpTopic>& helpTopics() {
          "they are, and shows for each team how often it reached the playoffs, each round and the title, with a "
          "chart of its chances. Nothing of these runs is written to the league. More runs take longer and give "
          "steadier figures; Cancel stops the runs."},
+        {kHelpReplayReport, "Real vs Replay",
+         "For a league imported with its schedule and real results: plays the regular season the chosen number of "
+         "times over in memory from opening day, as the league plays it, and sets the real season against the "
+         "runs. For each team its real won-lost record, its mean wins in the runs, the range from the 10th to the "
+         "90th percentile of its wins and where its real wins rank among the runs (0: below every run, 100: above "
+         "every one); for each player with at least 1,000 real minutes his real games and minutes, points, "
+         "rebounds and assists per game against the same ranges of the runs. A star marks a real figure outside "
+         "its range, and the summary gives the share of teams and of players inside (an engine true to the "
+         "season puts about 80 % inside). The chart shows each team's range of wins and its real wins. Nothing "
+         "of these runs is written to the league; Cancel stops the runs."},
         {kHelpExport, "Export",
          "Writes the table the window shows to a file: CSV (one line a row, commas between the fields, as "
          "spreadsheets read them) or JSON. Choose the file and its kind in the file window, which opens in the "
@@ -154,10 +164,20 @@ const std::vector<CHelpTopic>& helpTopics() {
          "While no game is being played, the game area shows the current league at a glance: its name, the date "
          "and kind of the next game (a regular season game n of N, a playoff round, or the champion once the "
          "playoffs are over), the top of each division's standings, the last day's results (double-click one to "
-         "open its box score) and the next day's games, and the leaders in points, rebounds and assists. Its buttons "
+         "open its box score) and the next day's games (during the playoffs, the last and the next playoff game-day), "
+         "and the leaders in points, rebounds and assists. Its buttons "
          "play the next game, simulate a day, "
          "a week or the rest of the season, and start the playoffs once the regular season is over. Play and "
          "Simulate work as always; the game screen comes back as soon as a game starts."},
+        {kHelpPlayerPage, "Player",
+         "One player's page, opened by a double-click on his line in a roster, statistics, leaders or fidelity list "
+         "or in a box score. Season shows his position and ratings (the offensive and defensive ratings of each play "
+         "type, clutch, consistency, his depth chart), his real season from the roster file, his simulated season "
+         "and playoffs so far, and a chart of his figures per game, real beside simulated (\"est.\" marks a real "
+         "figure the import estimated). Game Log lists this season's archived games with his line in each, and his "
+         "averages at home, away and month by month; double-click a game to open its box score. Career gives his "
+         "averages in each archived season and its playoffs. Nothing is changed here; in the player editor the page "
+         "shows the player as edited, before OK saves."},
     };
     return topics;
 }

@@ -35,6 +35,8 @@ enum EHelpTopic : int {
     kHelpAsPlayed = 26,
     kHelpBoxScore = 27,
     kHelpRecords = 28,
+    kHelpReplayReport = 29,
+    kHelpPlayerPage = 30,
 };
 
 struct CHelpTopic {

@@ -3,8 +3,9 @@
 #include "app/DialogParts.h"
 #include "app/ExportButton.h"
 #include "app/HelpTopics.h"
-#include "reports/LeadersModel.h"
+#include "app/PlayerPageDlg.h"
 #include "document/report_commands.h"
+#include "reports/LeadersModel.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -141,6 +142,12 @@ void CLeadersDlg::connectControls(QPushButton* ok) {
     connect(positions, &QButtonGroup::idClicked, this, [this](int id) {
         this->model.clickPosition(static_cast<EPositionFilter>(id));
         refresh();
+    });
+    openPlayerPages(leaders, [this](int row) -> std::optional<CPlayerLine> {
+        const std::vector<CLeaderRow>& rows = model.rows();
+        if (model.listMode() != ELeadersMode::Players || row < 0 || row >= static_cast<int>(rows.size()))
+            return std::nullopt;
+        return CPlayerLine{model.dataFolder(), model.leagueName(), {rows[row].name, rows[row].team}, std::nullopt};
     });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -2,9 +2,8 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
-#include "data/Random.h"
+#include "app/RunsDialogParts.h"
 
-#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -14,14 +13,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QValueAxis>
 
-#include <stdexcept>
 #include <utility>
 
 namespace brellion {
@@ -29,7 +25,6 @@ namespace brellion {
 namespace {
 
 constexpr int kDefaultRuns = 1000;
-constexpr int kMostRuns = 100000;
 
 }  // namespace
 
@@ -37,7 +32,7 @@ CPlayoffOddsDlg::CPlayoffOddsDlg(QWidget* parent, std::string dataFolder, std::s
     : CHelpDialog(parent, kHelpPlayoffOdds),
       dataFolder(std::move(dataFolder)),
       leagueName(std::move(leagueName)),
-      runs(new QSpinBox(this)),
+      runs(makeRunsBox(this, kDefaultRuns)),
       runButton(makeButton(this, 1, "Run")),
       header(new QLabel(this)),
       table(makeList(this, 107)),
@@ -45,9 +40,6 @@ CPlayoffOddsDlg::CPlayoffOddsDlg(QWidget* parent, std::string dataFolder, std::s
       chart(new QChartView(this)) {
     setWindowTitle(kTitle);
     setFont(reportFont());
-    runs->setRange(1, kMostRuns);
-    runs->setValue(kDefaultRuns);
-    runs->setObjectName("runs");
     header->setFont(reportFont());
     fitListWidth(table, static_cast<int>(oddsHeaderLine(kPlayoffRounds).size()) + 2);
     table->setMinimumHeight(table->fontMetrics().lineSpacing() * 14);
@@ -74,25 +66,10 @@ CPlayoffOddsDlg::CPlayoffOddsDlg(QWidget* parent, std::string dataFolder, std::s
 // The simulation runs on worker threads; this thread keeps the progress dialog
 // alive and its Cancel button working.
 void CPlayoffOddsDlg::run(int count) {
-    QProgressDialog progress("Playing the season...", "Cancel", 0, count, this);
-    progress.setWindowTitle(kTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    COddsOptions options;
-    options.runs = count;
-    options.threads = usableCpuCount();
-    options.seed = CRandom::clockSeed();
-    options.progress = [&progress](int done, int) {
-        progress.setValue(done);
-        QApplication::processEvents();
-        return !progress.wasCanceled();
-    };
     runButton->setEnabled(false);
-    try {
+    playRunsWithProgress(this, kTitle, count, [this](const CRunOptions& options) {
         result = computePlayoffOdds(dataFolder, leagueName, options);
-    } catch (const std::runtime_error& e) {
-        QMessageBox::warning(this, kTitle, QString::fromStdString(e.what()));
-    }
+    });
     runButton->setEnabled(true);
     showOdds();
 }

@@ -3,8 +3,9 @@
 #include "app/DialogParts.h"
 #include "app/ExportButton.h"
 #include "app/HelpTopics.h"
-#include "reports/SimulatedStatsModel.h"
+#include "app/PlayerPageDlg.h"
 #include "document/report_commands.h"
+#include "reports/SimulatedStatsModel.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -94,6 +95,12 @@ void CSimulatedStatsDlg::connectControls(QPushButton* ok) {
         else model.clickSeason();
         refresh();
     });
+    for (QListWidget* list : {shooting, other})
+        openPlayerPages(list, [this](int row) {
+            const int team = model.selectedTeam();
+            return statisticsLine(model.dataFolder(), model.leagueName(), model.values(), row,
+                                  team >= 0 ? model.teams()[team] : std::string());
+        });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

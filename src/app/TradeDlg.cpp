@@ -2,6 +2,7 @@
 
 #include "app/DialogParts.h"
 #include "app/HelpTopics.h"
+#include "app/PlayerPageDlg.h"
 #include "roster/TradeModel.h"
 
 #include <QGridLayout>
@@ -115,6 +116,14 @@ void CTradeDlg::connectEvents() {
             [this](int row) { act([&] { model.selectPoolPlayer(row); }); });
     connect(freeAgents, &QListWidget::currentRowChanged, this,
             [this](int row) { act([&] { model.selectFreeAgent(row); }); });
+    // The rosters' double-clicks offer players; the signing lists' open their pages.
+    openPlayerPages(poolPlayers, [this](int row) {
+        return playerLine(model.dataFolder(), model.leagueName(), model.poolPlayerAt(row),
+                          model.teamName(model.poolTeamRow()));
+    });
+    openPlayerPages(freeAgents, [this](int row) {
+        return playerLine(model.dataFolder(), model.leagueName(), model.freeAgentAt(row), kFreeAgentsText);
+    });
     connect(release, &QPushButton::clicked, this, [this] { act([&] { model.pressRelease(prompt); }); });
     connect(sign, &QPushButton::clicked, this, [this] { act([&] { model.pressSign(prompt); }); });
 }

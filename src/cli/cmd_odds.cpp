@@ -1,16 +1,12 @@
 #include "cli/cli_command.h"
 
-#include "data/Random.h"
+#include "cli/run_progress.h"
 #include "reports/PlayoffOdds.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 // brellion-cli odds: the rest of the season and the playoffs played many times
 // in memory; each team's expected wins and its chances, group by group.
@@ -21,35 +17,8 @@ namespace {
 struct COddsCliOptions {
     int runs = 1000;
     int threads = 0;  // 0: one per usable CPU
+    CShardCliOptions shards;
 };
-
-// "[#########...........] 412/1000 runs", redrawn in place on stderr.
-class COddsProgress {
-public:
-    explicit COddsProgress(std::ostream& out) : out(out) {}
-
-    // Redrawn only when a run has ended since the last drawing.
-    bool operator()(int done, int total) {
-        if (done == drawn) return true;
-        drawn = done;
-        const int filled = total > 0 ? done * kWidth / total : kWidth;
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        char line[160];
-        std::snprintf(line, sizeof line, "\r[%s%s] %d/%d runs, %.1f s   ", std::string(filled, '#').c_str(),
-                      std::string(kWidth - filled, '.').c_str(), done, total, seconds);
-        out << line << std::flush;
-        return true;
-    }
-
-private:
-    static constexpr int kWidth = 30;
-    std::ostream& out;
-    int drawn = -1;
-    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-};
-
-// Hundredths are plenty for a chance in percent.
-double hundredths(double value) { return std::round(value * 100) / 100; }
 
 CJson teamJson(const CTeamOdds& team, int rounds) {
     CJson roundsWon = CJson::array();
@@ -92,22 +61,13 @@ void printOdds(const CCliContext& context, const CPlayoffOdds& odds) {
 
 void runOdds(CCliContext& context, const COddsCliOptions& cli) {
     context.requireLeagueFile();
-    COddsOptions options;
-    options.runs = cli.runs;
-    options.threads = cli.threads > 0 ? cli.threads : usableCpuCount();
-    options.seed = context.seed ? *context.seed : CRandom::clockSeed();
-    // A bar redrawn in place is for a person watching; in a file it is noise.
-    COddsProgress progress(*context.err);
-    if (context.errIsTerminal) options.progress = [&progress](int done, int total) { return progress(done, total); };
-    const char* barEnd = context.errIsTerminal ? "\n" : "";
+    CRunOptions runOptions = cliRunOptions(context, cli.runs, cli.threads);
+    runOptions.shard = shardOption(cli.shards);
     CPlayoffOdds odds;
-    try {
+    playWithProgress(context, runOptions, [&](const CRunOptions& options) {
         odds = computePlayoffOdds(context.dataFolder, context.leagueName, options);
-    } catch (const std::runtime_error& e) {
-        *context.err << barEnd;
-        throw CCliError(e.what());
-    }
-    *context.err << barEnd;
+    });
+    writeTallies(cli.shards, odds.tallies);
     printOdds(context, odds);
 }
 
@@ -116,10 +76,16 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     CLI::App* command = root.add_subcommand(
         "odds", "Play the rest of the season and the playoffs many times in memory and print each team's chances");
     command->add_option("--runs", options->runs, "Simulations to play (default 1000)")->check(CLI::PositiveNumber);
-    command->add_option("--threads", options->threads, "Threads to play them on (default: one per CPU the program may use)")
-        ->check(CLI::PositiveNumber);
+    addThreadsOption(*command, options->threads);
     command->add_flag("--json", context.json, "Print JSON for scripts");
-    command->callback([&context, options] { runOdds(context, *options); });
+    CLI::App* merge = addShardOptions(*command, context, options->shards, [&context, options] {
+        mergeTallyFiles(context, options->shards, [&](const std::vector<CTallySource>& tallies) {
+            printOdds(context, mergePlayoffOdds(context.dataFolder, context.leagueName, tallies));
+        });
+    });
+    command->callback([&context, options, merge] {
+        if (!merge->parsed()) runOdds(context, *options);
+    });
 });
 
 }  // namespace

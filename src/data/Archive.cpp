@@ -399,7 +399,9 @@ void openConnection(CConnection& connection, const std::string& path, int flags)
 
 // Writable, created when missing, migrated to this program's schema.
 void openForWriting(CConnection& connection, const std::string& path, bool synced) {
-    openConnection(connection, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A writing connection is used by one thread at a time (the writer cache's
+    // mutex, or a local one): SQLite's own locking of every call is not needed.
+    openConnection(connection, path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
     const int version = checkedVersion(connection.db, path);
     if (version == 0) {
         execute(connection.db, path, "PRAGMA application_id=" + std::to_string(kApplicationId));
@@ -416,6 +418,41 @@ void openForWriting(CConnection& connection, const std::string& path, bool synce
     execute(connection.db, path, "COMMIT");
 }
 
+// The statements that store games, prepared once for a connection.
+struct CArchiveStatements {
+    CArchiveStatements(sqlite3* db, const std::string& path)
+        : db(db), path(path), deleteGame(db, path, "DELETE FROM games WHERE id=?"),
+          deleteLines(db, path, "DELETE FROM lines WHERE game=?"),
+          insertRoster(db, path, "INSERT OR IGNORE INTO rosters(hash, records) VALUES(?, ?)"),
+          findRoster(db, path, "SELECT 1 FROM rosters WHERE hash=?"),
+          insertGame(db, path,
+                     "INSERT INTO games(id, season, kind, month, day, slot, visitor, home, visitor_score, home_score,"
+                     " periods, tie_decided, visitor_periods, home_periods, visitor_lines, home_lines,"
+                     " visitor_roster, home_roster, replay) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)") {}
+
+    sqlite3* db;
+    const std::string& path;
+    CStatement deleteGame;
+    CStatement deleteLines;
+    CStatement insertRoster;
+    CStatement findRoster;
+    CStatement insertGame;
+    // By the number of rows: a game's lines go in with one statement.
+    std::map<std::size_t, std::unique_ptr<CStatement>> insertLines;
+
+    CStatement& insertLinesStatement(std::size_t rows) {
+        std::unique_ptr<CStatement>& statement = insertLines[rows];
+        if (!statement) {
+            std::string sql = "INSERT INTO lines(game, season, kind, side, slot, player, seconds, points, rebounds,"
+                              " assists, steals, blocks, threes) VALUES";
+            for (std::size_t row = 0; row < rows; ++row)
+                sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?)";
+            statement = std::make_unique<CStatement>(db, path, sql.c_str());
+        }
+        return *statement;
+    }
+};
+
 // The connection this process writes an archive through, kept between
 // commits while the path names the same file: a season run commits a group a
 // second, and would otherwise open it, read its schema and fill SQLite's page
@@ -425,6 +462,7 @@ struct CWriterCache {
     std::string path;
     std::pair<dev_t, ino_t> file{};
     std::unique_ptr<CConnection> connection;
+    std::unique_ptr<CArchiveStatements> statements;  // of the connection, finalized before it closes
 
     // Under the mutex. Throws CArchiveError for a file that cannot be the archive.
     sqlite3* connectionTo(const std::string& to, bool synced) {
@@ -433,13 +471,23 @@ struct CWriterCache {
             execute(connection->db, to, synced ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
             return connection->db;
         }
-        connection.reset();
+        drop();
         auto opened = std::make_unique<CConnection>();
         openForWriting(*opened, to, synced);
         path = to;
         file = identity(to);
         connection = std::move(opened);
         return connection->db;
+    }
+
+    CArchiveStatements& statementsOf(sqlite3* db) {
+        if (!statements) statements = std::make_unique<CArchiveStatements>(db, path);
+        return *statements;
+    }
+
+    void drop() {
+        statements.reset();
+        connection.reset();
     }
 
     static std::pair<dev_t, ino_t> identity(const std::string& of) {
@@ -473,19 +521,13 @@ CKnownRosters& knownRosters() {
     return known;
 }
 
-// The statements of one run of operations.
+// One run of operations.
 class CArchiveWriter {
 public:
-    CArchiveWriter(sqlite3* db, const std::string& path)
-        : db(db), path(path), season(currentSeasonOf(db, path)),
-          deleteGame(db, path, "DELETE FROM games WHERE id=?"),
-          deleteLines(db, path, "DELETE FROM lines WHERE game=?"),
-          insertRoster(db, path, "INSERT OR IGNORE INTO rosters(hash, records) VALUES(?, ?)"),
-          findRoster(db, path, "SELECT 1 FROM rosters WHERE hash=?"),
-          insertGame(db, path,
-                     "INSERT INTO games(id, season, kind, month, day, slot, visitor, home, visitor_score, home_score,"
-                     " periods, tie_decided, visitor_periods, home_periods, visitor_lines, home_lines,"
-                     " visitor_roster, home_roster, replay) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)") {}
+    CArchiveWriter(sqlite3* db, const std::string& path, CArchiveStatements& statements)
+        : db(db), path(path), season(currentSeasonOf(db, path)), deleteGame(statements.deleteGame),
+          deleteLines(statements.deleteLines), insertRoster(statements.insertRoster),
+          findRoster(statements.findRoster), insertGame(statements.insertGame), statements(statements) {}
 
     void store(long long id, const COperationGame& game) {
         deleteGame.bind(1, id).run();
@@ -518,31 +560,18 @@ private:
     sqlite3* db;
     const std::string& path;
     long long season;
-    CStatement deleteGame;
-    CStatement deleteLines;
-    // By the number of rows: a game's lines go in with one statement.
-    std::map<std::size_t, std::unique_ptr<CStatement>> insertLines;
-    CStatement insertRoster;
-    CStatement findRoster;
-    CStatement insertGame;
+    CStatement& deleteGame;
+    CStatement& deleteLines;
+    CStatement& insertRoster;
+    CStatement& findRoster;
+    CStatement& insertGame;
+    CArchiveStatements& statements;
     std::vector<unsigned long long> stored;
-
-    CStatement& insertLinesStatement(std::size_t rows) {
-        std::unique_ptr<CStatement>& statement = insertLines[rows];
-        if (!statement) {
-            std::string sql = "INSERT INTO lines(game, season, kind, side, slot, player, seconds, points, rebounds,"
-                              " assists, steals, blocks, threes) VALUES";
-            for (std::size_t row = 0; row < rows; ++row)
-                sql += row == 0 ? "(?,?,?,?,?,?,?,?,?,?,?,?,?)" : ",(?,?,?,?,?,?,?,?,?,?,?,?,?)";
-            statement = std::make_unique<CStatement>(db, path, sql.c_str());
-        }
-        return *statement;
-    }
 
     void storeLines(long long id, const COperationGame& game) {
         const std::size_t rows = game.sides[0].lines.size() + game.sides[1].lines.size();
         if (rows == 0) return;
-        CStatement& insert = insertLinesStatement(rows);
+        CStatement& insert = statements.insertLinesStatement(rows);
         int column = 1;
         for (int side = 0; side < 2; ++side)
             for (const CArchivedLine& line : game.sides[side].lines) {
@@ -710,16 +739,17 @@ void applyArchiveOperations(const std::string& path, const std::vector<std::stri
         sqlite3* db = cache.connectionTo(path, synced);
         execute(db, path, "BEGIN IMMEDIATE");
         try {
-            CArchiveWriter writer(db, path);
+            CArchiveWriter writer(db, path, cache.statementsOf(db));
             for (const std::string& operation : operations) applyOperation(writer, operation);
             stored = writer.rostersStored();
         } catch (...) {
+            cache.statements.reset();  // one may have stopped mid-step
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
         }
         execute(db, path, "COMMIT");
     } catch (const CArchiveError&) {
-        cache.connection.reset();
+        cache.drop();
         return;  // archiving is off; the league's commands warn about it
     }
     CKnownRosters& known = knownRosters();
@@ -733,7 +763,8 @@ long long archiveExhibition(const std::string& path, const CArchivedGame& game) 
     CConnection connection;
     openForWriting(connection, path, true);
     execute(connection.db, path, "BEGIN IMMEDIATE");
-    CArchiveWriter writer(connection.db, path);
+    CArchiveStatements statements(connection.db, path);
+    CArchiveWriter writer(connection.db, path, statements);
     const long long first = writer.seasonNumber() * kSeasonIds + kExhibitionIds;
     const long long next = pragmaNumber(connection.db, path,
                                         ("SELECT max(id) + 1 FROM games WHERE id >= " + std::to_string(first) +

@@ -85,7 +85,17 @@ void writeLeagueFile(CLeagueTransaction& tx, const CLeagueDef& def) {
 bool readLeagueFile(const std::string& folder, const std::string& leagueName, CLeagueDef& def) {
     const std::string path = CLeagueFiles(folder, leagueName).league();
     if (!fileExists(path)) return false;
-    def = decodeLeague(readAll(path));
+    std::string read;
+    const std::string& image = fileBytesOrBlank(path, 0, read);
+    // Every game start reads it: the last decoding is kept by its bytes, per thread.
+    struct CDecoded {
+        std::string path;
+        std::string image;
+        CLeagueDef def;
+    };
+    thread_local CDecoded last;
+    if (last.path != path || last.image != image) last = CDecoded{path, image, decodeLeague(image)};
+    def = last.def;
     return true;
 }
 

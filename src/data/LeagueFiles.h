@@ -38,6 +38,12 @@ public:
     std::string lock() const { return withExtension(".lock"); }
 
     std::string withExtension(std::string_view extension) const;
+    const std::string& dataFolder() const { return folder; }
+    const std::string& leagueName() const { return name; }
+
+    // The league one of whose files is at `path`: a league name holds no
+    // separator, so its folder is everything up to the last one.
+    static CLeagueFiles ofFile(const std::string& path);
 
 private:
     std::string folder;

@@ -257,6 +257,37 @@ std::vector<CJournalRegion> changedRegions(const std::string& path, const std::s
     return collector.finish(compared);
 }
 
+// In-place writes into the kept image as the regions they change: writes that
+// touch are joined, each byte as the last write left it, and a stretch the
+// writes left as the image has it is dropped.
+std::vector<CJournalRegion> changedInPlace(const std::string& kept, const std::vector<CJournalRegion>& writes) {
+    std::vector<std::pair<std::size_t, std::size_t>> bounds;  // [start, end)
+    for (const CJournalRegion& write : writes) bounds.emplace_back(write.offset, write.offset + write.bytes.size());
+    std::sort(bounds.begin(), bounds.end());
+    std::vector<CJournalRegion> spans;
+    for (const auto& [start, end] : bounds) {
+        if (!spans.empty() && start <= spans.back().offset + spans.back().bytes.size()) {
+            const std::size_t spanEnd = spans.back().offset + spans.back().bytes.size();
+            if (end > spanEnd) spans.back().bytes.append(kept, spanEnd, end - spanEnd);
+        } else {
+            spans.push_back(CJournalRegion{start, kept.substr(start, end - start)});
+        }
+    }
+    for (const CJournalRegion& write : writes) {
+        CJournalRegion& span = *std::prev(std::upper_bound(spans.begin(), spans.end(), write.offset,
+                                                           [](std::size_t offset, const CJournalRegion& candidate) {
+                                                               return offset < candidate.offset;
+                                                           }));
+        span.bytes.replace(write.offset - span.offset, write.bytes.size(), write.bytes);
+    }
+    spans.erase(std::remove_if(spans.begin(), spans.end(),
+                               [&kept](const CJournalRegion& span) {
+                                   return kept.compare(span.offset, span.bytes.size(), span.bytes) == 0;
+                               }),
+                spans.end());
+    return spans;
+}
+
 void appendNumber(std::string& out, unsigned long long value) {
     for (int i = 0; i < 8; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
 }
@@ -264,7 +295,13 @@ void appendNumber(std::string& out, unsigned long long value) {
 // One change as the journal holds it: the length of its body, the body, the
 // body's checksum and the completion mark.
 std::string encodeUnit(const CJournalChanges& changes) {
+    std::size_t size = 8;
+    for (const CJournalChange& change : changes) {
+        size += 24 + change.extension.size();
+        for (const CJournalRegion& region : change.regions) size += 16 + region.bytes.size();
+    }
     std::string body;
+    body.reserve(size);  // a game's unit is a few kilobytes: one allocation, not a dozen
     appendNumber(body, changes.size());
     for (const CJournalChange& change : changes) {
         appendNumber(body, change.extension.size());
@@ -280,6 +317,7 @@ std::string encodeUnit(const CJournalChanges& changes) {
     CChecksum sum;
     sum.add(body.data(), body.size());
     std::string unit;
+    unit.reserve(body.size() + 16 + kCompleteMark.size());
     appendNumber(unit, body.size());
     unit += body;
     appendNumber(unit, sum.result());
@@ -665,7 +703,9 @@ void closeGroup(const std::string& folder, const std::string& league, bool synce
         }
     }
     logStep('D');
-    completeSavedJournal(folder, league, {mergedChanges(group.units)}, synced);
+    std::vector<CJournalChanges> merged;
+    merged.push_back(mergedChanges(group.units));  // moved, where a braced list would copy it
+    completeSavedJournal(folder, league, merged, synced);
 }
 
 bool keptInMemory(const CLeagueFiles& files, const CJournalChanges& changes) {
@@ -758,21 +798,52 @@ CLeagueTransaction CLeagueTransaction::ofFile(const std::string& path) {
 }
 
 CLeagueTransaction::CStagedFile& CLeagueTransaction::staged(const std::string& path) {
-    const std::string prefix = folder + league;
-    const std::string extension = path.size() > prefix.size() ? path.substr(prefix.size()) : std::string();
-    if (path.compare(0, prefix.size(), prefix) != 0 || !knownExtension(extension))
-        throw std::invalid_argument("not a file of the league " + league + ": " + path);
+    const std::size_t prefix = folder.size() + league.size();
+    const bool ofLeague = path.size() > prefix && path.compare(0, folder.size(), folder) == 0 &&
+                          path.compare(folder.size(), league.size(), league) == 0;
+    const std::string_view extension = ofLeague ? std::string_view(path).substr(prefix) : std::string_view();
     auto found = stagedFiles.find(extension);
     if (found != stagedFiles.end()) return found->second;
-    CStagedFile& file = stagedFiles[extension];
-    file.existed = fileExists(path);
-    if (file.existed) file.after = readAll(path);
-    file.size = file.after.size();
+    if (!ofLeague || !knownExtension(std::string(extension)))
+        throw std::invalid_argument("not a file of the league " + league + ": " + path);
+    CStagedFile& file = stagedFiles[std::string(extension)];
+    const long long size = fileSize(path);
+    file.existed = size >= 0;
+    file.size = file.existed ? static_cast<std::size_t>(size) : 0;
     return file;
+}
+
+std::string& CLeagueTransaction::wholeImage(const std::string& path, CStagedFile& file) {
+    if (file.imaged) return file.after;
+    file.after = file.existed ? readAll(path) : std::string();
+    file.size = file.after.size();
+    for (const CJournalRegion& patch : file.patches) file.after.replace(patch.offset, patch.bytes.size(), patch.bytes);
+    file.patches.clear();
+    file.imaged = true;
+    return file.after;
+}
+
+// The regions the change makes in the file: against the file as it is (under
+// the writer's lock, what the transaction read), or for in-place writes,
+// against the kept image they were made in.
+std::vector<CJournalRegion> CLeagueTransaction::stagedRegions(const std::string& path, CStagedFile& file) {
+    const std::string* kept = file.imaged ? nullptr : keptFileImage(path);
+    const bool keptHoldsPatches =
+        kept && std::all_of(file.patches.begin(), file.patches.end(), [kept](const CJournalRegion& patch) {
+            return patch.offset + patch.bytes.size() <= kept->size();
+        });
+    // The kept image may have gone meanwhile (a group closed): the file is read then.
+    if (!file.imaged && !file.patches.empty() && !keptHoldsPatches) wholeImage(path, file);
+    if (file.imaged) return changedRegions(path, file.after);
+    if (file.patches.empty()) return {};
+    std::vector<CJournalRegion> regions = changedInPlace(*kept, file.patches);
+    file.patches.clear();
+    return regions;
 }
 
 std::string& CLeagueTransaction::image(const std::string& path, std::size_t minimumSize) {
     CStagedFile& file = staged(path);
+    wholeImage(path, file);
     if (file.after.size() < minimumSize) {
         file.after.resize(minimumSize, '\0');
         file.created = true;
@@ -788,11 +859,25 @@ bool CLeagueTransaction::exists(const std::string& path) {
 void CLeagueTransaction::replace(const std::string& path, std::string bytes) {
     CStagedFile& file = staged(path);
     file.after = std::move(bytes);
+    file.patches.clear();
+    file.imaged = true;
     file.created = true;
 }
 
-void CLeagueTransaction::write(const std::string& path, std::size_t offset, std::string_view bytes) {
-    std::string& image = this->image(path, offset + bytes.size());
+void CLeagueTransaction::write(const std::string& path, std::size_t offset, std::string_view bytes,
+                               std::size_t minimumSize) {
+    CStagedFile& file = staged(path);
+    if (file.keptSize == -2) {
+        const std::string* kept = keptFileImage(path);
+        file.keptSize = kept ? static_cast<long long>(kept->size()) : -1;
+    }
+    // Whether the kept image is still there is seen again when the change is committed.
+    const auto kept = static_cast<std::size_t>(std::max(file.keptSize, 0LL));
+    if (!file.imaged && file.keptSize >= 0 && kept == file.size && offset + bytes.size() <= kept && minimumSize <= kept) {
+        file.patches.push_back(CJournalRegion{offset, std::string(bytes)});
+        return;
+    }
+    std::string& image = this->image(path, std::max(minimumSize, offset + bytes.size()));
     image.replace(offset, bytes.size(), bytes);
 }
 
@@ -801,7 +886,12 @@ void CLeagueTransaction::archive(std::string operation) { archiveOperations.push
 void CLeagueTransaction::commit() {
     CJournalChanges changes;
     for (auto& [extension, file] : stagedFiles) {
-        CJournalChange change{extension, changedRegions(files().withExtension(extension), file.after), -1};
+        CJournalChange change{extension, stagedRegions(files().withExtension(extension), file), -1};
+        if (!file.imaged) {
+            file.patches = change.regions;  // into the kept image once committed
+            if (!change.regions.empty()) changes.push_back(std::move(change));
+            continue;
+        }
         if (file.after.size() != file.size || (!file.existed && file.created))
             change.newSize = static_cast<long long>(file.after.size());
         if (!withinLayout(change))
@@ -830,6 +920,13 @@ void CLeagueTransaction::commit() {
         }
     }
     for (auto& [extension, file] : stagedFiles) {
+        if (!file.imaged) {
+            for (const CJournalRegion& region : file.patches)
+                keptFilePatched(files().withExtension(extension), region.offset, region.bytes);
+            file.patches.clear();
+            file.keptSize = -2;
+            continue;
+        }
         file.size = file.after.size();
         file.existed = file.existed || file.created;
         if (file.existed) keptFileWritten(files().withExtension(extension), &file.after);

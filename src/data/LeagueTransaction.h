@@ -56,6 +56,12 @@ public:
     using CFileError::CFileError;
 };
 
+// One file's changes as the journal keeps them.
+struct CJournalRegion {
+    std::size_t offset = 0;
+    std::string bytes;
+};
+
 class CLeagueTransaction {
 public:
     // Refused with CLeagueInUse when another program writes the league.
@@ -74,8 +80,11 @@ public:
     bool exists(const std::string& path);
     // The file becomes exactly `bytes` (created when missing).
     void replace(const std::string& path, std::string bytes);
-    // `bytes` at `offset`, the file grown with zero bytes as far as needed.
-    void write(const std::string& path, std::size_t offset, std::string_view bytes);
+    // `bytes` at `offset`, the file grown with zero bytes as far as needed (and
+    // to at least `minimumSize`). Within a file kept in memory (data/file_io.h)
+    // only the bytes written are staged, not a copy of the whole file: a
+    // season's game changes a few hundred bytes of files of hundreds of kilobytes.
+    void write(const std::string& path, std::size_t offset, std::string_view bytes, std::size_t minimumSize = 0);
     // An operation of the game archive (data/Archive.h), made with the rest of
     // the change: journaled with it and applied once its files are written.
     void archive(std::string operation);
@@ -91,23 +100,24 @@ private:
     struct CStagedFile {
         bool existed = false;
         bool created = false;
+        bool imaged = false;   // `after` holds the whole file
         std::size_t size = 0;  // on disk
+        long long keptSize = -2;  // of the kept image when first written in place (-1: none kept, -2: not looked at yet)
         std::string after;
+        // In-place writes into the kept image, in order, while no whole image is staged.
+        std::vector<CJournalRegion> patches;
     };
 
     std::string folder;
     std::string league;
     CLeagueWriteLock writer;
-    std::map<std::string, CStagedFile> stagedFiles;  // by extension
+    std::map<std::string, CStagedFile, std::less<>> stagedFiles;  // by extension
     std::vector<std::string> archiveOperations;
 
     CStagedFile& staged(const std::string& path);
-};
-
-// One file's changes as the journal keeps them.
-struct CJournalRegion {
-    std::size_t offset = 0;
-    std::string bytes;
+    // The whole file in `after`, with the writes staged so far.
+    std::string& wholeImage(const std::string& path, CStagedFile& file);
+    std::vector<CJournalRegion> stagedRegions(const std::string& path, CStagedFile& file);
 };
 
 struct CJournalChange {

@@ -6,6 +6,7 @@
 #include "data/ratings.h"
 
 #include <algorithm>
+#include <map>
 
 namespace brellion {
 
@@ -142,39 +143,62 @@ std::optional<std::string> rosterFileProblem(const std::string& path) {
 }
 
 std::optional<std::size_t> findTeamBlock(const std::string& path, const std::string& teamName) {
-    return findTeamBlockIn(readAllOrBlank(path, kRosterFileSize), teamName);
+    std::string read;
+    return findTeamBlockIn(fileBytesOrBlank(path, kRosterFileSize, read), teamName);
 }
 
-std::optional<std::size_t> findTeamBlockIn(std::string_view image, const std::string& teamName) {
-    std::optional<std::size_t> found;
-    for (int team = 0; team < kMaxTeams; ++team) {
-        std::size_t block = team * kTeamBlockSize;
-        if (readText(image, block, 32) == teamName) found = block + 32;
-    }
-    return found;
-}
-
-CTeamRoster readTeam(const std::string& path, std::size_t offset, bool tolerant) {
-    std::string image = readAllOrBlank(path, kRosterFileSize);
+CTeamRoster decodeTeam(std::string_view image, std::size_t offset, bool tolerant) {
     CTeamRoster roster;
     for (int slot = 1; slot <= kTeamSlots; ++slot)
         roster[slot] = readPlayerRecord(image, offset + (slot - 1) * kPlayerRecordSize, slot, tolerant);
     return roster;
 }
 
+std::optional<std::size_t> findTeamBlockIn(std::string_view image, const std::string& teamName) {
+    std::optional<std::size_t> found;
+    for (int team = 0; team < kMaxTeams; ++team) {
+        std::size_t block = team * kTeamBlockSize;
+        // A block whose bytes do not begin with the name cannot carry it: only the others are read.
+        if (!teamName.empty() && image.compare(std::min(block, image.size()), teamName.size(), teamName) != 0) continue;
+        if (readText(image, block, 32) == teamName) found = block + 32;
+    }
+    return found;
+}
+
+CTeamRoster readTeam(const std::string& path, std::size_t offset, bool tolerant) {
+    std::string read;
+    return decodeTeam(fileBytesOrBlank(path, kRosterFileSize, read), offset, tolerant);
+}
+
 CTeamRoster readTeamByName(const std::string& path, const std::string& teamName, bool tolerant) {
-    auto offset = findTeamBlock(path, teamName);
+    std::string read;
+    const std::string& image = fileBytesOrBlank(path, kRosterFileSize, read);
+    const std::optional<std::size_t> offset = findTeamBlockIn(image, teamName);
     if (!offset) {
         CTeamRoster empty;
         for (int slot = 1; slot <= kTeamSlots; ++slot) empty[slot].slot = slot;
         return empty;
     }
-    return readTeam(path, *offset, tolerant);
+    // A season reads each team for every game it plays, mostly with the same
+    // records: the last decoding of each team is kept by its bytes, per thread.
+    struct CDecoded {
+        std::string records;
+        CTeamRoster roster;
+    };
+    thread_local std::map<std::string, CDecoded> decoded;
+    const std::string_view records = std::string_view(image).substr(std::min(*offset, image.size()), kTeamSlots * kPlayerRecordSize);
+    CDecoded& last = decoded[path + (tolerant ? "\n+" : "\n-") + teamName];
+    if (last.records != records) {
+        last.roster = decodeTeam(image, *offset, tolerant);
+        last.records = records;
+    }
+    return last.roster;
 }
 
 std::array<CPlayer, kFreeAgentSlots + 1> readFreeAgents(const std::string& path, ERosterHalf half,
                                                         bool tolerant) {
-    std::string image = readAllOrBlank(path, kRosterFileSize);
+    std::string read;
+    const std::string& image = fileBytesOrBlank(path, kRosterFileSize, read);
     std::array<CPlayer, kFreeAgentSlots + 1> agents;
     for (int n = 1; n <= kFreeAgentSlots; ++n)
         agents[n] = readPlayerRecord(image, freeAgentsOffset(half) + (n - 1) * kPlayerRecordSize, n, tolerant);
@@ -202,7 +226,8 @@ CRosterData decodeRosterData(std::string_view image, ERosterHalf half, bool tole
 }
 
 CRosterData readAllTeams(const std::string& path, ERosterHalf half, bool tolerant) {
-    return decodeRosterData(readAllOrBlank(path, kRosterFileSize), half, tolerant);
+    std::string read;
+    return decodeRosterData(fileBytesOrBlank(path, kRosterFileSize, read), half, tolerant);
 }
 
 CPlayer decodeTotals(std::string_view image) {
@@ -217,7 +242,10 @@ CPlayer decodeTotals(std::string_view image) {
     return totals;
 }
 
-CPlayer readTotals(const std::string& path) { return decodeTotals(readAllOrBlank(path, kRosterFileSize)); }
+CPlayer readTotals(const std::string& path) {
+    std::string read;
+    return decodeTotals(fileBytesOrBlank(path, kRosterFileSize, read));
+}
 
 void writeHalf(const std::string& path, ERosterHalf half, const CRosterData& data) {
     CLeagueTransaction tx = CLeagueTransaction::ofFile(path);

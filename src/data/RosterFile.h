@@ -44,6 +44,7 @@ std::optional<std::size_t> findTeamBlockIn(std::string_view image, const std::st
 
 // The 15 players stored from `offset` (the first byte after a team name).
 // Tolerant reads replace zeros that editors cannot use (see readPlayerRecord).
+CTeamRoster decodeTeam(std::string_view image, std::size_t offset, bool tolerant);
 CTeamRoster readTeam(const std::string& path, std::size_t offset, bool tolerant);
 
 // A team's players found by name; 15 empty players when no block carries the name.

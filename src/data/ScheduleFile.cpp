@@ -148,7 +148,9 @@ void writeScheduleGrid(CLeagueTransaction& tx, const CScheduleGrid& grid, bool t
 }
 
 void writeScheduleResult(CLeagueTransaction& tx, const CGridPosition& cell, int result) {
-    writeNumber(tx.image(tx.files().schedule(), kGridEnd), slotOffset(cell.month, cell.day, cell.slot) + 4, 6, result);
+    std::string field;
+    writeNumber(field, 0, 6, result);
+    tx.write(tx.files().schedule(), slotOffset(cell.month, cell.day, cell.slot) + 4, field, kGridEnd);
 }
 
 void createBlankSchedule(const std::string& folder, const std::string& league) {

@@ -84,7 +84,29 @@ int recordForPlayer(CGameStatistics& stats, int first, const std::string& name) 
     return 0;
 }
 
+CTeamStatistics decodeTeamBlock(std::string_view image, EStatHalf half, int team) {
+    CTeamStatistics records;
+    for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, statRecordOffset(half, team, r));
+    return records;
+}
+
 }  // namespace
+
+bool isRecordOf(const CSimPlayer& record, const std::string& name) {
+    return !name.empty() && record.statName == name.substr(0, 16);
+}
+
+const CSimPlayer* findPlayerRecord(const std::vector<CSimPlayer>& records, int block, const std::string& name) {
+    const auto named = [&name](const CSimPlayer& record) { return isRecordOf(record, name); };
+    const std::size_t first = block >= 0 ? static_cast<std::size_t>(block) * kStatTeamRecords : records.size();
+    if (first + kStatPlayerRecords <= records.size()) {
+        const auto own = records.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto found = std::find_if(own, own + kStatPlayerRecords, named);
+        if (found != own + kStatPlayerRecords) return &*found;
+    }
+    const auto found = std::find_if(records.begin(), records.end(), named);
+    return found == records.end() ? nullptr : &*found;
+}
 
 std::size_t statRecordOffset(EStatHalf half, int team, int record) {
     return halfOffset(half) + kTeamBlockSize * team + kStatRecordSize * (record - 1);
@@ -92,6 +114,9 @@ std::size_t statRecordOffset(EStatHalf half, int team, int record) {
 
 CSimPlayer readStatRecord(std::string_view image, std::size_t offset) {
     CSimPlayer record;
+    // A record no player has used is zero bytes, which read as the empty record.
+    const std::string_view bytes = offset < image.size() ? image.substr(offset, kStatRecordSize) : std::string_view();
+    if (bytes.find_first_not_of('\0') == std::string_view::npos) return record;
     record.statName = readText(image, offset, 16);
     record.name = record.statName;
     record.statInjury = readNumber(image, offset + 16, 16);
@@ -117,15 +142,14 @@ int statisticsBlockIndex(const CLeagueTeamNames& leagueTeamNames, const std::str
 }
 
 CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf half) {
-    CTeamStatistics records;
-    if (team < 0 || team >= kMaxTeams) return records;
-    const std::string image = readAllOrBlank(path, kStatisticsFileSize);
-    for (int r = 1; r <= kStatTeamRecords; ++r) records[r] = readStatRecord(image, statRecordOffset(half, team, r));
-    return records;
+    if (team < 0 || team >= kMaxTeams) return {};
+    std::string read;
+    return decodeTeamBlock(fileBytesOrBlank(path, kStatisticsFileSize, read), half, team);
 }
 
 std::vector<CSimPlayer> readAllStatistics(const std::string& path, EStatHalf half) {
-    return decodeAllStatistics(readAllOrBlank(path, kStatisticsFileSize), half);
+    std::string read;
+    return decodeAllStatistics(fileBytesOrBlank(path, kStatisticsFileSize, read), half);
 }
 
 std::vector<CSimPlayer> decodeAllStatistics(std::string_view image, EStatHalf half) {
@@ -138,7 +162,8 @@ std::vector<CSimPlayer> decodeAllStatistics(std::string_view image, EStatHalf ha
 }
 
 std::array<CSimPlayer, 97> readFreeAgentStatistics(const std::string& path) {
-    const std::string image = readAllOrBlank(path, kStatisticsFileSize);
+    std::string read;
+    const std::string& image = fileBytesOrBlank(path, kStatisticsFileSize, read);
     std::array<CSimPlayer, 97> records;
     for (int n = 1; n <= 96; ++n) records[n] = readStatRecord(image, freeAgentOffset(n));
     return records;
@@ -147,15 +172,13 @@ std::array<CSimPlayer, 97> readFreeAgentStatistics(const std::string& path) {
 CGameStatistics loadGameStatistics(const std::string& path, const CLeagueTeamNames& leagueTeamNames,
                                    const std::string& visitorName, const std::string& homeName, EStatHalf half,
                                    const std::array<std::string, 31>& slotNames) {
-    const std::string image = readAllOrBlank(path, kStatisticsFileSize);
+    std::string read;
+    const std::string& image = fileBytesOrBlank(path, kStatisticsFileSize, read);
     CGameStatistics stats;
     const std::string* names[] = {&visitorName, &homeName};
     for (int side = 0; side < 2; ++side) {
         const int team = statisticsBlockIndex(leagueTeamNames, *names[side]);
-        CTeamStatistics records;
-        if (team >= 0)
-            for (int r = 1; r <= kStatTeamRecords; ++r)
-                records[r] = readStatRecord(image, statRecordOffset(half, team, r));
+        CTeamStatistics records = team >= 0 ? decodeTeamBlock(image, half, team) : CTeamStatistics{};
         for (int r = 1; r <= kStatPlayerRecords; ++r) {
             int matched = 0;
             for (int s = 1; s <= 30 && !matched; ++s)
@@ -185,7 +208,9 @@ void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int si
                          EStatHalf half, CGameStatistics& stats, const std::array<CBoxLine, 31>& box) {
     const int team = statisticsBlockIndex(leagueTeamNames, teamName);
     if (team < 0) return;
-    std::string& image = tx.image(path, kStatisticsFileSize);
+    // Record by record in place: a game changes a few dozen of the file's 3,200 records.
+    std::string bytes;
+    const auto write = [&](std::size_t offset) { tx.write(path, offset, bytes, kStatisticsFileSize); };
     const int firstSlot = side == 1 ? 1 : 16;
     const int firstRecord = side == 1 ? 1 : 31;
     const int totalsIndex = side == 1 ? 61 : 63;
@@ -199,9 +224,13 @@ void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int si
         CSimPlayer& entry = stats.simList[index];
         const int injury = newInjuryCount(entry, line);
         const std::size_t offset = statRecordOffset(half, team, recordNumber);
-        writeNameAndInjury(image, otherHalfOffset(half, offset), entry.statName, injury);
+        bytes.clear();
+        writeNameAndInjury(bytes, 0, entry.statName, injury);
+        write(otherHalfOffset(half, offset));
         addBoxLine(entry, line, injury);
-        writeStatRecord(image, offset, entry);
+        bytes.clear();
+        writeStatRecord(bytes, 0, entry);
+        write(offset);
     };
 
     for (int s = firstSlot; s < firstSlot + 13; ++s) {
@@ -215,8 +244,11 @@ void addGameToStatistics(CLeagueTransaction& tx, const std::string& path, int si
     record(totalsIndex + 1, kStatOpponentsRecord, otherTotals);
 
     for (int r = 1; r <= kStatPlayerRecords; ++r)
-        if (loadedInjury[r] > 0)
-            writeNumber(image, statRecordOffset(half, team, r) + 16, 16, loadedInjury[r] - 1);
+        if (loadedInjury[r] > 0) {
+            bytes.clear();
+            writeNumber(bytes, 0, 16, loadedInjury[r] - 1);
+            write(statRecordOffset(half, team, r) + 16);
+        }
 }
 
 void rekeyStatistics(const std::string& path, const std::array<std::array<std::string, 16>, kMaxTeams>& teamPlayerNames,

@@ -42,6 +42,14 @@ int statisticsBlockIndex(const CLeagueTeamNames& leagueTeamNames, const std::str
 
 CTeamStatistics readTeamStatistics(const std::string& path, int team, EStatHalf half);
 
+// Whether the record is the named player's: a record keeps the first 16 characters of his name.
+bool isRecordOf(const CSimPlayer& record, const std::string& name);
+
+// The player's record among those of readAllStatistics(): in the block of his
+// team (0-based, -1 for none) first, then in any block, as a traded player's
+// record moves to his new team only when the player editor saves. Null when none.
+const CSimPlayer* findPlayerRecord(const std::vector<CSimPlayer>& records, int block, const std::string& name);
+
 // The records of the 32 blocks in order (team t's record r at 32 * t + r - 1).
 std::vector<CSimPlayer> readAllStatistics(const std::string& path, EStatHalf half);
 

@@ -110,6 +110,18 @@ void keptFileWritten(const std::string& path, const std::string* bytes) {
     if (bytes) found->second.bytes.assign(*bytes);
 }
 
+void keptFilePatched(const std::string& path, std::size_t offset, std::string_view bytes) {
+    std::lock_guard<std::mutex> guard(keptFilesMutex());
+    auto found = keptFiles().find(path);
+    if (found == keptFiles().end() || !found->second.loaded) return;
+    std::string& kept = found->second.bytes;
+    if (offset > kept.size() || bytes.size() > kept.size() - offset) {
+        found->second.loaded = false;
+        return;
+    }
+    kept.replace(offset, bytes.size(), bytes);
+}
+
 std::string withSeparator(std::string folder) {
     if (!folder.empty() && folder.back() != '/') folder += '/';
     return folder;
@@ -152,6 +164,12 @@ std::string readAll(const std::string& path, std::size_t limit) {
 
 std::string readAllOrBlank(const std::string& path, std::size_t blankSize) {
     return fileExists(path) ? readAll(path) : std::string(blankSize, '\0');
+}
+
+const std::string& fileBytesOrBlank(const std::string& path, std::size_t blankSize, std::string& read) {
+    if (const std::string* kept = keptFileImage(path)) return *kept;
+    read = readAllOrBlank(path, blankSize);
+    return read;
 }
 
 std::string readForPatch(const std::string& path, std::size_t minimumSize) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The small file layer under every data file. Every write replaces the file
 // atomically (a temporary file in the same folder renamed over the old one), so a
@@ -34,6 +35,11 @@ std::string readAll(const std::string& path, std::size_t limit = static_cast<std
 // file reads as the blank one a writer creates, and reading creates nothing.
 std::string readAllOrBlank(const std::string& path, std::size_t blankSize);
 
+// The same without a copy when the file is kept in memory: the kept bytes
+// (valid until the next write of this process), else the file or blank bytes
+// read into `read`.
+const std::string& fileBytesOrBlank(const std::string& path, std::size_t blankSize, std::string& read);
+
 // The image to patch for an in-place write: the file's bytes (none when it is
 // missing), grown with zero bytes to at least `minimumSize`.
 std::string readForPatch(const std::string& path, std::size_t minimumSize);
@@ -51,6 +57,9 @@ const std::string* keptFileImage(const std::string& path);
 // After a write of this process: the file's new bytes, or null when they are
 // not known (the next read goes to the file). Nothing for a file not kept.
 void keptFileWritten(const std::string& path, const std::string* bytes);
+// After an in-place write of this process within the file's size: `bytes` at
+// `offset`. Nothing for a file not kept or not in memory (the next read goes to the file).
+void keptFilePatched(const std::string& path, std::size_t offset, std::string_view bytes);
 
 // Replaces the file (creating it when missing) with `bytes`, atomically.
 void replaceFile(const std::string& path, const std::string& bytes);

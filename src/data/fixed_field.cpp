@@ -1,6 +1,5 @@
 #include "data/fixed_field.h"
 
-#include <cctype>
 #include <charconv>
 #include <climits>
 
@@ -10,10 +9,6 @@ namespace {
 
 void growTo(std::string& image, std::size_t end) {
     if (image.size() < end) image.resize(end, '\0');
-}
-
-char byteAt(std::string_view image, std::size_t index) {
-    return index < image.size() ? image[index] : '\0';
 }
 
 bool isBlank(char c) {
@@ -36,13 +31,9 @@ void writeNumber(std::string& image, std::size_t offset, std::size_t width, long
 }
 
 std::string readRawText(std::string_view image, std::size_t offset, std::size_t width) {
-    std::string text;
-    for (std::size_t i = 0; i < width; ++i) {
-        char c = byteAt(image, offset + i);
-        if (c == '\0') break;
-        text.push_back(c);
-    }
-    return text;
+    if (offset >= image.size()) return {};
+    const std::string_view field = image.substr(offset, width);
+    return std::string(field.substr(0, field.find('\0')));
 }
 
 std::string readText(std::string_view image, std::size_t offset, std::size_t width) {
@@ -52,17 +43,19 @@ std::string readText(std::string_view image, std::size_t offset, std::size_t wid
 }
 
 int readNumber(std::string_view image, std::size_t offset, std::size_t width) {
+    // Past the end are zero bytes, which end a number like any other byte that is none of its.
+    const std::string_view field = offset < image.size() ? image.substr(offset, width) : std::string_view();
     std::size_t i = 0;
-    while (i < width && isBlank(byteAt(image, offset + i))) ++i;
+    while (i < field.size() && isBlank(field[i])) ++i;
     bool negative = false;
-    if (i < width && (byteAt(image, offset + i) == '-' || byteAt(image, offset + i) == '+')) {
-        negative = byteAt(image, offset + i) == '-';
+    if (i < field.size() && (field[i] == '-' || field[i] == '+')) {
+        negative = field[i] == '-';
         ++i;
     }
     long long value = 0;
-    for (; i < width; ++i) {
-        char c = byteAt(image, offset + i);
-        if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c < '0' || c > '9') break;
         if (value <= INT_MAX) value = value * 10 + (c - '0');
     }
     if (value > INT_MAX) value = INT_MAX;

@@ -41,12 +41,6 @@ const CRemarkPlayer& CGameEngine::remarkOf(int slot) {
     return remark;
 }
 
-// The texts go straight into the step's play text.
-CPlayByPlay CGameEngine::commentary() {
-    return CPlayByPlay(game().random, screen.teamNameText, screen.playerNameText,
-                       screen.commentary ? &screen.playText : nullptr);
-}
-
 void CGameEngine::jumpBall() {
     CGame& g = game();
     doc.tipDone = true;

@@ -115,8 +115,12 @@ private:
     const std::string& lastName(int slot) const { return doc.game.players[slot].lastName; }
     // The remark data of a slot for the commentary (valid until the next call).
     const CRemarkPlayer& remarkOf(int slot);
-    // The commentary object of an event, created when the event starts.
-    CPlayByPlay commentary();
+    // The commentary object of an event, created when the event starts; the
+    // texts go straight into the step's play text.
+    CPlayByPlay commentary() {
+        return CPlayByPlay(doc.game.random, screen.teamNameText, screen.playerNameText,
+                           screen.commentary ? &screen.playText : nullptr);
+    }
     void append(const std::string& text) { screen.playText += text; }
     void switchPossession() { screen.possession = opponent(screen.possession); }
     // A counter of a player and of his team's line.

@@ -238,20 +238,6 @@ CWording passWording(double variantDraw) {
 
 }  // namespace
 
-// The names are views: a silent object costs its two draws and nothing more.
-CPlayByPlay::CPlayByPlay(CRandom& random, std::string_view teamName, std::string_view playerName, std::string* out)
-    : teamName(teamName), playerName(playerName), random(random), out(out) {
-    variantDraw = draw();
-    remarkDraw = draw();
-}
-
-double CPlayByPlay::draw() { return random.next() / 32768.0; }
-
-void CPlayByPlay::redraw() {
-    variantDraw = draw();
-    remarkDraw = draw();
-}
-
 std::string_view CPlayByPlay::toldSince(std::size_t start) const { return std::string_view(*out).substr(start); }
 
 std::string_view CPlayByPlay::tipText() const {

@@ -109,7 +109,12 @@ struct COffensiveRebound {
 // appends nothing, so a game played without text gives the same results.
 class CPlayByPlay {
 public:
-    CPlayByPlay(CRandom& random, std::string_view teamName, std::string_view playerName, std::string* out);
+    // The names are views: a silent object costs its two draws and nothing
+    // more, and as the engine makes one for nearly every event, it is made here.
+    CPlayByPlay(CRandom& random, std::string_view teamName, std::string_view playerName, std::string* out)
+        : teamName(teamName), playerName(playerName), random(random), out(out) {
+        redraw();
+    }
 
     std::string_view teamName;    // nickname of the team concerned
     std::string_view playerName;  // the player the event is about
@@ -193,8 +198,11 @@ private:
     CRandom& random;
     std::string* out;  // nullptr when silent
 
-    double draw();
-    void redraw();
+    double draw() { return random.next() / 32768.0; }
+    void redraw() {
+        variantDraw = draw();
+        remarkDraw = draw();
+    }
     std::string_view toldSince(std::size_t start) const;
 
     void twoPointRemark(const CRemarkPlayer& player) const;

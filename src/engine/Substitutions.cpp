@@ -126,6 +126,10 @@ const CCandidate& CPositionCheck::evaluate(EWho who) {
     known[who] = true;
     static constexpr int kTroubleDraw[kCandidates] = {1, 3, 5, 7, 8};  // the fitness draw follows it
     const CBoxLine& line = g.box[c.slot];
+    // Most candidates are fit and clear of foul trouble: no draw is read for them.
+    if ((c.slot != 0) & (line.pf < std::min(troubleFrom[who == kStarter], kFouledOut)) & (line.gameInjury <= 0) &
+        (line.energy >= 0))
+        return c;
     const bool fouledOut = line.pf >= kFouledOut;
     const bool trouble = !fouledOut && line.pf >= troubleFrom[who == kStarter];
     c.trouble = fouledOut || (trouble && !exception(kTroubleDraw[who]));
@@ -148,10 +152,20 @@ enum EMark { kRangeStart, kStarterEnd, kSixTenths, kNineTenths, kRangeEnd, kMark
 // One arm of plannedChoice: the candidate it takes when the draw falls between
 // its marks and he passes its test. A deep-bench player whose entry the depth
 // chart does not list is taken only on one more draw in ten.
-struct CPlanArm {
-    CPositionCheck::EWho who;
+struct CPlanRange {
     EMark from;
     EMark until;
+};
+// The ranges the arms ask about, each asked of the draw once.
+enum EPlanRange { kBeforeStarterEnd, kWhole, kFromNineTenths, kFromSixTenths, kFromStarterEnd, kPlanRanges };
+constexpr CPlanRange kPlanRange[kPlanRanges] = {
+    {kRangeStart, kStarterEnd}, {kRangeStart, kRangeEnd}, {kNineTenths, kRangeEnd},
+    {kSixTenths, kRangeEnd},    {kStarterEnd, kRangeEnd},
+};
+
+struct CPlanArm {
+    CPositionCheck::EWho who;
+    EPlanRange range;
     bool mustBeFree;       // usable, not only fit and clear of foul trouble
     int luckUnlessListed;  // the rotation entry that spares the draw, 0 when none is asked
 };
@@ -161,17 +175,17 @@ constexpr CPositionCheck::EWho kEveryCandidate[] = {kStarter, kB2, kB3, kB4, kSp
 // The first three arms are tried only when the depth chart lists no B3.
 constexpr int kNoB3Arms = 3;
 constexpr CPlanArm kPlanArms[] = {
-    {kStarter, kRangeStart, kStarterEnd, true, 0},
-    {kB2, kRangeStart, kRangeEnd, true, 0},
-    {kStarter, kRangeStart, kRangeEnd, true, 0},
-    {kB4, kNineTenths, kRangeEnd, false, 4},
-    {kB3, kSixTenths, kRangeEnd, false, 3},
-    {kB2, kStarterEnd, kRangeEnd, true, 0},
-    {kStarter, kRangeStart, kRangeEnd, true, 0},
-    {kB4, kNineTenths, kRangeEnd, false, 0},
-    {kB3, kRangeStart, kRangeEnd, false, 0},
-    {kB4, kRangeStart, kRangeEnd, false, 0},
-    {kSpare, kRangeStart, kRangeEnd, true, 0},
+    {kStarter, kBeforeStarterEnd, true, 0},
+    {kB2, kWhole, true, 0},
+    {kStarter, kWhole, true, 0},
+    {kB4, kFromNineTenths, false, 4},
+    {kB3, kFromSixTenths, false, 3},
+    {kB2, kFromStarterEnd, true, 0},
+    {kStarter, kWhole, true, 0},
+    {kB4, kFromNineTenths, false, 0},
+    {kB3, kWhole, false, 0},
+    {kB4, kWhole, false, 0},
+    {kSpare, kWhole, true, 0},
 };
 
 // Outside the fixed windows: a draw over the planned minutes of the starter
@@ -185,8 +199,11 @@ int plannedChoice(CGame& g, const CPositionRotation& row, CPositionCheck& c, con
     const double b = a + m2;
     constexpr double kOpen = std::numeric_limits<double>::infinity();
     const double mark[kMarks] = {-kOpen, a, a + (b - a) * 0.6, a + (b - a) * 0.9, kOpen};
+    bool inRange[kPlanRanges];
+    for (int r = 0; r < kPlanRanges; ++r)
+        inRange[r] = !(draw < mark[kPlanRange[r].from] || draw >= mark[kPlanRange[r].until]);
     for (const CPlanArm& arm : std::span(kPlanArms).subspan(row[3].listed ? kNoB3Arms : 0)) {
-        if (draw < mark[arm.from] || draw >= mark[arm.until]) continue;
+        if (!inRange[arm.range]) continue;
         const CCandidate& x = c.candidate(arm.who);
         if (!(arm.mustBeFree ? usable(x, assigned) : x.ok())) continue;
         if (arm.luckUnlessListed != 0 && !row[arm.luckUnlessListed].listed && g.random.uni(1) <= 0.9) continue;
@@ -328,6 +345,7 @@ void CGameEngine::substituteTeam(ESide team) {
     const bool garbage = screen.garbageTime;
     const CPositionCheck::CTroubleFouls troubleFrom{troubleFouls(e, false), troubleFouls(e, true)};
     bool assigned[kGameSlots + 1] = {};
+    bool open = false;
     for (int f = 1; f <= kPositions; ++f) {
         doc.onFloor[team][f] = 0;
         const CPositionRotation& row = doc.rotation[team][f];
@@ -335,8 +353,9 @@ void CGameEngine::substituteTeam(ESide team) {
         const int chosen = choosePositionPlayer(g, row, check, e, garbage, assigned, doc.tuning.minutesFromShare);
         doc.onFloor[team][f] = chosen;
         if (chosen) assigned[chosen] = true;
+        open |= chosen == 0;
     }
-    fillEmptyPositions(team, assigned);
+    if (open) fillEmptyPositions(team, assigned);
 }
 
 // Positions the rotation left open get a random eligible player. When fewer

@@ -64,6 +64,7 @@ bool actualStatLines(const CPlayer& player, CStatLinePair& lines, unsigned estim
 
 CActualStatsModel::CActualStatsModel(const std::string& dataFolder, const std::string& leagueName)
     : folder(dataFolder),
+      league(leagueName),
       rosterPath(CLeagueFiles(dataFolder, leagueName).roster()),
       estimated(readEstimatedStats(dataFolder, leagueName)) {
     CLeagueDef def;

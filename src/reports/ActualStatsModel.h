@@ -25,6 +25,7 @@ public:
     const std::vector<std::string>& teams() const { return teamList; }
     int selectedTeam() const { return selected; }  // -1 when the league has no team
     const std::string& dataFolder() const { return folder; }  // where an export is offered
+    const std::string& leagueName() const { return league; }
 
     const std::vector<std::string>& shootingLines() const { return shooting; }  // list 108
     const std::vector<std::string>& otherLines() const { return other; }        // list 1215
@@ -46,6 +47,7 @@ private:
     void sortPlayers(const std::vector<std::string>& source, const char* header, int position);
 
     std::string folder;
+    std::string league;
     std::string rosterPath;
     CEstimatedStats estimated;
     unsigned shownEstimates = 0;  // of the shown players

@@ -113,11 +113,6 @@ std::optional<double> playerError(const CFidelityPlayer& p, int stat) {
     return (simulated - real) / real * 100;
 }
 
-// A statistics record is filed under the first 16 characters of the name.
-bool recordOf(const CSimPlayer& record, const std::string& name) {
-    return !name.empty() && record.statName == name.substr(0, 16);
-}
-
 // One decimal; a value that rounds to zero shows without a sign of its own ("+0.0", not "-0.0").
 std::string optionalText(const std::optional<double>& value, const char* format) {
     if (!value) return "-";
@@ -169,7 +164,7 @@ std::optional<double> CFidelityPlayer::difference(int stat) const {
 }
 
 CFidelityModel::CFidelityModel(const std::string& dataFolder, const std::string& leagueName, int minMinutes)
-    : threshold(std::max(0, minMinutes)) {
+    : folder(dataFolder), league(leagueName), threshold(std::max(0, minMinutes)) {
     readLeague(dataFolder, leagueName);
     rebuildPlayers();
 }
@@ -222,8 +217,6 @@ void CFidelityModel::readLeague(const std::string& dataFolder, const std::string
     leagueTable.push_back(teamRebounds);
 }
 
-// A player's season record is looked for in his team's block first: the record
-// of a traded player moves there only when the player editor saves.
 void CFidelityModel::addPlayers(const std::string& teamName, const CTeamRoster& roster,
                                 const std::vector<CSimPlayer>& records, int block,
                                 const CEstimatedStats& estimated) {
@@ -244,10 +237,8 @@ void CFidelityModel::addPlayers(const std::string& teamName, const CTeamRoster& 
         estimatedStats |= marks;
         for (int stat = 0; stat < kFidelityStatCount; ++stat)
             row.estimated[stat] = (marks & kStatTitles[stat].estimatedBy) != 0;
-        const auto named = [&player](const CSimPlayer& r) { return recordOf(r, player.name); };
-        auto record = std::find_if(own, own + kStatPlayerRecords, named);
-        if (record == own + kStatPlayerRecords) record = std::find_if(records.begin(), records.end(), named);
-        if (record != records.end() && record->minutes > 0 && record->games > 0) {
+        const CSimPlayer* record = findPlayerRecord(records, block, player.name);
+        if (record && record->minutes > 0 && record->games > 0) {
             row.played = true;
             row.simulated = playerFigures(*record, 1);
             row.simulatedTeamMinutes = perGame(record->minutes, teamGames);

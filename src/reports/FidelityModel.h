@@ -95,6 +95,8 @@ public:
 
     const std::vector<CFidelityLeagueRow>& leagueRows() const { return leagueTable; }
     const std::vector<CFidelityPlayer>& players() const { return shown; }
+    const std::string& dataFolder() const { return folder; }
+    const std::string& leagueName() const { return league; }
     const std::vector<CFidelityError>& errors() const { return playerErrors; }
 
     // Players with at least this many real minutes are shown (0 and more).
@@ -133,6 +135,8 @@ private:
     void rebuildPlayers();
     std::optional<double> columnValue(const CFidelityPlayer& player, int column) const;
 
+    std::string folder;
+    std::string league;
     std::vector<CFidelityLeagueRow> leagueTable;
     std::vector<CFidelityPlayer> everyone;  // every player of a league team, league order
     std::vector<CFidelityPlayer> shown;

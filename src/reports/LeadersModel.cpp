@@ -173,6 +173,7 @@ CLeadersModel::CLeadersModel(const CLeadersSettings& settings, const CLeadersFil
     : averages(settings.averages),
       leagueText(settings.leagueName.substr(0, kLeagueNameWidth)),
       folder(settings.dataFolder),
+      league(settings.leagueName),
       mode(settings.initialMode),
       statsSource(settings.initialSource),
       actualEntries(kActualEntries),

@@ -72,6 +72,7 @@ public:
 
     const std::string& leagueNameText() const { return leagueText; }
     const std::string& dataFolder() const { return folder; }  // where an export is offered
+    const std::string& leagueName() const { return league; }
     int selectedCategory() const { return category; }
     ELeadersMode listMode() const { return mode; }
     ELeadersSource source() const { return statsSource; }
@@ -102,6 +103,7 @@ private:
     CLeagueAverages averages;
     std::string leagueText;
     std::string folder;
+    std::string league;
     int category = -1;
     ELeadersMode mode = ELeadersMode::Players;
     ELeadersSource statsSource = ELeadersSource::Simulated;

@@ -51,20 +51,24 @@ std::vector<CGridPosition> dayGames(const CScheduleGrid& grid, const CGridPositi
     return games;
 }
 
+// "Nov 12", or "Playoffs, round 1 game 3" for a game of the grid's playoff month.
+std::string dateText(const CGridPosition& game) {
+    return gameDateText(game.month == kPostMonth ? EPlayType::Playoff : EPlayType::League, game);
+}
+
 // Each game's date, then its final score or, while to come, its matchup.
 std::vector<std::string> gameLines(const CLeagueDef& league, const CScheduleGrid& grid,
                                    const std::vector<CGridPosition>& games) {
     std::vector<std::string> lines;
     for (const CGridPosition& game : games)
-        lines.push_back(gameDateText(EPlayType::League, game) + "  " +
-                        matchupText(league, grid.at(game.month, game.day, game.slot)));
+        lines.push_back(dateText(game) + "  " + matchupText(league, grid.at(game.month, game.day, game.slot)));
     return lines;
 }
 
-// The last day of the season with a result, and the day of the next game.
+// The last day with a result: a game-day of the playoffs once they have one.
 std::optional<CGridPosition> lastPlayedDay(const CScheduleGrid& grid) {
     std::optional<CGridPosition> last;
-    for (int month = 0; month < kSeasonMonths; ++month)
+    for (int month = 0; month <= kPostMonth; ++month)
         for (int day = 0; day < kDays; ++day)
             for (const CScheduleSlot& slot : grid.slots[month][day])
                 if (slot.played()) last = CGridPosition{month, day, 0};
@@ -121,11 +125,20 @@ void addPlayoffs(CLeagueHome& home, const CLeagueDef& league, const CPlayoffStat
     }
     home.phase = "Playoffs, round " + std::to_string(playoffs.currentRound);
     if (!playoffs.next) return;
-    const CPlayoffNextGame& next = *playoffs.next;
-    home.nextDate = gameDateText(EPlayType::Playoff, CGridPosition{kSeasonMonths, next.gameDay, next.slot});
-    home.nextDay = {home.nextDate + "  " + league.teamName(next.visitor) + " at " + league.teamName(next.home) +
-                    " (series " + std::to_string(next.visitorWins) + "-" + std::to_string(next.homeWins) + ")"};
+    home.nextDate = dateText(CGridPosition{kPostMonth, playoffs.next->gameDay, playoffs.next->slot});
+    for (const CPlayoffNextGame& game : playoffs.playable)
+        if (game.gameDay == playoffs.next->gameDay)
+            home.nextDay.push_back(home.nextDate + "  " + league.teamName(game.visitor) + " at " +
+                                   league.teamName(game.home) + " (series " + std::to_string(game.visitorWins) + "-" +
+                                   std::to_string(game.homeWins) + ")");
     home.nextGameExists = true;
+}
+
+void addLastDay(CLeagueHome& home, const CLeagueDef& league, const CScheduleGrid& grid) {
+    const std::optional<CGridPosition> last = lastPlayedDay(grid);
+    if (!last) return;
+    home.lastDayGames = dayGames(grid, *last, true);
+    home.lastDay = gameLines(league, grid, home.lastDayGames);
 }
 
 }  // namespace
@@ -143,14 +156,17 @@ CLeagueHome readLeagueHome(const std::string& folder, const std::string& leagueN
     const CScheduleGrid grid = readScheduleGrid(folder, leagueName);
     addStandings(home, league, grid, folder);
     addLeaders(home, folder, leagueName);
-    if (const std::optional<CGridPosition> last = lastPlayedDay(grid)) {
-        home.lastDayGames = dayGames(grid, *last, true);
-        home.lastDay = gameLines(league, grid, home.lastDayGames);
-    }
-    if (const std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName))
-        addPlayoffs(home, league, playoffStateOf(*area));
-    else
+    const std::optional<CPlayoffArea> area = readPlayoffArea(folder, leagueName);
+    if (!area) {
+        addLastDay(home, league, grid);
         addRegularSeason(home, league, grid, folder);
+        return home;
+    }
+    const CPlayoffState playoffs = playoffStateOf(*area);
+    CScheduleGrid withPlayoffs = grid;
+    playoffs.putIntoGrid(withPlayoffs);
+    addLastDay(home, league, withPlayoffs);
+    addPlayoffs(home, league, playoffs);
     return home;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "reports/SeasonRuns.h"
+#include "reports/ShardTallies.h"
 #include "season/TeamStanding.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,20 +39,12 @@ struct CPlayoffOdds {
     int roundCount = 0;
     std::uint32_t seed = 0;
     std::vector<COddsGroup> groups;
+    // The whole-number counts behind the odds, as JSON: the tallies of every
+    // shard of one seed's runs add up to exactly the odds of all of them.
+    std::string tallies;
 };
 
-struct COddsOptions {
-    int runs = 1000;
-    int threads = 1;
-    std::uint32_t seed = 0;
-    // Called now and then on the calling thread with the runs done so far;
-    // returning false cancels (the runs done are still counted).
-    std::function<bool(int done, int total)> progress;
-};
-
-// The CPUs this process may run on (its affinity mask, which a batch system or
-// `taskset` narrows), at least one: the default number of threads for the runs.
-int usableCpuCount();
+using COddsOptions = CRunOptions;
 
 // The table's lines, in a fixed-pitch font: the column titles, then one line
 // per team with its record, expected wins, their 10th to 90th percentile and
@@ -59,13 +52,16 @@ int usableCpuCount();
 std::string oddsHeaderLine(int rounds);
 std::string oddsTeamLine(const CTeamOdds& team, int rounds);
 
-// The seed of run `run`: each run gets its own generator sequence from the base
-// seed and its number, so the odds do not depend on how runs share threads.
-std::uint32_t oddsRunSeed(std::uint32_t base, int run);
-
 // Reads the league's files once and writes nothing. Throws std::runtime_error
 // when the league file is missing.
 CPlayoffOdds computePlayoffOdds(const std::string& folder, const std::string& leagueName,
                                 const COddsOptions& options);
+
+// The odds of all the runs whose shards' tallies are given, exactly as one
+// job playing them all would give them. Throws std::runtime_error when a
+// tally is damaged, shards are missing or repeated, the tallies come from
+// different jobs, or the league changed since they were made.
+CPlayoffOdds mergePlayoffOdds(const std::string& folder, const std::string& leagueName,
+                              const std::vector<CTallySource>& tallies);
 
 }  // namespace brellion

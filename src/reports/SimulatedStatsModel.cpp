@@ -74,6 +74,7 @@ bool simulatedStatLines(const CSimPlayer& record, int r, CStatLinePair& lines) {
 CSimulatedStatsModel::CSimulatedStatsModel(const std::string& dataFolder, const std::string& leagueName,
                                            EStatHalf half)
     : folder(dataFolder),
+      league(leagueName),
       statisticsPath(CLeagueFiles(dataFolder, leagueName).statistics()),
       leagueTeamNames(readLeagueTeamNames(dataFolder, leagueName)),
       shownHalf(half) {

@@ -52,6 +52,7 @@ public:
     int selectedTeam() const { return selected; }  // -1 when the league has no team
     EStatHalf half() const { return shownHalf; }
     const std::string& dataFolder() const { return folder; }  // where an export is offered
+    const std::string& leagueName() const { return league; }
 
     const std::vector<std::string>& shootingLines() const { return shooting; }  // list 1171
     const std::vector<std::string>& otherLines() const { return other; }        // list 1215
@@ -74,6 +75,7 @@ private:
     void sortPlayers(const std::vector<std::string>& source, const char* header, int position);
 
     std::string folder;
+    std::string league;
     std::string statisticsPath;
     CLeagueTeamNames leagueTeamNames;
     std::vector<std::string> teamList;

@@ -149,6 +149,24 @@ std::string CDraftModel::detailsLine() const {
     return draftDetailsLine(entryPlayer(undrafted[playerRow]));
 }
 
+const CPlayer* CDraftModel::listedPlayer(int position, int row) const {
+    const std::vector<int>* entries = position < 0                 ? &undrafted
+                                      : position < kDraftPositions ? &positionEntries[position]
+                                                                   : nullptr;
+    if (!entries || !validRow(row, entries->size())) return nullptr;
+    return &entryPlayer((*entries)[row]);
+}
+
+const CPlayer* CDraftModel::pickedPlayer(int row) const {
+    for (int slot = 1; slot <= kTeamSlots; ++slot)
+        if (const CPlayer* player = pickAt(orderRow + 1, slot); player && row-- == 0) return player;
+    return nullptr;
+}
+
+std::string CDraftModel::pickingTeam() const {
+    return validRow(orderRow, static_cast<std::size_t>(teams)) ? teamNames[draftOrder[orderRow + 1]] : std::string();
+}
+
 const CPlayer* CDraftModel::pickAt(int position, int slot) const {
     if (position < 1 || position > teams || slot < 1 || slot > kTeamSlots || picks[position][slot] < 0) return nullptr;
     return &entryPlayer(picks[position][slot]);

@@ -75,6 +75,13 @@ public:
     // The player picked at a draft position (1..teamCount) into a slot (1..15), if any.
     const CPlayer* pickAt(int position, int slot) const;
     int poolSize() const { return static_cast<int>(pool.size()); }
+    const std::string& dataFolder() const { return folder; }
+    const std::string& leagueName() const { return league; }
+    // The player of a line of All Players (position -1) or of a position list; null outside it.
+    const CPlayer* listedPlayer(int position, int row) const;
+    // The player of a line of pickLines() and the team he was picked for; null outside them.
+    const CPlayer* pickedPlayer(int row) const;
+    std::string pickingTeam() const;
 
     // Events. Rows outside their list are ignored.
     void selectOrder(int row);

@@ -226,6 +226,14 @@ bool CEditPlayersModel::acceptFields(CPrompt& prompt) {
     return false;
 }
 
+const CPlayer* CEditPlayersModel::playerAt(int slotRow) const {
+    const int slot = slotRow + 1;
+    if (slotRow < 0 || slotRow >= static_cast<int>(slots().size())) return nullptr;
+    const CPlayer& player =
+        freeAgentsShown() ? set.rosters.freeAgents[slot] : set.rosters.teams[teamNumbers[teamRow]][slot];
+    return player.isEmpty() ? nullptr : &player;
+}
+
 const CPlayer& CEditPlayersModel::currentRecord() const {
     if (freeAgentsShown()) return set.rosters.freeAgents[slotNumber];
     return set.rosters.teams[teamNumbers[teamRow]][slotNumber];

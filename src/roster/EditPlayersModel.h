@@ -79,6 +79,9 @@ public:
     bool active() const { return activeChecked; }
     std::string teamText() const { return teamLines[teamRow]; }
     const std::string& leagueText() const { return league; }
+    const std::string& dataFolder() const { return folder; }
+    // The working set's player in a line of the slot list (as last stored); null for an empty slot.
+    const CPlayer* playerAt(int slotRow) const;
     // The field to focus after a refusal (0: none); taken once.
     int takeFocusField();
 

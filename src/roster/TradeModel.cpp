@@ -166,6 +166,26 @@ std::vector<std::string> CTradeModel::freeAgentLines() const {
     return lines;
 }
 
+const CPlayer* CTradeModel::rosterPlayerAt(int side, int row) const {
+    const auto slots = namedSlots(teamRow(side));
+    return validRow(row, slots.size()) ? &set.rosters.teams[teamNumber(teamRow(side))][slots[row]] : nullptr;
+}
+
+const CPlayer* CTradeModel::poolPlayerAt(int row) const {
+    const auto slots = namedSlots(poolTeam);
+    return validRow(row, slots.size()) ? &set.rosters.teams[teamNumber(poolTeam)][slots[row]] : nullptr;
+}
+
+const CPlayer* CTradeModel::freeAgentAt(int row) const {
+    const auto agents = namedFreeAgents();
+    return validRow(row, agents.size()) ? &set.rosters.freeAgents[agents[row]] : nullptr;
+}
+
+std::string CTradeModel::teamName(int row) const {
+    const int team = teamNumber(row);
+    return team ? set.rosters.teamNames[team] : std::string();
+}
+
 std::string CTradeModel::detailsLine() const {
     const auto slots = namedSlots(poolTeam);
     if (!validRow(poolPlayer, slots.size())) return "";

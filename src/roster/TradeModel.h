@@ -43,6 +43,15 @@ public:
     bool releaseEnabled() const { return !playoffsStarted; }
     bool signEnabled() const { return !playoffsStarted; }
 
+    const std::string& dataFolder() const { return folder; }
+    const std::string& leagueName() const { return league; }
+    // The player of a line of a roster list (side 1 or 2), of the pool team's
+    // list and of the free agents' list, and his team; null outside them.
+    const CPlayer* rosterPlayerAt(int side, int row) const;
+    const CPlayer* poolPlayerAt(int row) const;
+    const CPlayer* freeAgentAt(int row) const;
+    std::string teamName(int row) const;
+
     // Lookups for callers that name teams and players (-1 when not found).
     int teamRowOf(const std::string& name) const;
     int rosterRowOf(int side, const std::string& name) const;

@@ -53,11 +53,6 @@ void addLine(CBoxLine& sum, const CBoxLine& line) {
     for (const auto count : kArchivedCounts) sum.*count += line.*count;
 }
 
-void countIn(CGameLogSplit& split, const CBoxLine& line) {
-    ++split.games;
-    addLine(split.totals, line);
-}
-
 CGameLogSplit& splitNamed(std::vector<CGameLogSplit>& splits, const std::string& name) {
     const auto found =
         std::find_if(splits.begin(), splits.end(), [&name](const CGameLogSplit& split) { return split.name == name; });
@@ -133,18 +128,39 @@ std::optional<CBoxScoreModel> openArchivedGame(const std::string& archivePath, c
     return CBoxScoreModel(*game);
 }
 
-CGameLogModel::CGameLogModel(const CArchive& archive, const std::string& name, bool team) : name(name), team(team) {
+// The lines box.teamLines() shows: the named slots of the side but its two
+// never dressed (13 and 14), then the team's line.
+std::vector<std::string> CBoxScoreModel::linePlayers(ESide side) const {
+    constexpr int kDressedSlots = 12;
+    std::vector<std::string> names;
+    const CGameBox slots = archivedBox(game);
+    const int first = firstSlotOf(side);
+    for (int slot = first; slot < first + kDressedSlots; ++slot)
+        if (!slots.players[slot].name.empty()) names.push_back(slots.players[slot].name);
+    names.emplace_back();
+    return names;
+}
+
+void countInSplit(CGameLogSplit& split, const CBoxLine& line) {
+    ++split.games;
+    addLine(split.totals, line);
+}
+
+CGameLogModel::CGameLogModel(const CArchive& archive, const std::string& name, bool team, std::optional<int> season)
+    : name(name), team(team) {
+    const auto shown = [&season](const CArchivedGame& game) { return !season || game.season == *season; };
     if (team) {
         for (const CArchivedGame& game : archive.teamGames(name))
-            entries.push_back(entryOf(game, game.home().team == name ? 1 : 0));
+            if (shown(game)) entries.push_back(entryOf(game, game.home().team == name ? 1 : 0));
         return;
     }
     for (const CArchivedPlayerGame& played : archive.playerGames(name)) {
+        if (!shown(played.game)) continue;
         CGameLogEntry entry = entryOf(played.game, played.side);
         entry.line = played.line.line;
-        countIn(splitNamed(splits, entry.home ? "Home" : "Away"), *entry.line);
+        countInSplit(splitNamed(splits, entry.home ? "Home" : "Away"), *entry.line);
         if (played.game.kind != EArchivedKind::Exhibition)
-            countIn(splitNamed(splits, kMonthNames[played.game.cell.month]), *entry.line);
+            countInSplit(splitNamed(splits, kMonthNames[played.game.cell.month]), *entry.line);
         entries.push_back(std::move(entry));
     }
     // Home and away first, then the months in the season's order as they came.
@@ -166,7 +182,9 @@ std::vector<std::string> CGameLogModel::lines() const {
     return result;
 }
 
-std::vector<std::string> CGameLogModel::splitLines() const {
+std::vector<std::string> CGameLogModel::splitLines() const { return gameLogSplitLines(splits); }
+
+std::vector<std::string> gameLogSplitLines(const std::vector<CGameLogSplit>& splits) {
     std::vector<std::string> result;
     for (const CGameLogSplit& split : splits) {
         const CBoxLine& t = split.totals;

@@ -41,6 +41,8 @@ public:
     std::string note;                    // how the game was told: one of the texts above
 
     CChartLine gameFlowLine() const { return box.gameFlowLine(); }
+    // The player of each line of box.teamLines(side); empty for the team's line.
+    std::vector<std::string> linePlayers(ESide side) const;
 };
 
 // The box score of an archived game: none when there is no such game. Throws
@@ -80,8 +82,9 @@ public:
     static constexpr const char* kSplitHeader = "Split         G   min   pts   reb   ast   stl   blk  fg%  3p%  ft%";
 
     // A league team's log when `name` is one of the archive's teams, else the
-    // player's of that name.
-    CGameLogModel(const CArchive& archive, const std::string& name, bool team);
+    // player's of that name; of every archived season, or of `season` only.
+    CGameLogModel(const CArchive& archive, const std::string& name, bool team,
+                  std::optional<int> season = std::nullopt);
 
     std::string name;
     bool team = false;
@@ -91,5 +94,10 @@ public:
     std::vector<std::string> lines() const;
     std::vector<std::string> splitLines() const;
 };
+
+// Each split's games and per-game averages as a line under kSplitHeader.
+std::vector<std::string> gameLogSplitLines(const std::vector<CGameLogSplit>& splits);
+// A player's games counted into a split.
+void countInSplit(CGameLogSplit& split, const CBoxLine& line);
 
 }  // namespace brellion

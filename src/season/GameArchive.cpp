@@ -88,8 +88,7 @@ std::optional<CReplayInputs> decodeInputs(const std::string& bytes) {
 // The team's fifteen records as the roster file holds them.
 std::string teamRecords(const std::string& rosterPath, const std::string& team) {
     std::string read;
-    const std::string* kept = keptFileImage(rosterPath);
-    const std::string& image = kept ? *kept : (read = readAllOrBlank(rosterPath, kRosterFileSize));
+    const std::string& image = fileBytesOrBlank(rosterPath, kRosterFileSize, read);
     // Where the team's block was last time, checked by its name: a season's
     // games would otherwise read every team's name twice a game.
     thread_local std::map<std::string, std::size_t> blocks;
@@ -113,13 +112,6 @@ unsigned long long teamRosterHash(const std::string& team, const std::string& re
         hash = rosterHash(records);
     }
     return hash;
-}
-
-CTeamRoster rosterOf(const std::string& records) {
-    CTeamRoster roster;
-    for (int slot = 1; slot <= kTeamSlots; ++slot)
-        roster[slot] = readPlayerRecord(records, (slot - 1) * kPlayerRecordSize, slot, false);
-    return roster;
 }
 
 // Nobody chose a play or a substitution: the seed decided everything.
@@ -175,7 +167,7 @@ void placeArchived(CGameContext& doc, const CArchivedGame& game, const CReplayIn
     doc.tuning = inputs.tuning;
     CGameTeamsData data;
     data.names = {"", game.visitor().team, game.home().team};
-    data.rosters = {CTeamRoster{}, rosterOf(game.visitor().roster), rosterOf(game.home().roster)};
+    data.rosters = {CTeamRoster{}, decodeTeam(game.visitor().roster, 0, false), decodeTeam(game.home().roster, 0, false)};
     placeGameTeams(doc.game, data, doc.averages, doc.tuning, doc.placedTeams);
     for (int slot = 1; slot <= kGameSlots; ++slot) doc.game.statInjury[slot] = inputs.statInjury[slot];
     doc.dressGameTeams(inputs.injuriesCount);

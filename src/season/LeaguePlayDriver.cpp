@@ -90,9 +90,11 @@ void CLeaguePlayDriver::warnOfUnusableArchive(const CGameContext& doc, CGameUi& 
 }
 
 bool CLeaguePlayDriver::chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) {
-    recoverLeague(doc.dataFolder, doc.leagueName);
+    if (!heldLeague) recoverLeague(doc.dataFolder, doc.leagueName);
     if (!leagueFilesExist(doc)) return false;
-    const std::string image = readAll(CLeagueFiles(doc.dataFolder, doc.leagueName).schedule(), kScheduleFileEnd);
+    std::string read;
+    const std::string_view image =
+        std::string_view(fileBytesOrBlank(doc.files().schedule(), 0, read)).substr(0, kScheduleFileEnd);
     const bool playoffArea = image.size() > kPlayoffAreaOffset;
     const bool playoffMarker = playoffArea && image[kPlayoffAreaOffset] == 'Y';
     if (playoffArea && doc.playType != EPlayType::Exhibition) {
@@ -101,11 +103,12 @@ bool CLeaguePlayDriver::chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPo
     } else {
         doc.playoffsStarted = 0;
     }
-    CLeagueDef league;
-    readLeagueFile(doc.dataFolder, doc.leagueName, league);
+    CLeagueDef fromFile;
+    if (!heldLeague) readLeagueFile(doc.dataFolder, doc.leagueName, fromFile);
+    const CLeagueDef& league = heldLeague ? *heldLeague : fromFile;
     bool found = false;
     if ((doc.playType == EPlayType::League || doc.playType == EPlayType::SingleTeam) && !doc.gameInProgress) {
-        doc.schedule = decodeScheduleGrid(image);
+        if (!heldLeague) doc.schedule = decodeScheduleGrid(image);
         found = setUpSeasonGame(doc, league, cell);
     }
     if (doc.playoffsStarted) turnToPlayoffs(doc, ui, playoffMarker);

@@ -28,6 +28,12 @@ public:
     std::function<void(CGameContext&)> showPlayoffResults;
 
     bool findLeagueGame(CGameContext& doc, CGameUi& ui, CGridPosition& cell) override;
+    // A season run holds the league for its life, and nothing else changes it
+    // meanwhile: its league file as read once, and the schedule's grid as the
+    // document keeps it (the results it records go to both), instead of
+    // reading and decoding them at every game start. Empty: read afresh.
+    std::optional<CLeagueDef> heldLeague;
+
     std::optional<std::string> recordGame(CGameContext& doc, CGridPosition& cell, int visitorScore,
                                           int homeScore, const CGameScreen& screen) override;
     void leaveGame() override { gameHold.reset(); }

@@ -1,6 +1,7 @@
 #include "season/SeasonRunner.h"
 
 #include "data/LeagueFile.h"
+#include "data/LeagueTransaction.h"
 #include "season/GameRecord.h"
 #include "season/playoff_bracket.h"
 #include "season/playoffs.h"
@@ -136,7 +137,15 @@ CSeasonRunner::CSeasonRunner(const std::string& folder, const std::string& leagu
     doc.playType = EPlayType::League;
     doc.autoPlay = true;
     doc.autoPlayLeague = true;
+    readLeague();
+}
+
+void CSeasonRunner::readLeague() {
+    recoverLeague(folder, league);
     doc.schedule = readScheduleGrid(folder, league);
+    CLeagueDef def;
+    readLeagueFile(folder, league, def);
+    driver.heldLeague = std::move(def);
 }
 
 // The document's schedule is the file's: read at every season game start, and
@@ -173,6 +182,7 @@ int CSeasonRunner::gamesLeftAtMost(const CSeasonPlan& plan) const {
 }
 
 bool CSeasonRunner::run(const CSeasonPlan& plan) {
+    readLeague();
     if (plan.playoffs) refuseLeagueWithoutPlayoffs(folder, league);
     dayLimit = std::numeric_limits<int>::max();
     if (plan.days > 0) {

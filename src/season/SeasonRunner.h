@@ -101,6 +101,12 @@ public:
     // The games the plan would still play, at most, as the progress tells them.
     int gamesLeftAtMost(const CSeasonPlan& plan) const;
 
+    // The league the runner holds in memory, read again from the files: its
+    // league file and schedule grid (the driver's heldLeague). Called when the
+    // runner is made and when each run starts; a change of those files between
+    // games calls it again.
+    void readLeague();
+
 private:
     enum class ENext { Season, Playoff, SeasonOver, PlayoffsOver };
 

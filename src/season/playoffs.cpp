@@ -94,8 +94,9 @@ void scanGame(const CPlayoffArea& area, int day, int slot, int winsNeeded, CRoun
     if (entry.result > 0) state.anyPlayoffResult = true;
     const bool playable = game.visitor >= 1 && game.home >= 1 && entry.result == 0 && inRound &&
                           before.visitor < winsNeeded && before.home < winsNeeded && before.previousPlayed;
-    if (playable && !state.next)
-        state.next = CPlayoffNextGame{day, slot, game.visitor, game.home, before.visitor, before.home};
+    if (!playable) return;
+    state.playable.push_back(CPlayoffNextGame{day, slot, game.visitor, game.home, before.visitor, before.home});
+    if (!state.next) state.next = state.playable.front();
 }
 
 CRoundScan scanPlayoffArea(const CPlayoffArea& area) {
@@ -279,6 +280,9 @@ std::optional<CPlayoffState> loadPlayoffs(const std::string& folder, const std::
 std::optional<CPlayoffState> loadPlayoffs(CLeagueTransaction& tx) {
     std::optional<CPlayoffArea> area = readPlayoffArea(tx);
     if (!area) return std::nullopt;
+    // Only the opening of a round seeds by the standings of the season's grid.
+    const CRoundScan scan = scanPlayoffArea(*area);
+    if (!nextRoundDue(*area, scan)) return scan.state;
     CLeagueDef league;
     readLeagueFile(tx.dataFolder(), tx.leagueName(), league);
     const CPlayoffState state = advancePlayoffs(*area, league, decodeScheduleGrid(tx.image(tx.files().schedule())));

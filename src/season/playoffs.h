@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The playoffs in the schedule file's playoff area: starting them, finding the
 // next game, recording results and opening each round when the one before ends.
@@ -31,6 +32,9 @@ struct CPlayoffState {
     std::array<std::array<CScheduleSlot, kSeriesSlots>, kPlayoffGameDays> games{};
     bool anyPlayoffResult = false;
     std::optional<CPlayoffNextGame> next;
+    // Every game that can be played now, one per series still open, by game-day
+    // and slot; `next` is the first of them.
+    std::vector<CPlayoffNextGame> playable;
     // Set once every series of the last round is decided.
     std::optional<int> champion;
     // This load found the current round complete and wrote the next one; its

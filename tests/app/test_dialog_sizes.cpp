@@ -5,9 +5,14 @@
 #include "app/DraftDlg.h"
 #include "app/KovView.h"
 #include "app/MainFrame.h"
+#include "app/PlayerPageDlg.h"
+#include "app/ReplayReportDlg.h"
 #include "app/SelectTeamDlg.h"
 #include "data/Random.h"
+#include "data/RosterFile.h"
 #include "engine/SelectTeamModel.h"
+#include "fixtures/ReplayLeague.h"
+#include "reports/PlayerPageModel.h"
 #include "roster/DraftModel.h"
 #include "season/ArchiveViews.h"
 #include "season/SeasonRunner.h"
@@ -129,6 +134,24 @@ const std::vector<CDialogCase>& dialogCases() {
              const std::optional<CBoxScoreModel> game = openArchivedGame(schedule.archivePath, *cell);
              QVERIFY(game.has_value());
              CBoxScoreDlg dialog(app.frame.get(), *game);
+             openOnTheScreen(dialog, inspect);
+         }},
+        {"Player",
+         [](CAppSession& app, const CInspect& inspect) {
+             CSeasonRunner runner(app.doc.dataFolder, app.doc.leagueName, 4);
+             QVERIFY(runner.run(CSeasonPlan{.maxGames = 40}));
+             const std::string team = app.teams().front().toStdString();
+             const CTeamRoster roster = readTeamByName(app.doc.files().roster(), team, false);
+             const CPlayerPageModel model(app.doc.dataFolder, app.doc.leagueName, {roster[1].name, team});
+             QVERIFY(model.gameLog && !model.gameLog->entries.empty());
+             CPlayerPageDlg dialog(app.frame.get(), model);
+             openOnTheScreen(dialog, inspect);
+         }},
+        {"Real vs Replay",
+         [](CAppSession& app, const CInspect& inspect) {
+             makeReplayLeague(app.doc.dataFolder, "real");
+             CReplayReportDlg dialog(app.frame.get(), app.doc.dataFolder, "real");
+             dialog.run(2);
              openOnTheScreen(dialog, inspect);
          }},
         {"League Draft",

@@ -6,9 +6,11 @@
 #include "app/MainFrame.h"
 #include "app/PlaySpeedDlg.h"
 #include "app/PlayoffOddsDlg.h"
+#include "app/ReplayReportDlg.h"
 #include "data/file_io.h"
 #include "engine/GameController.h"
 #include "engine/SelectTeamsModel.h"
+#include "fixtures/ReplayLeague.h"
 #include "season/StandingsModel.h"
 #include "season/TeamScheduleModel.h"
 
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QBoxPlotSeries>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QSet>
 #include <QSpinBox>
 #include <QTest>
@@ -350,6 +354,38 @@ private Q_SLOTS:
             QVERIFY(series);
             QCOMPARE(series->barSets().size(), 2);
             QCOMPARE(series->barSets().front()->count(), lines.size() - static_cast<int>(dialog->odds().groups.size()));
+        });
+    }
+
+    void realVsReplayNeedsRealResultsThenPlaysListsAndCharts() {
+        openDialog(*app->frame, kCmdReplayReport, [](QWidget* box) {
+            QCOMPARE(messageText(box), QString("League \"demo\" has no real results to compare with: import its "
+                                               "season with its schedule"));
+        });
+        makeReplayLeague(app->doc.dataFolder, "real");
+        app->frame->findChild<CDocumentCommands*>()->openLeaguePath(QString::fromStdString(app->home.file("real.lge")));
+        openDialog(*app->frame, kCmdReplayReport, [](QWidget* widget) {
+            QCOMPARE(widget->windowTitle(), QString("Real vs Replay"));
+            auto* dialog = qobject_cast<CReplayReportDlg*>(widget);
+            QVERIFY(dialog);
+            QCOMPARE(widget->findChild<QSpinBox*>("runs")->value(), 200);
+            dialog->run(2);
+            const CReplayReport& report = dialog->report();
+            QCOMPARE(report.runs, 2);
+            QStringList teams;
+            for (const CReplayTeam& team : report.teams) teams << QString::fromStdString(replayTeamLine(team));
+            QCOMPARE(listLines(dialog, 107), teams);
+            QCOMPARE(listLines(dialog, 108).size(), 23);
+            QCOMPARE(listLines(dialog, 108).front(), QString::fromStdString(replayPlayerLine(report.players.front())));
+            const QList<QAbstractSeries*> series = widget->findChild<QChartView*>("replayChart")->chart()->series();
+            QCOMPARE(series.size(), 2);
+            auto* ranges = qobject_cast<QBoxPlotSeries*>(series[0]);
+            auto* real = qobject_cast<QScatterSeries*>(series[1]);
+            QVERIFY(ranges && real);
+            QCOMPARE(ranges->count(), 6);
+            QCOMPARE(ranges->boxSets()[0]->at(QBoxSet::LowerExtreme), double(report.teams[0].winsLow));
+            QCOMPARE(ranges->boxSets()[0]->at(QBoxSet::UpperExtreme), double(report.teams[0].winsHigh));
+            QCOMPARE(real->points().front(), QPointF(0, 40));  // the Celtics' real 40 wins
         });
     }
 

@@ -77,7 +77,7 @@ private Q_SLOTS:
         const QList<QStringList> items = {
             {"T&ype\tF2", "S&imulate\tF3", "A&uto Speed\tF12", "S&tats\tF4", "Exit &Game", "E&xit"},
             {"S&ubstitute\tF5", "&Edit/Trade"},
-            {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8", "&Fidelity...", "&Records..."},
+            {"&Game\tF6", "S&imulated\tF7", "&Actual\tF8", "&Fidelity...", "Real vs Re&play...", "&Records..."},
             {"E&dit/Draft", "&Open/New\tF9", "&Import Season Statistics...", "S&chedule", "&Playoffs",
              "S&tandings\tF10", "Leade&rs\tF11", "T&eam Results", "Simulate to E&nd of Season", "Simulate Da&ys...",
              "Simulate Playo&ffs", "Playoff Odd&s...", "Calibrate to League A&verages",
@@ -117,7 +117,7 @@ private Q_SLOTS:
             {kCmdSimulateSeason, "Simulate to End of Season"}, {kCmdSimulateDays, "Simulate Days"},
             {kCmdSimulatePlayoffs, "Simulate Playoffs"},       {kCmdImportSeason, "Import Season Statistics"},
             {kCmdCalibrate, "Calibrate to League Averages"},   {kCmdFidelity, "Fidelity"},
-            {kCmdPlayoffOdds, "Playoff Odds"}};
+            {kCmdPlayoffOdds, "Playoff Odds"},                 {kCmdReplayReport, "Real vs Replay"}};
         QSet<int> topics;
         for (const auto& [command, title] : commands) {
             const int topic = frame->commandAction(command)->property("helpTopic").toInt();

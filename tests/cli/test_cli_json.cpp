@@ -21,8 +21,8 @@ using CJson = nlohmann::ordered_json;
 
 // A command run with --json on the demo league of a fresh home, and values its
 // output must hold, each at a JSON pointer.
-// "HOME/" in the arguments stands for the home folder; `season.csv` is written
-// there first. Export writes a file format of its own: indented, many lines.
+// "HOME/" in the arguments stands for the home folder; `season.csv` and
+// `schedule.csv` (two games of its teams) are written there first. Export writes a file format of its own: indented, many lines.
 struct CJsonCase {
     std::string arguments;
     std::string before;  // run first, without --json, for a command that needs a played game
@@ -35,6 +35,12 @@ std::string seasonCsv() {
     const std::vector<test::CCsvPlayer> lakers = test::teamOf("LAL", 8);
     players.insert(players.end(), lakers.begin(), lakers.end());
     return test::nbaComFile(players);
+}
+
+std::string scheduleCsv() {
+    return "Date,Start (ET),Visitor/Neutral,PTS,Home/Neutral,PTS,,,Attend.,Arena,Notes\n"
+           "\"Tue, Oct 24, 2023\",,Boston Celtics,110,Los Angeles Lakers,100,,,,,\n"
+           "\"Fri, Oct 27, 2023\",,Los Angeles Lakers,99,Boston Celtics,104,,,,,\n";
 }
 
 std::string withHome(std::string arguments, const std::string& home) {
@@ -96,6 +102,9 @@ std::vector<CJsonCase> jsonCases() {
          "",
          {{"/league", "mine"}, {"/teamCount", 8}}},
         {"--seed 1 odds --runs 2 --threads 1", "", {{"/league", "demo"}, {"/runs", 2}}},
+        {"--seed 1 --league real replay-report --runs 2 --threads 1",
+         "--league real import-season HOME/season.csv --schedule HOME/schedule.csv",
+         {{"/league", "real"}, {"/runs", 2}, {"/teams/0/team", "Celtics"}, {"/teams/0/wins", 2}}},
         {"release Celtics 'Perry Fennine' --control Celtics=Play", "", {{"/released", true}}},
         {"reset-rosters --yes", "", {{"/reset", true}}},
         {"sign Celtics 'Grady Tarbard' --control Celtics=Play", "", {{"/signed", true}}},
@@ -127,8 +136,9 @@ TEST(CliJson, EveryCommandPrintsOneLineOfJson) {
         test::CTempDir home;
         const std::string base = "--home " + test::shellQuote(home.path()) + " ";
         replaceFile(home.file("season.csv"), seasonCsv());
+        replaceFile(home.file("schedule.csv"), scheduleCsv());
         if (!c.before.empty()) {
-            ASSERT_EQ(test::runCli(base + c.before).exitCode, 0);
+            ASSERT_EQ(test::runCli(base + withHome(c.before, home.path())).exitCode, 0);
         }
         const test::CCliRun result = test::runCli(base + "--json " + withHome(c.arguments, home.path()));
         ASSERT_EQ(result.exitCode, 0) << result.err;

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -348,6 +349,45 @@ TEST_F(LeagueTransactionTest, UnderAHoldReadsComeFromMemoryAndFollowTheProcessOw
     EXPECT_EQ(readAll(path(".sta")), "replaced");
     removeFile(path(".sta"));
     EXPECT_THROW(readAll(path(".sta")), CFileError);
+}
+
+// Writes into a file kept in memory stage only their bytes: later ones win where
+// they overlap, reads through the transaction see them, a dropped transaction
+// leaves the kept image as it was, and what is committed reaches the file.
+TEST_F(LeagueTransactionTest, WritesInPlaceOfAKeptFileLandAsTheyWereMade) {
+    const auto onDisk = [this] {
+        std::ifstream in(path(".sta"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string after(200, 'a');
+    replaceFile(path(".sta"), after);
+    CLeagueWriteLock run(dir.path(), "x", ELockWait::Fail, true);
+    EXPECT_EQ(readAll(path(".sta")), after);
+    {
+        CLeagueTransaction dropped(dir.path(), "x");
+        dropped.write(path(".sta"), 5, "gone");
+    }
+    EXPECT_EQ(readAll(path(".sta")), after);
+
+    CLeagueTransaction tx(dir.path(), "x");
+    tx.write(path(".sta"), 10, "bcde");
+    tx.write(path(".sta"), 12, "XYZ");  // over the end of the first
+    tx.write(path(".sta"), 100, "zz");
+    tx.write(path(".sta"), 100, "aa");  // back as it was
+    tx.commit();
+    after.replace(10, 5, "bcXYZ");
+    EXPECT_EQ(readAll(path(".sta")), after);
+
+    CLeagueTransaction grown(dir.path(), "x");
+    grown.write(path(".sta"), 20, "in");
+    grown.write(path(".sta"), 198, "end");  // past the end: the whole file is staged
+    after.replace(20, 2, "in");
+    after.replace(198, 2, "end");
+    EXPECT_EQ(grown.image(path(".sta")), after);
+    grown.commit();
+    EXPECT_EQ(readAll(path(".sta")), after);
+    closeLeagueGroup(dir.path(), "x");
+    EXPECT_EQ(onDisk(), after);
 }
 
 }  // namespace

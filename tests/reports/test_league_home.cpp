@@ -2,6 +2,7 @@
 
 #include "data/LeagueFile.h"
 #include "fixtures/FixtureLeague.h"
+#include "season/ArchiveViews.h"
 #include "season/playoffs.h"
 #include "support/RunCli.h"
 #include "support/TempDir.h"
@@ -73,6 +74,48 @@ TEST_F(CLeagueHomeTest, TheSeasonsEndOffersThePlayoffsAndTheirEndNamesTheChampio
     EXPECT_TRUE(shown.championDecided);
     EXPECT_FALSE(shown.playoffsCanStart);
     EXPECT_FALSE(shown.nextGameExists);
+}
+
+// While the playoffs are on, the last day is the last playoff game-day played and
+// the next games are those of the next game-day, one for each open series.
+TEST_F(CLeagueHomeTest, DuringThePlayoffsTheLastAndNextDaysAreGameDaysOfThePlayoffs) {
+    runSeason("--to-end");
+    ASSERT_EQ(runCli("--home " + test::shellQuote(home.path()) + " --league fix start-playoffs --yes").exitCode, 0);
+    struct CStep {
+        std::size_t lastGames;
+        const char* lastDate;
+        std::size_t nextGames;
+        const char* nextDate;
+    };
+    const CStep steps[] = {
+        {1, "Playoffs, round 1 game 1", 1, "Playoffs, round 1 game 1"},
+        {2, "Playoffs, round 1 game 1", 2, "Playoffs, round 1 game 2"},
+        {1, "Playoffs, round 1 game 2", 1, "Playoffs, round 1 game 2"},
+    };
+    for (const CStep& step : steps) {
+        runSeason("--games 1");
+        const CLeagueHome shown = readLeagueHome(home.path(), "fix");
+        SCOPED_TRACE(step.lastDate);
+        EXPECT_EQ(shown.phase, "Playoffs, round 1");
+        ASSERT_EQ(shown.lastDay.size(), step.lastGames);
+        ASSERT_EQ(shown.lastDayGames.size(), step.lastGames);
+        for (std::size_t i = 0; i < step.lastGames; ++i) {
+            EXPECT_EQ(shown.lastDay[i].rfind(std::string(step.lastDate) + "  ", 0), 0u) << shown.lastDay[i];
+            EXPECT_EQ(shown.lastDayGames[i].month, kPostMonth);
+            const std::optional<CBoxScoreModel> box = openArchivedGame(shown.archivePath, shown.lastDayGames[i]);
+            ASSERT_TRUE(box.has_value());
+            const CArchivedSide& visitor = box->game.visitor();
+            EXPECT_NE(shown.lastDay[i].find("  " + visitor.team + " " + std::to_string(visitor.score) + " at "),
+                      std::string::npos)
+                << shown.lastDay[i];
+        }
+        EXPECT_EQ(shown.nextDate, step.nextDate);
+        ASSERT_EQ(shown.nextDay.size(), step.nextGames);
+        for (const std::string& game : shown.nextDay) {
+            EXPECT_EQ(game.rfind(std::string(step.nextDate) + "  ", 0), 0u) << game;
+            EXPECT_NE(game.find(" (series "), std::string::npos) << game;
+        }
+    }
 }
 
 TEST_F(CLeagueHomeTest, ALeagueWithoutFilesSaysSo) {

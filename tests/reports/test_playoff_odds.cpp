@@ -125,7 +125,7 @@ TEST_F(CFixtureOdds, ARunPlaysTheGamesAsTheSeasonDoes) {
                       schedule({{"Celtics", "Knicks"}, {"Jazz", "Spurs"}, {"Bulls", "Lakers"}}, 4), true);
     const auto result = odds(1, 1);
 
-    CSeasonRunner season(folder.path(), "fix", oddsRunSeed(7, 0));
+    CSeasonRunner season(folder.path(), "fix", seasonRunSeed(7, 0));
     ASSERT_TRUE(season.run(CSeasonPlan{.seasonOnly = true}));
     const CStandingTable table = computeTeamStandings(league, readScheduleGrid(folder.path(), "fix"));
     for (const auto& [name, team] : result)
