@@ -243,7 +243,8 @@ def every_step(name, state, command, hook):
             code, out, err = run(home, command, env={hook: str(step)})
             if code == 0:
                 break
-            if hook == "BRELLION_KILL_AT_WRITE" and code != -signal.SIGKILL:
+            # Through the shell, a killed command exits with 128 + its signal.
+            if hook == "BRELLION_KILL_AT_WRITE" and code not in (-signal.SIGKILL, 128 + signal.SIGKILL):
                 problems.append("step %d: not killed (%s) %s" % (step, code, err.strip()))
             reported_saved = SAVED in err
             if hook == "BRELLION_FAIL_AT_WRITE" and not (code == 2 and err.startswith("brellion-cli: Cannot ")):
