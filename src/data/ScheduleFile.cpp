@@ -5,6 +5,7 @@
 #include "data/fixed_field.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brellion {
 
@@ -65,26 +66,66 @@ std::optional<CGridPosition> nextGame(const CScheduleGrid& grid) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::size_t kSlotSize = 10;
+constexpr std::size_t kGridSlots = kGridEnd / kSlotSize;
+
+// Slot i of the file.
+template <typename Grid>
+auto& slotAt(Grid& grid, std::size_t i) {
+    return grid.slots[i / (kDays * kDaySlots)][i / kDaySlots % kDays][i % kDaySlots];
+}
+
+// A number field that reads as 0 at its first byte or two, as nearly every
+// field of a season's empty slots does ("0" and zero fill, or zeros).
+bool zeroField(std::string_view image, std::size_t offset) {
+    const char first = image[offset];
+    return first == '\0' || (first == '0' && offset + 1 < image.size() && image[offset + 1] == '\0');
+}
+
+// The slots [first, last) whose bytes meet the bytes [begin, end) of the grid.
+std::pair<std::size_t, std::size_t> slotsMeeting(std::size_t begin, std::size_t end) {
+    const std::size_t last = std::min(kGridSlots, (std::min(end, kGridEnd) + kSlotSize - 1) / kSlotSize);
+    return {std::min(begin / kSlotSize, last), last};
+}
+
+}  // namespace
+
+void decodeScheduleSlots(std::string_view image, std::size_t begin, std::size_t end, CScheduleGrid& grid) {
+    const auto [first, last] = slotsMeeting(begin, end);
+    for (std::size_t i = first; i < last; ++i) {
+        const std::size_t offset = kSlotSize * i;
+        CScheduleSlot& slot = slotAt(grid, i);
+        // Past the end of a short file, and on most of a season's days, a slot is empty.
+        if (offset >= image.size() ||
+            (offset + kSlotSize <= image.size() && zeroField(image, offset) && zeroField(image, offset + 4))) {
+            slot = {};
+            continue;
+        }
+        slot.matchup = std::max(0, readNumber(image, offset, 4));
+        slot.result = std::max(0, readNumber(image, offset + 4, 6));
+    }
+}
+
+void encodeScheduleSlots(std::string& image, std::size_t begin, std::size_t end, const CScheduleGrid& grid) {
+    const auto [first, last] = slotsMeeting(begin, end);
+    for (std::size_t i = first; i < last; ++i) {
+        writeNumber(image, kSlotSize * i, 4, slotAt(grid, i).matchup);
+        writeNumber(image, kSlotSize * i + 4, 6, slotAt(grid, i).result);
+    }
+}
+
 CScheduleGrid decodeScheduleGrid(std::string_view image) {
     CScheduleGrid grid;
-    for (int m = 0; m < kSeasonMonths; ++m)
-        for (int d = 0; d < kDays; ++d)
-            for (int s = 0; s < kDaySlots; ++s) {
-                std::size_t offset = slotOffset(m, d, s);
-                grid.at(m, d, s).matchup = std::max(0, readNumber(image, offset, 4));
-                grid.at(m, d, s).result = std::max(0, readNumber(image, offset + 4, 6));
-            }
+    decodeScheduleSlots(image, 0, kGridEnd, grid);
     return grid;
 }
 
 void encodeScheduleGrid(std::string& image, const CScheduleGrid& grid) {
-    for (int m = 0; m < kSeasonMonths; ++m)
-        for (int d = 0; d < kDays; ++d)
-            for (int s = 0; s < kDaySlots; ++s) {
-                std::size_t offset = slotOffset(m, d, s);
-                writeNumber(image, offset, 4, grid.at(m, d, s).matchup);
-                writeNumber(image, offset + 4, 6, grid.at(m, d, s).result);
-            }
+    // Room for the whole grid at once: grown field by field it would be copied over and over.
+    if (image.size() < kGridEnd) image.resize(kGridEnd, '\0');
+    encodeScheduleSlots(image, 0, kGridEnd, grid);
 }
 
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league) {

@@ -117,6 +117,10 @@ void writePlayoffArea(CLeagueTransaction& tx, const CPlayoffArea& area);
 // Codecs of the file image, shared with the fuzzers.
 CScheduleGrid decodeScheduleGrid(std::string_view image);
 void encodeScheduleGrid(std::string& image, const CScheduleGrid& grid);
+// Only the slots whose bytes meet the bytes [begin, end) of the image: a slot
+// reads from its own ten bytes alone.
+void decodeScheduleSlots(std::string_view image, std::size_t begin, std::size_t end, CScheduleGrid& grid);
+void encodeScheduleSlots(std::string& image, std::size_t begin, std::size_t end, const CScheduleGrid& grid);
 std::optional<CPlayoffArea> decodePlayoffArea(std::string_view image);
 void encodePlayoffArea(std::string& image, const CPlayoffArea& area);
 

@@ -3,6 +3,7 @@
 #include "data/LeagueFile.h"
 #include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
+#include "data/exchange_order.h"
 #include "reports/leader_values.h"
 #include "data/stat_format.h"
 
@@ -114,20 +115,12 @@ bool qualifies(int category, const CPlayer& player, int mode, int n) {
     return rule.gamesAlternative && static_cast<double>(player.games) / n >= 70 / kSeasonGames;
 }
 
-// Ranks descending by exchanging in place: for each r, every earlier s whose
-// value is strictly smaller swaps with r. Equal values do not keep their order
-// (1, 1, 2 ends 2, 1, 1 with the ones exchanged), so the result depends on the
-// order the previous sort left; the lists rely on exactly that.
+// Ranks descending as the exchanges of rankAsExchanged() do.
 template <typename Value>
 void exchangeSort(std::vector<int>& order, Value value) {
     std::vector<double> keys(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) keys[i] = value(order[i]);
-    for (std::size_t r = 0; r < order.size(); ++r)
-        for (std::size_t s = 0; s < r; ++s)
-            if (keys[s] < keys[r]) {
-                std::swap(keys[s], keys[r]);
-                std::swap(order[s], order[r]);
-            }
+    rankAsExchanged(order, keys);
 }
 
 std::vector<int> identityOrder(int first, int count) {

@@ -126,6 +126,60 @@ TEST(ScheduleFile, GridEncodingAtOffsets) {
     EXPECT_EQ(next->slot, 15);
 }
 
+// A slot's two fields as its bytes read, at the grid's first slot and at its
+// last one where the file ends with the slot's bytes.
+TEST(ScheduleFile, SlotsReadAsTheirFieldsRead) {
+    const struct {
+        std::string bytes;
+        int matchup;
+        int result;
+    } cases[] = {
+        {"\0\0\0\0\0\0\0\0\0\0"s, 0, 0},
+        {"0\0\0\0" "0\0\0\0\0\0"s, 0, 0},
+        {"\0\0\0\0" "123456"s, 0, 123456},    // an empty matchup keeps its result
+        {"0\0\0\0" "99101\0"s, 0, 99101},
+        {"1203" "\0\0\0\0\0\0"s, 1203, 0},
+        {"0123" "0\0\0\0\0\0"s, 123, 0},      // a zero before digits is a digit
+        {" 12\0" "-5\0\0\0\0"s, 12, 0},       // blanks before, a negative result read as none
+        {"0\0\0\0" "0"s, 0, 0},                 // cut short by the end of the file
+        {"0\0\0\0" "12"s, 0, 12},
+        {"0"s, 0, 0},
+        {"7"s, 7, 0},
+    };
+    for (const auto& [bytes, matchup, result] : cases) {
+        const CScheduleGrid first = decodeScheduleGrid(bytes);
+        EXPECT_EQ(first.at(0, 0, 0).matchup, matchup) << "first slot " << testing::PrintToString(bytes);
+        EXPECT_EQ(first.at(0, 0, 0).result, result) << "first slot " << testing::PrintToString(bytes);
+        const CScheduleGrid last = decodeScheduleGrid(std::string(kGridEnd - 10, '\0') + bytes);
+        EXPECT_EQ(last.at(11, 30, 15).matchup, matchup) << "last slot " << testing::PrintToString(bytes);
+        EXPECT_EQ(last.at(11, 30, 15).result, result) << "last slot " << testing::PrintToString(bytes);
+    }
+}
+
+// Reading only the slots a range of bytes meets changes those and no others.
+TEST(ScheduleFile, SlotsOfARangeAreReadAlone) {
+    CScheduleGrid grid;
+    grid.at(0, 0, 0) = {102, 99101};
+    grid.at(0, 0, 1) = {304, 88};
+    grid.at(0, 0, 3) = {506, 77};
+    std::string image;
+    encodeScheduleGrid(image, grid);
+    CScheduleGrid changed = grid;
+    changed.at(0, 0, 1) = {708, 1};
+    changed.at(0, 0, 2) = {910, 2};
+    changed.at(0, 0, 3) = {1112, 3};
+    encodeScheduleSlots(image, 15, 21, changed);  // the bytes of slots 1 and 2
+    EXPECT_EQ(image.substr(10, 20), "708\0" "1\0\0\0\0\0" "910\0" "2\0\0\0\0\0"s);
+    decodeScheduleSlots(image, 19, 20, grid);  // slot 1 only
+    EXPECT_EQ(grid.at(0, 0, 0).matchup, 102);
+    EXPECT_EQ(grid.at(0, 0, 1).matchup, 708);
+    EXPECT_EQ(grid.at(0, 0, 2).matchup, 0);
+    EXPECT_EQ(grid.at(0, 0, 3).matchup, 506);
+    decodeScheduleSlots(image, 0, kGridEnd + 100, grid);
+    EXPECT_EQ(grid.at(0, 0, 2).result, 2);
+    EXPECT_EQ(grid.at(0, 0, 3).result, 77);
+}
+
 TEST(ScheduleFile, BlankFileHasNoNextGame) {
     test::CTempDir dir;
     createBlankSchedule(dir.path(), "lg");

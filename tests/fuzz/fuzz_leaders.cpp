@@ -9,22 +9,45 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     brellion::fuzz::useSparseImages(".sta");
     return 0;
 }
 
+namespace {
+
+using namespace brellion;
+
+// The records of one half as decodeAllStatistics reads them, read again only
+// where the image differs from the base or the last image did: a record reads
+// from its own bytes alone, and 1,024 records a run would take most of it.
+void readChangedRecords(std::string_view image, EStatHalf half, std::vector<CSimPlayer>& records,
+                        std::vector<bool>& differed) {
+    differed.resize(records.size());
+    for (int t = 0; t < kMaxTeams; ++t)
+        for (int r = 1; r <= kStatTeamRecords; ++r) {
+            const std::size_t index = static_cast<std::size_t>(t * kStatTeamRecords + r - 1);
+            const std::size_t offset = statRecordOffset(half, t, r);
+            const bool differs = !fuzz::unchangedFromBase(image, offset, kStatRecordSize);
+            if (differs || differed[index]) records[index] = readStatRecord(image, offset);
+            differed[index] = differs;
+        }
+}
+
+}  // namespace
+
 // A whole statistics file (or a sparse one, see useSparseImages) beside the demo league's other files: a list of the
 // League Leaders dialog.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace brellion;
     // The demo league's files, read once; each input's records take the place of the last.
     static CLeadersFiles files = readLeadersFiles(fuzz::demoFolder(), kDemoLeagueName);
     static const CLeagueAverages averages = leagueAveragesFromTotals(fuzz::demoFolder() + kDemoLeagueName + ".dta");
     const std::string_view image = fuzz::imageOf({reinterpret_cast<const char*>(data), size});
-    files.seasonRecords = decodeAllStatistics(image, EStatHalf::Season);
-    files.playoffRecords = decodeAllStatistics(image, EStatHalf::Playoff);
+    static std::vector<bool> seasonDiffered, playoffDiffered;
+    readChangedRecords(image, EStatHalf::Season, files.seasonRecords, seasonDiffered);
+    readChangedRecords(image, EStatHalf::Playoff, files.playoffRecords, playoffDiffered);
     CLeadersSettings settings;
     settings.leagueName = kDemoLeagueName;
     settings.averages = averages;
@@ -38,9 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CLeadersModel model(settings, files);
     model.selectCategory(static_cast<int>(choice / 9 % kLeaderCategoryCount));
     model.clickPosition(static_cast<EPositionFilter>(choice / 9 / kLeaderCategoryCount % 6));
-    // Freed within the run that made them: libFuzzer runs an input again,
-    // looking for a leak, whenever it allocated more than it freed.
-    files.seasonRecords = {};
-    files.playoffRecords = {};
     return 0;
 }

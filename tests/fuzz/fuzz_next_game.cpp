@@ -4,6 +4,7 @@
 #include "engine/GameContext.h"
 #include "engine/GameUi.h"
 #include "FuzzSupport.h"
+#include "ScheduleImages.h"
 #include "roster/DemoLeague.h"
 #include "season/LeaguePlayDriver.h"
 
@@ -11,7 +12,13 @@
 #include <cstdint>
 #include <string>
 
-// A whole schedule file put in place of the demo league's: the league driver
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    brellion::fuzz::useScheduleImages();
+    return 0;
+}
+
+// A whole schedule file (or a sparse one, see useSparseImages) put in place
+// of the demo league's: the league driver
 // finds the next game (of the season, or of the playoffs, opening a round when
 // one has ended) and loads its teams, as a game start does.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)kept;
-    const std::string schedule(reinterpret_cast<const char*>(data), size);
+    static std::string schedule;  // one buffer for the run
+    schedule.assign(fuzz::imageOf({reinterpret_cast<const char*>(data), size}));
     keptFileWritten(files.schedule(), &schedule);
     CGameContext doc;
     doc.dataFolder = folder;

@@ -1,6 +1,7 @@
 #include "data/LeagueFile.h"
 #include "data/ScheduleFile.h"
 #include "FuzzSupport.h"
+#include "ScheduleImages.h"
 #include "season/TeamStanding.h"
 #include "season/playoffs.h"
 #include "season/standings.h"
@@ -9,14 +10,19 @@
 #include <cstdint>
 #include <string>
 
-// A whole schedule file of the demo league: its standings in every group with
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    brellion::fuzz::useScheduleImages();
+    return 0;
+}
+
+// A whole schedule file of the demo league (or a sparse one, see
+// useSparseImages): its standings in every group with
 // their lines, every team's record against each opponent, and the playoffs'
 // first round seeded from them.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brellion;
     static const CLeagueDef league = decodeLeague(fuzz::demoFile(".lge"));
-    const std::string input(reinterpret_cast<const char*>(data), size);
-    const CScheduleGrid grid = decodeScheduleGrid(input);
+    const CScheduleGrid& grid = fuzz::scheduleGridOf(fuzz::imageOf({reinterpret_cast<const char*>(data), size})).grid;
     CStandingTable table = computeTeamStandings(league, grid);
     for (const std::string& text : standingGroupTexts(league))
         for (const CStandingRow& row : standingRows(table, standingGroupOf(text)))
