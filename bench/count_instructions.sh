@@ -2,12 +2,14 @@
 # Instructions per game, counted by callgrind: unlike a time, the same for the
 # same build whatever else the machine is doing.
 #
-#   bash bench/count_instructions.sh [game|odds|all] [BUILD_DIR]
+#   bash bench/count_instructions.sh [game|odds|season|all] [BUILD_DIR]
 #
 # game: bench_game's BM_CountedGames, 200 games from the set-up to the final
 #       buzzer, without and with the play-by-play text;
 # odds: bench_odds, 4 Monte Carlo runs of the demo season and its playoffs on
-#       one thread (the runs alone, not the reading of the league).
+#       one thread (the runs alone, not the reading of the league);
+# season: the whole `season --to-end --playoffs` process on a new demo league,
+#       as bench_season runs it (reading, writing and archiving included).
 # Each line gives the instructions counted, the games played and their quotient.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -67,9 +69,21 @@ odds() {
     "$build/bench/bench_odds" --benchmark_min_time=0
 }
 
+season() {
+  local home="$out/home" cli="$build/brellion-cli" games
+  "$cli" --home "$home" make-demo >/dev/null
+  valgrind --tool=callgrind --callgrind-out-file="$out/season" \
+    "$cli" --home "$home" --seed 42 season --to-end --playoffs >"$out/season.txt" 2>/dev/null
+  games="$(sed -n 's/^\([0-9]*\) games played.*/\1/p' "$out/season.txt")"
+  read -r total _ < <(callgrind_counts "$out/season" none)
+  printf '%-26s %15d instructions %6d games %10d per game\n' "season --to-end --playoffs" "$total" "$games" \
+    $((total / games))
+}
+
 case "$what" in
   game) game ;;
   odds) odds ;;
-  all) game; odds ;;
-  *) echo "usage: $0 [game|odds|all] [BUILD_DIR]" >&2; exit 2 ;;
+  season) season ;;
+  all) game; odds; season ;;
+  *) echo "usage: $0 [game|odds|season|all] [BUILD_DIR]" >&2; exit 2 ;;
 esac

@@ -341,6 +341,8 @@ double stealDrawRange(const std::vector<CPlayer>& players, double outcomes48) {
     const double s = 5 * steals.mean;
     if (!usable(t) || !usable(s)) return 1.0;
     const double excess = 5 * turnovers.variance / (t * std::max(outcomes48, t)) + 5 * steals.variance / (s * t);
+    // A damaged roster's figures can leave no sound spread: the classic draw then.
+    if (!std::isfinite(excess) || excess < 0) return 1.0;
     return (1 - kOffensiveFoulShare) * (1 + excess);
 }
 

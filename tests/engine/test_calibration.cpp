@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace brellion {
@@ -184,6 +186,20 @@ TEST(LeagueCalibration, ALeagueWithoutFiguresKeepsTheClassicPaceAndShares) {
     EXPECT_EQ(tuning.matchupOffset, 0.0);
     EXPECT_EQ(tuning.twoAttempts48, 0.0);  // blocks against the offence on the floor
     EXPECT_EQ(tuning.stealDrawRange, classic.stealDrawRange);
+}
+
+// A damaged roster's pace (no number) or counts must not reach the steal draw as NaN.
+TEST(LeagueCalibration, TheStealDrawStaysClassicWithoutASoundSpread) {
+    CPlayer player;
+    player.minutes = 2000;
+    player.turnovers = 150;
+    player.steals = 80;
+    CPlayer other = player;
+    other.turnovers = 60;
+    const std::vector<CPlayer> players = {player, other};
+    EXPECT_GT(stealDrawRange(players, 110.0), 0.9);
+    EXPECT_EQ(stealDrawRange(players, std::nan("")), 1.0);
+    EXPECT_TRUE(std::isfinite(stealDrawRange(players, std::numeric_limits<double>::infinity())));
 }
 
 // Teammates alike: each one's usual four teammates are worth four of them.
