@@ -60,14 +60,11 @@ void printOdds(const CCliContext& context, const CPlayoffOdds& odds) {
 }
 
 void runOdds(CCliContext& context, const COddsCliOptions& cli) {
-    context.requireLeagueFile();
-    CRunOptions runOptions = cliRunOptions(context, cli.runs, cli.threads);
-    runOptions.shard = shardOption(cli.shards);
     CPlayoffOdds odds;
-    playWithProgress(context, runOptions, [&](const CRunOptions& options) {
+    playShardRuns(context, cli.runs, cli.threads, cli.shards, [&](const CRunOptions& options) {
         odds = computePlayoffOdds(context.dataFolder, context.leagueName, options);
+        return odds.tallies;
     });
-    writeTallies(cli.shards, odds.tallies);
     printOdds(context, odds);
 }
 
@@ -78,14 +75,13 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_option("--runs", options->runs, "Simulations to play (default 1000)")->check(CLI::PositiveNumber);
     addThreadsOption(*command, options->threads);
     command->add_flag("--json", context.json, "Print JSON for scripts");
-    CLI::App* merge = addShardOptions(*command, context, options->shards, [&context, options] {
-        mergeTallyFiles(context, options->shards, [&](const std::vector<CTallySource>& tallies) {
-            printOdds(context, mergePlayoffOdds(context.dataFolder, context.leagueName, tallies));
+    addShardCommands(
+        *command, context, options->shards, [&context, options] { runOdds(context, *options); },
+        [&context, options] {
+            mergeTallyFiles(context, options->shards, [&](const std::vector<CTallySource>& tallies) {
+                printOdds(context, mergePlayoffOdds(context.dataFolder, context.leagueName, tallies));
+            });
         });
-    });
-    command->callback([&context, options, merge] {
-        if (!merge->parsed()) runOdds(context, *options);
-    });
 });
 
 }  // namespace

@@ -73,14 +73,12 @@ void printReport(const CCliContext& context, const CReplayReport& report) {
 }
 
 void runReplayReport(CCliContext& context, const CReplayCliOptions& cli) {
-    context.requireLeagueFile();
-    CRunOptions runOptions = cliRunOptions(context, cli.runs, cli.threads);
-    runOptions.shard = shardOption(cli.shards);
+    if (cli.runs <= 0) throw CCliError("replay-report needs --runs N, the seasons to play");
     CReplayReport report;
-    playWithProgress(context, runOptions, [&](const CRunOptions& options) {
+    playShardRuns(context, cli.runs, cli.threads, cli.shards, [&](const CRunOptions& options) {
         report = computeReplayReport(context.dataFolder, context.leagueName, options);
+        return report.tallies;
     });
-    writeTallies(cli.shards, report.tallies);
     printReport(context, report);
 }
 
@@ -92,16 +90,13 @@ const CCommandRegistration registration([](CLI::App& root, CCliContext& context)
     command->add_option("--runs", options->runs, "Seasons to play")->check(CLI::PositiveNumber);
     addThreadsOption(*command, options->threads);
     command->add_flag("--json", context.json, "Print JSON for scripts");
-    CLI::App* merge = addShardOptions(*command, context, options->shards, [&context, options] {
-        mergeTallyFiles(context, options->shards, [&](const std::vector<CTallySource>& tallies) {
-            printReport(context, mergeReplayReport(context.dataFolder, context.leagueName, tallies));
+    addShardCommands(
+        *command, context, options->shards, [&context, options] { runReplayReport(context, *options); },
+        [&context, options] {
+            mergeTallyFiles(context, options->shards, [&](const std::vector<CTallySource>& tallies) {
+                printReport(context, mergeReplayReport(context.dataFolder, context.leagueName, tallies));
+            });
         });
-    });
-    command->callback([&context, options, merge] {
-        if (merge->parsed()) return;
-        if (options->runs <= 0) throw CCliError("replay-report needs --runs N, the seasons to play");
-        runReplayReport(context, *options);
-    });
 });
 
 }  // namespace

@@ -67,16 +67,7 @@ void playWithProgress(const CCliContext& context, CRunOptions options,
     *context.err << barEnd;
 }
 
-CLI::App* addShardOptions(CLI::App& command, CCliContext& context, CShardCliOptions& options,
-                          std::function<void()> merge) {
-    command.add_option("--shard", options.shard, "Play only the runs I, I+N, I+2N, ... of the job (I/N)");
-    command.add_option("--tallies", options.tallies, "Write the runs' counts as JSON to this file, for a merge");
-    CLI::App* subcommand = command.add_subcommand("merge", "Add up the tallies of every shard of a job and print it");
-    subcommand->add_option("files", options.mergeFiles, "The tally files of every shard")->required();
-    subcommand->add_flag("--json", context.json, "Print JSON for scripts");
-    subcommand->callback(std::move(merge));
-    return subcommand;
-}
+namespace {
 
 CRunShard shardOption(const CShardCliOptions& options) {
     if (options.shard.empty()) return {};
@@ -84,7 +75,28 @@ CRunShard shardOption(const CShardCliOptions& options) {
     throw CCliError("--shard takes I/N, the shard I of N with 0 <= I < N: " + options.shard);
 }
 
-void writeTallies(const CShardCliOptions& options, const std::string& tallies) {
+}  // namespace
+
+void addShardCommands(CLI::App& command, CCliContext& context, CShardCliOptions& options, std::function<void()> run,
+                      std::function<void()> merge) {
+    command.add_option("--shard", options.shard, "Play only the runs I, I+N, I+2N, ... of the job (I/N)");
+    command.add_option("--tallies", options.tallies, "Write the runs' counts as JSON to this file, for a merge");
+    CLI::App* subcommand = command.add_subcommand("merge", "Add up the tallies of every shard of a job and print it");
+    subcommand->add_option("files", options.mergeFiles, "The tally files of every shard")->required();
+    subcommand->add_flag("--json", context.json, "Print JSON for scripts");
+    subcommand->callback(std::move(merge));
+    command.callback([subcommand, run = std::move(run)] {
+        if (!subcommand->parsed()) run();
+    });
+}
+
+void playShardRuns(const CCliContext& context, int runs, int threads, const CShardCliOptions& options,
+                   const std::function<std::string(const CRunOptions&)>& compute) {
+    context.requireLeagueFile();
+    CRunOptions runOptions = cliRunOptions(context, runs, threads);
+    runOptions.shard = shardOption(options);
+    std::string tallies;
+    playWithProgress(context, runOptions, [&](const CRunOptions& played) { tallies = compute(played); });
     if (!options.tallies.empty()) replaceFile(options.tallies, tallies);
 }
 

@@ -33,16 +33,16 @@ struct CShardCliOptions {
     std::vector<std::string> mergeFiles;
 };
 
-// Adds --shard and --tallies to the command and its `merge` subcommand, which
-// calls `merge`; the command's own callback should do nothing when merge->parsed().
-CLI::App* addShardOptions(CLI::App& command, CCliContext& context, CShardCliOptions& options,
-                          std::function<void()> merge);
+// Adds --shard and --tallies to the command and its `merge` subcommand: the
+// command calls `run`, its merge `merge`.
+void addShardCommands(CLI::App& command, CCliContext& context, CShardCliOptions& options, std::function<void()> run,
+                      std::function<void()> merge);
 
-// The options' shard (the whole job without --shard); a CCliError for a bad one.
-CRunShard shardOption(const CShardCliOptions& options);
-
-// The tallies file, when --tallies asked for one.
-void writeTallies(const CShardCliOptions& options, const std::string& tallies);
+// Plays the shard the options name of `runs` runs on `threads` threads with
+// the progress bar: `compute` plays them and returns its tallies, which go to
+// the --tallies file when one is asked for.
+void playShardRuns(const CCliContext& context, int runs, int threads, const CShardCliOptions& options,
+                   const std::function<std::string(const CRunOptions&)>& compute);
 
 // Reads the merge's tally files and passes them to `merge`; a missing file or
 // merge's std::runtime_error becomes the command's error.
