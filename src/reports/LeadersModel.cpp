@@ -8,7 +8,7 @@
 #include "data/stat_format.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <numeric>
 #include <utility>
 
 namespace brellion {
@@ -123,10 +123,9 @@ void exchangeSort(std::vector<int>& order, Value value) {
     rankAsExchanged(order, keys);
 }
 
-std::vector<int> identityOrder(int first, int count) {
-    std::vector<int> order(count);
-    for (int i = 0; i < count; ++i) order[i] = first + i;
-    return order;
+void resetToIdentity(std::vector<int>& order, int first, int count) {
+    order.resize(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), first);
 }
 
 }  // namespace
@@ -169,21 +168,27 @@ CLeadersFiles readLeadersFiles(const std::string& dataFolder, const std::string&
 CLeadersModel::CLeadersModel(const CLeadersSettings& settings)
     : CLeadersModel(settings, readLeadersFiles(settings.dataFolder, settings.leagueName)) {}
 
-CLeadersModel::CLeadersModel(const CLeadersSettings& settings, const CLeadersFiles& files)
-    : averages(settings.averages),
-      leagueText(settings.leagueName.substr(0, kLeagueNameWidth)),
-      folder(settings.dataFolder),
-      league(settings.leagueName),
-      mode(settings.initialMode),
-      statsSource(settings.initialSource),
-      actualEntries(kActualEntries),
-      simEntries(kSimulatedEntries),
-      actualOrder(identityOrder(0, kActualEntries)),
-      seasonOrder(identityOrder(0, kPlayoffBase)),
-      playoffOrder(identityOrder(kPlayoffBase, kPlayoffBase)) {
+CLeadersModel::CLeadersModel(const CLeadersSettings& settings, const CLeadersFiles& files) { open(settings, files); }
+
+void CLeadersModel::open(const CLeadersSettings& settings, const CLeadersFiles& files) {
+    averages = settings.averages;
+    leagueText = settings.leagueName.substr(0, kLeagueNameWidth);
+    folder = settings.dataFolder;
+    league = settings.leagueName;
+    mode = settings.initialMode;
+    statsSource = settings.initialSource;
+    filter = EPositionFilter::All;
+    // Assigned over the entries already there: the arrays hold near a megabyte,
+    // which a model opened again keeps rather than allocating anew.
+    actualEntries.assign(kActualEntries, CPlayer());
+    simEntries.assign(kSimulatedEntries, CSimPlayer());
+    resetToIdentity(actualOrder, 0, kActualEntries);
+    resetToIdentity(seasonOrder, 0, kPlayoffBase);
+    resetToIdentity(playoffOrder, kPlayoffBase, kPlayoffBase);
     loadActual(files);
-    loadStatistics(files, false);
-    loadStatistics(files, true);
+    const CRosterPositions positions = rosterPositions();
+    loadStatistics(files, positions, false);
+    loadStatistics(files, positions, true);
     selectCategory(kPointsPerGameCategory);
 }
 
@@ -197,13 +202,16 @@ void CLeadersModel::loadActual(const CLeadersFiles& files) {
     }
 }
 
-void CLeadersModel::loadStatistics(const CLeadersFiles& files, bool playoffs) {
-    // A record counts for a player only under the exact name of a roster player
-    // (the first of that name), and shows that player's position.
-    std::unordered_map<std::string, std::string> positions;
+// A record counts for a player only under the exact name of a roster player
+// (the first of that name), and shows that player's position.
+CLeadersModel::CRosterPositions CLeadersModel::rosterPositions() const {
+    CRosterPositions positions;
     for (const CPlayer& player : actualEntries)
         if (!player.name.empty()) positions.emplace(player.name, player.position);
+    return positions;
+}
 
+void CLeadersModel::loadStatistics(const CLeadersFiles& files, const CRosterPositions& positions, bool playoffs) {
     const std::vector<CSimPlayer>& records = playoffs ? files.playoffRecords : files.seasonRecords;
     auto record = [&records](int t, int r) {
         const std::size_t index = kStatTeamRecords * t + r - 1;

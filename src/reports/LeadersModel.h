@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The League Leaders dialog without its toolkit: players or teams ranked in one
@@ -70,6 +71,9 @@ public:
     explicit CLeadersModel(const CLeadersSettings& settings);
     CLeadersModel(const CLeadersSettings& settings, const CLeadersFiles& files);
 
+    // Opens the dialog again on other files, as a new model would, in the storage of this one.
+    void open(const CLeadersSettings& settings, const CLeadersFiles& files);
+
     const std::string& leagueNameText() const { return leagueText; }
     const std::string& dataFolder() const { return folder; }  // where an export is offered
     const std::string& leagueName() const { return league; }
@@ -91,7 +95,9 @@ public:
 
 private:
     void loadActual(const CLeadersFiles& files);
-    void loadStatistics(const CLeadersFiles& files, bool playoffs);
+    using CRosterPositions = std::unordered_map<std::string, std::string>;  // by player name
+    CRosterPositions rosterPositions() const;
+    void loadStatistics(const CLeadersFiles& files, const CRosterPositions& positions, bool playoffs);
     void rebuild();
     void sortCurrentSource();
     bool actualShows(const CPlayer& player) const;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ELeadersMode modes[] = {ELeadersMode::Players, ELeadersMode::TeamOffense, ELeadersMode::TeamDefense};
     settings.initialSource = sources[choice % 3];
     settings.initialMode = modes[choice / 3 % 3];
-    CLeadersModel model(settings, files);
-    model.selectCategory(static_cast<int>(choice / 9 % kLeaderCategoryCount));
-    model.clickPosition(static_cast<EPositionFilter>(choice / 9 / kLeaderCategoryCount % 6));
+    // One model for the run, opened again on each input: a new one would
+    // allocate its entries afresh, and ASan maps and clears them every time.
+    static std::optional<CLeadersModel> model;
+    if (model)
+        model->open(settings, files);
+    else
+        model.emplace(settings, files);
+    model->selectCategory(static_cast<int>(choice / 9 % kLeaderCategoryCount));
+    model->clickPosition(static_cast<EPositionFilter>(choice / 9 / kLeaderCategoryCount % 6));
     return 0;
 }

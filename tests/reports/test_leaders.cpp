@@ -92,6 +92,55 @@ TEST_F(LeadersTest, ASortStartsFromTheOrderThePreviousSortLeft) {
     EXPECT_EQ(names(model), (std::vector<std::string>{"C", "A", "B"}));  // fresh from A, B, C it would be C, B, A
 }
 
+// Each sort starts from the order the last one left, so a model opened again
+// must start from a new model's state: orders, filter, mode and source.
+TEST_F(LeadersTest, AModelOpenedAgainListsAsANewOneOnTheSameFiles) {
+    const std::array<std::string, 4> players = {"A", "B", "C", "D"};
+    for (int i = 0; i < 4; ++i) {
+        league.player(1, i + 1) = rosterPlayer(players[i], i < 2 ? "PG" : " C", 70 + i);
+        league.player(1, i + 1).steals = 100 + 50 * i;
+        league.setRecord(EStatHalf::Season, 1, i + 1, statRecord(players[i], 40 - i % 2, 1300 - 40 * (i % 3)));
+    }
+    teamPlayed(EStatHalf::Season, 1, "Hawks", 41);
+    league.write();
+    const CLeadersFiles first = readLeadersFiles(league.folder(), CReportLeague::kName);
+    // Now all tie on the roster, and C's record is gone: D's takes its entry.
+    for (int i = 0; i < 4; ++i) league.player(1, i + 1) = rosterPlayer(players[i], i < 2 ? "PG" : " C", 70);
+    league.setRecord(EStatHalf::Season, 1, 3, CSimPlayer());
+    league.setRecord(EStatHalf::Season, 1, 4, statRecord("D", 40, 1250));
+    league.write();
+    const CLeadersFiles second = readLeadersFiles(league.folder(), CReportLeague::kName);
+
+    CLeadersSettings settings{league.folder(), CReportLeague::kName, testAverages(), ELeadersMode::Players,
+                              ELeadersSource::Actual};
+    CLeadersModel reused(settings, first);
+    for (int category = 0; category < kLeaderCategoryCount; ++category) reused.selectCategory(category);
+    reused.clickSource(ELeadersSource::Simulated);
+    for (int category = 0; category < kLeaderCategoryCount; ++category) reused.selectCategory(category);
+    reused.clickPosition(EPositionFilter::Centers);
+    reused.clickListMode(ELeadersMode::TeamOffense);
+
+    settings.initialMode = ELeadersMode::Players;
+    settings.initialSource = ELeadersSource::Simulated;
+    reused.open(settings, second);
+    CLeadersModel fresh(settings, second);
+    ASSERT_EQ(fresh.rows().size(), 3u);  // A, B and D
+    fresh.clickSource(ELeadersSource::Actual);
+    reused.clickSource(ELeadersSource::Actual);
+    ASSERT_EQ(fresh.rows().size(), 4u);
+    for (const ELeadersSource source : {ELeadersSource::Simulated, ELeadersSource::Actual}) {
+        reused.clickSource(source);
+        fresh.clickSource(source);
+        for (int category = 0; category < kLeaderCategoryCount; ++category) {
+            reused.selectCategory(category);
+            fresh.selectCategory(category);
+            ASSERT_EQ(reused.lines(), fresh.lines()) << category;
+        }
+    }
+    EXPECT_EQ(reused.positionFilter(), EPositionFilter::All);
+    EXPECT_EQ(reused.listMode(), ELeadersMode::Players);
+}
+
 TEST_F(LeadersTest, ClearingTheCategoryLeavesTheListAsItIs) {
     league.player(1, 1) = rosterPlayer("A", "PG", 5);
     CLeadersModel model = open(ELeadersSource::Actual);
