@@ -128,10 +128,15 @@ void encodeScheduleGrid(std::string& image, const CScheduleGrid& grid) {
     encodeScheduleSlots(image, 0, kGridEnd, grid);
 }
 
+std::string_view scheduleBytes(const std::string& path, std::string& read) {
+    return std::string_view(fileBytesOrBlank(path, 0, read)).substr(0, kScheduleFileEnd);
+}
+
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league) {
     const std::string path = CLeagueFiles(folder, league).schedule();
     if (!fileExists(path)) return CScheduleGrid{};
-    return decodeScheduleGrid(readAll(path, kScheduleFileEnd));
+    std::string read;
+    return decodeScheduleGrid(scheduleBytes(path, read));
 }
 
 void writeScheduleGrid(const std::string& folder, const std::string& league, const CScheduleGrid& grid,
@@ -215,7 +220,8 @@ void encodePlayoffArea(std::string& image, const CPlayoffArea& area) {
 std::optional<CPlayoffArea> readPlayoffArea(const std::string& folder, const std::string& league) {
     const std::string path = CLeagueFiles(folder, league).schedule();
     if (!playoffsStarted(folder, league)) return std::nullopt;
-    return decodePlayoffArea(readAll(path, kScheduleFileEnd));
+    std::string read;
+    return decodePlayoffArea(scheduleBytes(path, read));
 }
 
 std::optional<CPlayoffArea> readPlayoffArea(CLeagueTransaction& tx) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The schedule file (.sch): the season grid and, once the playoffs have
 // started, the playoff area from offset 72000.
@@ -62,6 +63,11 @@ struct CGridPosition {
 
 // The first scheduled, unplayed game in the order month, day, slot (season months only).
 std::optional<CGridPosition> nextGame(const CScheduleGrid& grid);
+
+// The schedule file's bytes up to kScheduleFileEnd (none when it is missing),
+// without a copy when the file is kept in memory: valid while `read` lives and
+// this process writes no file.
+std::string_view scheduleBytes(const std::string& path, std::string& read);
 
 // A short or missing file leaves the remaining slots empty.
 CScheduleGrid readScheduleGrid(const std::string& folder, const std::string& league);

@@ -93,8 +93,7 @@ bool CLeaguePlayDriver::chooseLeagueGame(CGameContext& doc, CGameUi& ui, CGridPo
     if (!heldLeague) recoverLeague(doc.dataFolder, doc.leagueName);
     if (!leagueFilesExist(doc)) return false;
     std::string read;
-    const std::string_view image =
-        std::string_view(fileBytesOrBlank(doc.files().schedule(), 0, read)).substr(0, kScheduleFileEnd);
+    const std::string_view image = scheduleBytes(doc.files().schedule(), read);
     const bool playoffArea = image.size() > kPlayoffAreaOffset;
     const bool playoffMarker = playoffArea && image[kPlayoffAreaOffset] == 'Y';
     if (playoffArea && doc.playType != EPlayType::Exhibition) {
