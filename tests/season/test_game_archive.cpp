@@ -45,6 +45,16 @@ protected:
         CSeasonRunner runner(folder.path(), "fix", seed);
         ASSERT_TRUE(runner.run(CSeasonPlan{.playoffs = true}));
     }
+
+    void expectEveryGameToldAgain() const {
+    const std::vector<CArchivedGame> games = archivedGames();
+    ASSERT_FALSE(games.empty());
+    for (const CArchivedGame& game : games) {
+        const std::optional<CToldGame> told = tellArchivedGame(game);
+        ASSERT_TRUE(told.has_value());
+        EXPECT_TRUE(told->matchesArchive) << game.id;
+    }
+    }
 };
 
 // The box score comes back line for line, and the final score and each
@@ -95,13 +105,7 @@ TEST_F(GameArchiveTest, AGameOfALeaguePlayedAsItWasIsToldAgainAsPlayed) {
     writeAsPlayedOption(tx, true);
     tx.commit();
     playSeasonAndPlayoffs(4);
-    const std::vector<CArchivedGame> games = archivedGames();
-    ASSERT_FALSE(games.empty());
-    for (const CArchivedGame& game : games) {
-        const std::optional<CToldGame> told = tellArchivedGame(game);
-        ASSERT_TRUE(told.has_value());
-        EXPECT_TRUE(told->matchesArchive) << game.id;
-    }
+    expectEveryGameToldAgain();
 }
 
 // The starting fives drawn from the real starts (each player started half his
@@ -116,13 +120,7 @@ TEST_F(GameArchiveTest, AGameWhoseFivesWereDrawnFromTheRealStartsIsToldAgainAsPl
     writeAsPlayed(tx, true, {}, starts);
     tx.commit();
     playSeasonAndPlayoffs(6);
-    const std::vector<CArchivedGame> games = archivedGames();
-    ASSERT_FALSE(games.empty());
-    for (const CArchivedGame& game : games) {
-        const std::optional<CToldGame> told = tellArchivedGame(game);
-        ASSERT_TRUE(told.has_value());
-        EXPECT_TRUE(told->matchesArchive) << game.id;
-    }
+    expectEveryGameToldAgain();
 }
 
 TEST_F(GameArchiveTest, AnArchivedBoxScoreThatDiffersFromItsReplayIsToldAsSuch) {
