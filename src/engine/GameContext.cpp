@@ -104,8 +104,10 @@ void CGameContext::dressGameTeams(bool injuriesCount, const std::optional<CStart
     if (tuning.asPlayed) coverEveryPosition(game);
     const bool seasonGame = isLeaguePlay(playType) && playType != EPlayType::Playoff;
     const CPerSide<std::string> teams{"", visitorName, homeName};
-    if (fives) startingFives = *fives;
-    else startingFives = tuning.asPlayed && seasonGame ? drawStartingFives(game, teams, playerStarts) : CStartingFives{};
+    if (fives)
+        startingFives = *fives;
+    else
+        startingFives = tuning.asPlayed && seasonGame ? drawStartingFives(game, teams, playerStarts) : CStartingFives{};
     startFives(game, startingFives);
     buildRotations(game, rotation);
 }

@@ -226,8 +226,10 @@ std::vector<double> fiveStartChances(const std::vector<double>& shares) {
         double open = 0.0;
         double places = kPositions;
         for (std::size_t i = 0; i < shares.size(); ++i) {
-            if (certain[i]) places -= 1;
-            else open += shares[i];
+            if (certain[i])
+                places -= 1;
+            else
+                open += shares[i];
         }
         for (std::size_t i = 0; i < shares.size(); ++i) {
             if (certain[i]) continue;
@@ -264,9 +266,8 @@ void fillFive(const CGame& game, const CStartChances& side, std::vector<int>& ch
     std::vector<int> others;
     for (const int slot : side.slots)
         if (std::find(chosen.begin(), chosen.end(), slot) == chosen.end()) others.push_back(slot);
-    std::stable_sort(others.begin(), others.end(), [&game](int a, int b) {
-        return game.rates(a).minutesPerGame > game.rates(b).minutesPerGame;
-    });
+    std::stable_sort(others.begin(), others.end(),
+                     [&game](int a, int b) { return game.rates(a).minutesPerGame > game.rates(b).minutesPerGame; });
     for (std::size_t i = 0; i < others.size() && chosen.size() < kPositions; ++i) chosen.push_back(others[i]);
 }
 
@@ -285,7 +286,8 @@ std::array<int, kPositions + 1> placeFive(const CGame& game, std::vector<int> ch
     for (int f = 1; f <= kPositions; ++f)
         take(f, [&](int slot) { return listedPosition(game.players[slot].position) == f; });
     for (int depth = 1; depth <= 5; ++depth)
-        for (int f = 1; f <= kPositions; ++f) take(f, [&](int slot) { return depthAt(game.players[slot], f) == depth; });
+        for (int f = 1; f <= kPositions; ++f)
+            take(f, [&](int slot) { return depthAt(game.players[slot], f) == depth; });
     for (int f = 1; f <= kPositions; ++f) take(f, [](int) { return true; });
     return five;
 }

@@ -1,7 +1,7 @@
 #include "engine/Game.h"
 #include "engine/GameSetup.h"
-#include "engine/Rotation.h"
 #include "engine/PlayGame.h"
+#include "engine/Rotation.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,10 @@ struct CFixturePlayer {
 // the bench guard who each started half of theirs, a forward who never
 // started and a center who never started with fewer minutes.
 const std::vector<CFixturePlayer> kEight = {
-    {"Point Starter", "PG", 1, 80, 80, 34},  {"Guard Starter", "SG", 1, 80, 40, 30}, {"Wing Starter", "SF", 1, 80, 80, 33},
-    {"Forward Starter", "PF", 1, 80, 80, 32}, {"Center Starter", " C", 1, 80, 80, 31}, {"Half Starter", "SG", 2, 80, 40, 26},
-    {"Never Forward", "PF", 2, 80, 0, 20},     {"Never Center", " C", 2, 80, 0, 12},
+    {"Point Starter", "PG", 1, 80, 80, 34},  {"Guard Starter", "SG", 1, 80, 40, 30},
+    {"Wing Starter", "SF", 1, 80, 80, 33},   {"Forward Starter", "PF", 1, 80, 80, 32},
+    {"Center Starter", " C", 1, 80, 80, 31}, {"Half Starter", "SG", 2, 80, 40, 26},
+    {"Never Forward", "PF", 2, 80, 0, 20},   {"Never Center", " C", 2, 80, 0, 12},
 };
 
 CGame teamOf(const std::vector<CFixturePlayer>& players, std::uint32_t seed) {
@@ -101,7 +102,7 @@ TEST(RealStarts, EachPlayerStartsAboutHisRealShareOfTheGamesAndFiveStartEveryGam
 TEST(RealStarts, APlayerWhoNeverStartedStartsOnlyWhenTooFewOthersCan) {
     std::vector<CFixturePlayer> players(kEight.begin(), kEight.end());
     players.erase(players.begin() + 2, players.begin() + 4);  // the wing and the forward are out
-    players[0].started = 0;                                    // and the point guard never started
+    players[0].started = 0;                                   // and the point guard never started
     const std::map<std::string, int> starts = seasonStarts(players, 3);
     EXPECT_EQ(starts.at("Guard Starter"), kSeasonGames);
     EXPECT_EQ(starts.at("Half Starter"), kSeasonGames);

@@ -250,11 +250,13 @@ TEST(SeasonImport, GamesStartedAreReadWhereTheFileHasThem) {
         const CSeasonFile file = parseSeasonCsv(std::string(test::kReferenceHeader) + "\n" + row + "\n", "bbref.csv");
         ASSERT_EQ(file.players.size(), 1u) << c.cell;
         EXPECT_EQ(file.players[0].started, c.started) << c.cell;
-        const bool noted = std::any_of(file.problems.begin(), file.problems.end(),
-                                       [](const CImportProblem& p) { return p.kind.find("\"GS\"") != std::string::npos; });
+        const bool noted = std::any_of(file.problems.begin(), file.problems.end(), [](const CImportProblem& p) {
+            return p.kind.find("\"GS\"") != std::string::npos;
+        });
         EXPECT_EQ(noted, c.noted) << c.cell;
     }
-    const std::string nba = std::string(test::kNbaComHeader) + "\n" + test::nbaComRow({"Some Player", "BOS", test::EProfile::Wing, 300, 10, ""}) + "\n";
+    const std::string nba = std::string(test::kNbaComHeader) + "\n" +
+                            test::nbaComRow({"Some Player", "BOS", test::EProfile::Wing, 300, 10, ""}) + "\n";
     EXPECT_EQ(parseSeasonCsv(nba, "nba.csv").players.at(0).started, std::nullopt);
 }
 

@@ -47,13 +47,13 @@ protected:
     }
 
     void expectEveryGameToldAgain() const {
-    const std::vector<CArchivedGame> games = archivedGames();
-    ASSERT_FALSE(games.empty());
-    for (const CArchivedGame& game : games) {
-        const std::optional<CToldGame> told = tellArchivedGame(game);
-        ASSERT_TRUE(told.has_value());
-        EXPECT_TRUE(told->matchesArchive) << game.id;
-    }
+        const std::vector<CArchivedGame> games = archivedGames();
+        ASSERT_FALSE(games.empty());
+        for (const CArchivedGame& game : games) {
+            const std::optional<CToldGame> told = tellArchivedGame(game);
+            ASSERT_TRUE(told.has_value());
+            EXPECT_TRUE(told->matchesArchive) << game.id;
+        }
     }
 };
 
@@ -113,7 +113,8 @@ TEST_F(GameArchiveTest, AGameOfALeaguePlayedAsItWasIsToldAgainAsPlayed) {
 TEST_F(GameArchiveTest, AGameWhoseFivesWereDrawnFromTheRealStartsIsToldAgainAsPlayed) {
     std::vector<CPlayerStarts> starts;
     for (int team = 1; team <= league.teamCount; ++team)
-        for (const CPlayer& player : readTeamByName(CLeagueFiles(folder.path(), "fix").roster(), league.teamName(team), false))
+        for (const CPlayer& player :
+             readTeamByName(CLeagueFiles(folder.path(), "fix").roster(), league.teamName(team), false))
             if (!player.isEmpty()) starts.push_back({player.name, league.teamName(team), player.games / 2});
     CLeagueTransaction tx(folder.path(), "fix");
     writeCalibrationOption(tx, true);
