@@ -1,11 +1,9 @@
-#include "cli/cli_command.h"
+#include "cli/league_option_command.h"
 
 #include "data/CalibrationFile.h"
-#include "data/league_option.h"
 #include "engine/LeagueCalibration.h"
 
 #include <iomanip>
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -61,52 +59,33 @@ void printTeamDefense(std::ostream& out, const CTeamStrengths& strengths) {
             << std::setw(8) << std::showpos << defense << std::noshowpos << "\n";
 }
 
-void printShow(const CCliContext& context, bool on) {
-    const std::vector<CConstantLine> lines = constantLines(leagueTuning(context));
-    const CTeamStrengths strengths = readTeamStrengths(context.dataFolder, context.leagueName);
-    if (context.json) {
-        CJson constants = CJson::array();
-        for (const CConstantLine& line : lines)
-            constants.push_back({{"name", line.name}, {"classic", line.classic}, {"league", line.league}});
-        CJson defenses = CJson::array();
-        for (const auto& [team, defense] : strengths.teamDefense)
-            defenses.push_back({{"team", team}, {"defense", defense}});
-        return printJson(context, {{"league", context.leagueName},
-                                   {"calibration", on},
-                                   {"constants", constants},
-                                   {"fromResults", strengths.fromResults},
-                                   {"teamDefense", defenses}});
-    }
-    std::ostream& out = *context.out;
-    out << "Calibration to league averages: " << (on ? "on" : "off") << " (league " << context.leagueName << ")\n";
+void showConstants(const CCliContext& context, std::ostream& out) {
     out << std::left << std::setw(26) << "constant" << std::right << std::setw(10) << "classic" << std::setw(10)
         << "league" << "\n";
-    for (const CConstantLine& line : lines)
+    for (const CConstantLine& line : constantLines(leagueTuning(context)))
         out << std::left << std::setw(26) << line.name << std::right << std::fixed << std::setprecision(3)
             << std::setw(10) << line.classic << std::setw(10) << line.league << "\n";
-    printTeamDefense(out, strengths);
+    printTeamDefense(out, readTeamStrengths(context.dataFolder, context.leagueName));
 }
 
-void setOption(const CCliContext& context, bool on) {
-    setLeagueOption(context.dataFolder, context.leagueName, readCalibrationOption, writeCalibrationOption, on);
-    if (context.json) return printJson(context, {{"league", context.leagueName}, {"calibration", on}});
-    *context.out << "Calibration to league averages is " << (on ? "on" : "off") << " for the league "
-                 << context.leagueName << ".\n";
-}
-
-void runCalibration(const CCliContext& context, const std::string& action) {
-    context.requireLeagueFile();
-    if (action == "show") return printShow(context, readCalibrationOption(context.dataFolder, context.leagueName));
-    setOption(context, action == "on");
+void showConstantsJson(const CCliContext& context, CJson& json) {
+    CJson constants = CJson::array();
+    for (const CConstantLine& line : constantLines(leagueTuning(context)))
+        constants.push_back({{"name", line.name}, {"classic", line.classic}, {"league", line.league}});
+    const CTeamStrengths strengths = readTeamStrengths(context.dataFolder, context.leagueName);
+    CJson defenses = CJson::array();
+    for (const auto& [team, defense] : strengths.teamDefense) defenses.push_back({{"team", team}, {"defense", defense}});
+    json["constants"] = constants;
+    json["fromResults"] = strengths.fromResults;
+    json["teamDefense"] = defenses;
 }
 
 const CCommandRegistration registration([](CLI::App& root, CCliContext& context) {
-    auto action = std::make_shared<std::string>();
-    CLI::App* command = root.add_subcommand(
-        "calibration", "Turn the engine's calibration to the league's own averages on or off, or show it");
-    command->add_option("action", *action, "on, off or show")->required()->check(CLI::IsMember({"on", "off", "show"}));
-    context.markWriting(command);
-    command->callback([&context, action] { runCalibration(context, *action); });
+    addLeagueOptionCommand(
+        root, context,
+        {"calibration", "Turn the engine's calibration to the league's own averages on or off, or show it",
+         "Calibration to league averages", "calibration", readCalibrationOption, writeCalibrationOption,
+         showConstants, showConstantsJson});
 });
 
 }  // namespace

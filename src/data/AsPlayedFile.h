@@ -10,7 +10,9 @@
 // No file means off. The same file lists the moves of the players who played
 // for several teams, each due once the team he leaves has played `after` games:
 // {"asPlayed": true, "moves": [{"player": "Jimmy Butler", "from": "Timberwolves",
-// "to": "76ers", "after": 10}, ...]}.
+// "to": "76ers", "after": 10}, ...]}. And, where the season's file has them,
+// the games each player started for each of his teams:
+// "starts": [{"player": "Jimmy Butler", "team": "76ers", "started": 55}, ...].
 namespace brellion {
 
 class CLeagueTransaction;
@@ -36,7 +38,21 @@ struct CPlayerMove {
 std::vector<CPlayerMove> readPlayerMoves(const std::string& dataFolder, const std::string& leagueName);
 std::vector<CPlayerMove> decodePlayerMoves(std::string_view text);
 
+// The games a player started for one team (of those his record there played).
+struct CPlayerStarts {
+    std::string player;
+    std::string team;
+    int started = 0;
+
+    bool operator==(const CPlayerStarts&) const = default;
+};
+
+// A missing file, or one without starts, has none; an entry it cannot read is left out.
+std::vector<CPlayerStarts> readPlayerStarts(const std::string& dataFolder, const std::string& leagueName);
+std::vector<CPlayerStarts> decodePlayerStarts(std::string_view text);
+
 // Part of the transaction: the whole file.
-void writeAsPlayed(CLeagueTransaction& tx, bool on, const std::vector<CPlayerMove>& moves);
+void writeAsPlayed(CLeagueTransaction& tx, bool on, const std::vector<CPlayerMove>& moves,
+                   const std::vector<CPlayerStarts>& starts = {});
 
 }  // namespace brellion

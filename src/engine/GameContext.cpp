@@ -40,6 +40,7 @@ void CGameContext::refreshTuning() {
     tuning = leaguePlayTuning(dataFolder, leagueName);
     strengths = leaguePlayStrengths(dataFolder, leagueName);
     playerMoves = tuning.asPlayed ? readPlayerMoves(dataFolder, leagueName) : std::vector<CPlayerMove>{};
+    playerStarts = tuning.asPlayed ? indexStarts(readPlayerStarts(dataFolder, leagueName)) : CStartsIndex{};
     tunedFor = stamp;
 }
 
@@ -96,11 +97,18 @@ void CGameContext::keepToRealGames() {
     keepToRealGamesWithin(game, simList, realStays(game, teams, scheduled, playerMoves));
 }
 
-void CGameContext::dressGameTeams(bool injuriesCount) {
+void CGameContext::dressGameTeams(bool injuriesCount, const std::optional<CStartingFives>& fives) {
     compactTeams(game, injuriesCount);
     if (tuning.supportFromRoster) setDressedSupport(game);
     applyDepthFallback(game);
     if (tuning.asPlayed) coverEveryPosition(game);
+    const bool seasonGame = isLeaguePlay(playType) && playType != EPlayType::Playoff;
+    const CPerSide<std::string> teams{"", visitorName, homeName};
+    if (fives)
+        startingFives = *fives;
+    else
+        startingFives = tuning.asPlayed && seasonGame ? drawStartingFives(game, teams, playerStarts) : CStartingFives{};
+    startFives(game, startingFives);
     buildRotations(game, rotation);
 }
 

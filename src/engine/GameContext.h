@@ -13,6 +13,7 @@
 #include "engine/Rotation.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace brellion {
@@ -53,6 +54,7 @@ public:
     CEngineTuning tuning;  // the classic constants unless the league is calibrated
     CTeamStrengths strengths;  // none unless the league is calibrated to its real results
     std::vector<CPlayerMove> playerMoves;  // of a league played as played, read with the tuning
+    CStartsIndex playerStarts;             // the same league's real starts
     CScheduleGrid schedule;
     CGameStatistics simList;
 
@@ -64,6 +66,7 @@ public:
     CPerSide<int> teamFouls{};  // in the current period
     CShotBuckets shotBuckets{};
     CGame game;
+    CStartingFives startingFives{};  // the game's, drawn as it was dressed (none: its depth charts')
     CPlacedTeams placedTeams;
     CLeagueDriver* leagueDriver = nullptr;  // league play, when available (not owned)
 
@@ -93,8 +96,9 @@ public:
     // The last steps of loadGameTeams, once both teams are in their slots:
     // the players who dress, the depth-chart fallback and the rotations.
     void dressGameTeams() { dressGameTeams(injuriesCountForGame()); }
-    // The same for a game whose caller decides whether injured players sit out.
-    void dressGameTeams(bool injuriesCount);
+    // The same for a game whose caller decides whether injured players sit out,
+    // and, to replay one, its starting fives as they were drawn.
+    void dressGameTeams(bool injuriesCount, const std::optional<CStartingFives>& fives = std::nullopt);
     // Both teams' statistics records into simList, and their injuries into the game.
     void loadGameStatistics();
     // League and playoff games chosen by the league driver count injuries;

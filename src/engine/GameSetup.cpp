@@ -150,11 +150,15 @@ int absenceFor(CRandom& random, int realGames, int scheduled, int gamesPlayed, i
     return std::clamp(length, 1, toMiss);
 }
 
-// The generator of a game's absences, apart from the game's own: game seeds
-// follow each other (gameSeed), and so would the first draws of their
-// generators; mixed, neighbouring games draw unrelated absences.
-CRandom absenceRandom(std::uint32_t gameSeed) {
-    std::uint32_t h = gameSeed;
+// A generator of a game's own draws before it starts (absences, starting
+// fives), apart from the game's: game seeds follow each other (gameSeed), and
+// so would the first draws of their generators; mixed, neighbouring games draw
+// unrelated ones. Each kind of draw has its own `salt`.
+constexpr std::uint32_t kAbsenceSalt = 0;
+constexpr std::uint32_t kStartsSalt = 0x27d4eb2fu;
+
+CRandom setupRandom(std::uint32_t gameSeed, std::uint32_t salt) {
+    std::uint32_t h = gameSeed ^ salt;
     h ^= h >> 16;
     h *= 0x85ebca6bu;
     h ^= h >> 13;
@@ -190,7 +194,136 @@ void keepSideToRealGames(CGame& game, CGameStatistics& statistics, ESide side, c
     }
 }
 
+// The dressed players of a side with their chance to start, and whether any start is known.
+struct CStartChances {
+    std::vector<int> slots;
+    std::vector<double> shares;  // real starts over real games
+    bool known = false;
+};
+
+CStartChances startChances(const CGame& game, ESide side, const std::string& team, const CStartsIndex& starts) {
+    CStartChances chances;
+    const int first = firstSlotOf(side);
+    for (int slot = first; slot < first + kDressed; ++slot) {
+        const CPlayer& player = game.players[slot];
+        if (player.isEmpty()) continue;
+        const auto found = starts.find({team, player.name});
+        const bool known = found != starts.end() && player.games > 0;
+        chances.known = chances.known || known;
+        chances.slots.push_back(slot);
+        chances.shares.push_back(known ? std::min(1.0, static_cast<double>(found->second) / player.games) : 0.0);
+    }
+    return chances;
+}
+
+// Each share scaled so that the chances add up to five, none above 1 (those
+// that would be are 1, and the rest scaled again).
+std::vector<double> fiveStartChances(const std::vector<double>& shares) {
+    std::vector<double> chances(shares.size(), 0.0);
+    std::vector<bool> certain(shares.size(), false);
+    for (bool settled = false; !settled;) {
+        settled = true;
+        double open = 0.0;
+        double places = kPositions;
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            if (certain[i])
+                places -= 1;
+            else
+                open += shares[i];
+        }
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            if (certain[i]) continue;
+            chances[i] = open > 0 && places > 0 ? shares[i] * places / open : 0.0;
+            if (chances[i] >= 1.0) {
+                certain[i] = true;
+                chances[i] = 1.0;
+                settled = false;
+            }
+        }
+    }
+    return chances;
+}
+
+// Systematic sampling: one draw picks five players, each with his chance.
+std::vector<int> drawFive(const CStartChances& side, CRandom& random) {
+    const std::vector<double> chances = fiveStartChances(side.shares);
+    const double draw = random.uni(1.0);
+    std::vector<int> chosen;
+    double before = 0.0;
+    int mark = 0;
+    for (std::size_t i = 0; i < chances.size(); ++i) {
+        const double after = before + chances[i];
+        bool picked = false;
+        for (; mark < kPositions && draw + mark < after; ++mark) picked = true;
+        if (picked) chosen.push_back(side.slots[i]);
+        before = after;
+    }
+    return chosen;
+}
+
+// Fewer than five drawn (too few who started): those with most minutes fill in.
+void fillFive(const CGame& game, const CStartChances& side, std::vector<int>& chosen) {
+    std::vector<int> others;
+    for (const int slot : side.slots)
+        if (std::find(chosen.begin(), chosen.end(), slot) == chosen.end()) others.push_back(slot);
+    std::stable_sort(others.begin(), others.end(),
+                     [&game](int a, int b) { return game.rates(a).minutesPerGame > game.rates(b).minutesPerGame; });
+    for (std::size_t i = 0; i < others.size() && chosen.size() < kPositions; ++i) chosen.push_back(others[i]);
+}
+
+// The five at positions: each at his listed one first, then where the chart
+// has him nearest the top, then wherever is left.
+std::array<int, kPositions + 1> placeFive(const CGame& game, std::vector<int> chosen) {
+    std::array<int, kPositions + 1> five{};
+    auto take = [&](int f, auto fits) {
+        for (auto it = chosen.begin(); it != chosen.end(); ++it)
+            if (five[f] == 0 && fits(*it)) {
+                five[f] = *it;
+                chosen.erase(it);
+                return;
+            }
+    };
+    for (int f = 1; f <= kPositions; ++f)
+        take(f, [&](int slot) { return listedPosition(game.players[slot].position) == f; });
+    for (int depth = 1; depth <= 5; ++depth)
+        for (int f = 1; f <= kPositions; ++f)
+            take(f, [&](int slot) { return depthAt(game.players[slot], f) == depth; });
+    for (int f = 1; f <= kPositions; ++f) take(f, [](int) { return true; });
+    return five;
+}
+
 }  // namespace
+
+CStartsIndex indexStarts(const std::vector<CPlayerStarts>& starts) {
+    CStartsIndex index;
+    for (const CPlayerStarts& entry : starts) index[{entry.team, entry.player}] = entry.started;
+    return index;
+}
+
+CStartingFives drawStartingFives(const CGame& game, const CPerSide<std::string>& teams, const CStartsIndex& starts) {
+    CStartingFives fives{};
+    CRandom random = setupRandom(game.random.seed(), kStartsSalt);
+    for (const ESide side : kBothSides) {
+        const CStartChances chances = startChances(game, side, teams[side], starts);
+        if (!chances.known || chances.slots.size() < kPositions) continue;
+        std::vector<int> chosen = drawFive(chances, random);
+        fillFive(game, chances, chosen);
+        fives[side] = placeFive(game, chosen);
+    }
+    return fives;
+}
+
+void startFives(CGame& game, const CStartingFives& fives) {
+    for (const ESide side : kBothSides) {
+        if (std::find(fives[side].begin() + 1, fives[side].end(), 0) != fives[side].end()) continue;
+        const int first = firstSlotOf(side);
+        for (int f = 1; f <= kPositions; ++f) {
+            for (int slot = first; slot < first + kDressed; ++slot)
+                if (depthAt(game.players[slot], f) == 1 && slot != fives[side][f]) setDepthAt(game.players[slot], f, 2);
+            setDepthAt(game.players[fives[side][f]], f, 1);
+        }
+    }
+}
 
 int scheduledGames(const CScheduleGrid& schedule, int team) {
     int games = 0;
@@ -250,7 +383,7 @@ CRealStays realStays(const CGame& game, const CPerSide<std::string>& teams, cons
 }
 
 void keepToRealGamesWithin(CGame& game, CGameStatistics& statistics, const CRealStays& stays) {
-    CRandom random = absenceRandom(game.random.seed());
+    CRandom random = setupRandom(game.random.seed(), kAbsenceSalt);
     for (const ESide side : kBothSides) keepSideToRealGames(game, statistics, side, stays, random);
 }
 

@@ -11,6 +11,8 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace brellion {
 
@@ -99,6 +101,26 @@ void keepToRealGamesWithin(CGame& game, CGameStatistics& statistics, const CReal
 // dressed player starts at or is listed at (its players are out) is started by
 // the bench player charted nearest to it, so that the team fields its five.
 void coverEveryPosition(CGame& game);
+
+// Each side's starting five, the slot starting at each position (1..5); a
+// side without one (all 0) starts as its depth chart says.
+using CStartingFives = CPerSide<std::array<int, kPositions + 1>>;
+
+// Real starts by team and player name.
+using CStartsIndex = std::map<std::pair<std::string, std::string>, int>;
+CStartsIndex indexStarts(const std::vector<CPlayerStarts>& starts);
+
+// A season game played as it was, once the teams are dressed: a side whose
+// dressed players' starts are known (`starts` of its team `teams[side]`) draws
+// its five, each player with the chance his real starts are of his real games
+// (scaled so that five start), from the game's seed so that a seed replays a
+// season. A player who never started starts only when fewer than five others
+// can; he and the other fill-ins are those with most minutes.
+CStartingFives drawStartingFives(const CGame& game, const CPerSide<std::string>& teams, const CStartsIndex& starts);
+
+// Each five's players start at their positions; whoever else the chart started
+// there comes off the bench (2nd).
+void startFives(CGame& game, const CStartingFives& fives);
 
 // The team's games in the season's grid (0 for no team).
 int scheduledGames(const CScheduleGrid& schedule, int team);

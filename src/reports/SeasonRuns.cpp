@@ -103,6 +103,7 @@ CLeagueSnapshot readLeagueSnapshot(const std::string& folder, const std::string&
         s.averages = leagueAveragesFromTotals(rosterPath);
         s.tuning = leaguePlayTuning(folder, leagueName);
         s.strengths = leaguePlayStrengths(folder, leagueName);
+        if (s.tuning.asPlayed) s.playerStarts = indexStarts(readPlayerStarts(folder, leagueName));
     }
     for (int number = 1; number <= kMaxTeams; ++number) {
         if (!s.isTeam(number) || !haveRosters) continue;
@@ -124,6 +125,7 @@ CSeasonSimulator::CSeasonSimulator(const CLeagueSnapshot& league) : league(leagu
     context.averages = league.averages;
     context.tuning = league.tuning;
     context.strengths = league.strengths;
+    context.playerStarts = league.playerStarts;
 }
 
 void CSeasonSimulator::play(std::uint32_t seed, bool playoffs) {

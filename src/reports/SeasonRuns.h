@@ -44,6 +44,7 @@ struct CLeagueSnapshot {
     CLeagueAverages averages;
     CEngineTuning tuning;
     CTeamStrengths strengths;
+    CStartsIndex playerStarts;  // a league played as it was: its real starts
     CLeagueTeamNames leagueTeamNames;
     std::array<CPlacedTeam, kMaxTeams + 1> teams{};  // by team number, placed once for every game
     std::array<CTeamRunState, kMaxTeams + 1> start{};

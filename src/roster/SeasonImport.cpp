@@ -496,6 +496,12 @@ std::vector<CPlayerMove> playerMoves(const CStints& stints, const CTeamRows& row
     return moves;
 }
 
+// Each roster player's starts for the team, for a file that gives them.
+void addTeamStarts(std::vector<CPlayerStarts>& starts, const CTeamPlan& plan, const CNames& names) {
+    for (const CSeasonRow* row : keptPlayers(plan))
+        if (row->started) starts.push_back({names.at(row), plan.team.name, *row->started});
+}
+
 // ---- Putting the league together ----
 
 // Those beyond the rosters; a traded player who made none of his teams' rosters with his season.
@@ -633,7 +639,7 @@ void readRealSchedule(CSeasonImport& imported, const CImportOptions& options, in
 void writeLeagueFiles(const std::string& folder, const std::string& leagueName, const std::string& roster,
                       const std::string& league, const std::string& schedule, const std::string& statistics,
                       const CCalibrationSettings& calibration, const CRealResults& realResults,
-                      const std::vector<CPlayerMove>& moves) {
+                      const std::vector<CPlayerMove>& moves, const std::vector<CPlayerStarts>& starts) {
     CLeagueTransaction tx(folder, leagueName);
     tx.replace(tx.files().statistics(), statistics);
     tx.replace(tx.files().schedule(), schedule);
@@ -641,7 +647,7 @@ void writeLeagueFiles(const std::string& folder, const std::string& leagueName, 
     tx.replace(tx.files().league(), league);
     writeLeagueCalibration(tx, calibration);
     // Both options go together: --classic is today's engine exactly.
-    writeAsPlayed(tx, calibration.on, moves);
+    writeAsPlayed(tx, calibration.on, moves, starts);
     writeRealResults(tx, realResults);
     tx.archive(archiveClearSeasonOperation());
     tx.commit();
@@ -685,6 +691,7 @@ CSeasonImport importSeason(std::string_view csvText, const std::string& fileName
         imported.rosters.teamNames[t] = name;
         imported.rosters.teams[t] = teamRoster(*plan, names, laterStints(stints));
         imported.teamPlayers += std::min(plan->team.playersInFile, kRosterPlayers);
+        if (options.calibrated) addTeamStarts(imported.starts, *plan, names);
     }
     for (std::size_t n = 0; n < freeAgents.size(); ++n) {
         const CSeasonRow& row = *freeAgents[n];
@@ -793,7 +800,7 @@ void writeImportedLeague(const std::string& folder, const std::string& leagueNam
     writeLeagueFiles(folder, leagueName, roster, encodeLeague(imported.league), schedule,
                      std::string(kStatisticsFileSize, '\0'),
                      {imported.calibrated, imported.estimated, imported.realPaceRange, imported.strengths},
-                     imported.realResults, imported.moves);
+                     imported.realResults, imported.moves, imported.starts);
 }
 
 }  // namespace brellion

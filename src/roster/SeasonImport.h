@@ -62,6 +62,8 @@ struct CSeasonImport {
     // As played: a Basketball-Reference file's traded players go from team to
     // team, a roster slot on each (inactive on a later team until he moves).
     std::vector<CPlayerMove> moves;
+    // As played: the games each roster player started for his team, where the file has them.
+    std::vector<CPlayerStarts> starts;
 };
 
 // Throws CImportError (nothing written anywhere) for a file that cannot make a

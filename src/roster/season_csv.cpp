@@ -138,6 +138,7 @@ struct CLayout {
     std::size_t team;
     std::optional<std::size_t> position;
     std::optional<std::size_t> season;
+    std::optional<std::size_t> started;
     std::vector<std::size_t> stats;  // in the order of kStatColumns; kAbsent for a column the file lacks
     std::vector<std::string> statNames;
     std::string teamColumn;
@@ -157,6 +158,7 @@ CLayout layoutOf(const CHeader& header, const std::string& fileName, int line) {
         layout.position = header.require("Pos");
         layout.teamColumn = header.has("Tm") ? "Tm" : "Team";
         layout.team = header.requireOneOf("Tm", "Team");
+        if (header.has("GS")) layout.started = header.require("GS");
     } else {
         throw CImportError(fileName + ": line " + std::to_string(line) +
                            ": not a table of season totals: no column \"PLAYER_NAME\" (NBA.com) or \"Player\" "
@@ -196,6 +198,7 @@ public:
             row.stats.*kStatColumns[i].field = count(record, layout.stats[i], layout.statNames[i], kStatColumns[i].max,
                                                      row.name);
         }
+        readStarted(record, layout, row);
         if (row.name.empty()) return leaveOut(row, "no player name; left out", "");
         if (row.team.empty()) return leaveOut(row, "no team in column \"" + layout.teamColumn + "\"; left out", row.name);
         if (row.stats.games == 0 || row.stats.minutes == 0) return leaveOut(row, "played no minutes; left out", row.name);
@@ -241,6 +244,18 @@ private:
                          "column \"" + column + "\" too wide for its field, read as " + std::to_string(max),
                          record.line, player + " " + text);
         return max;
+    }
+
+    // An empty cell is a season that did not record starts; more than his games
+    // is read as his games.
+    void readStarted(const CRecord& record, const CLayout& layout, CSeasonRow& row) {
+        if (!layout.started || record.fields.size() <= *layout.started) return;
+        if (trimmed(record.fields[*layout.started]).empty()) return;
+        const int started = count(record, *layout.started, "GS", 99, row.name);
+        if (started > row.stats.games)
+            addImportProblem(file.problems, "column \"GS\" more than \"G\", read as it", row.line,
+                             row.name + " " + std::to_string(started) + " > " + std::to_string(row.stats.games));
+        row.started = std::min(started, row.stats.games);
     }
 
     // A made count above its attempts (and the like) is cut to what fits beside it.

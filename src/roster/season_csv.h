@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ struct CSeasonRow {
     CPlayer stats;          // games, minutes and the thirteen counts, real totals
     unsigned unknown = 0;   // EEstimatedStat marks of the counts the file did not record (read as 0)
     int seasonLine = 0;     // on a traded player's row for one of his teams: the line of his season total
+    std::optional<int> started;  // games started ("GS"), when the file has them
 };
 
 // One kind of problem (in one column), the rows it was found on and the first of

@@ -17,7 +17,8 @@ namespace brellion {
 namespace {
 
 // 2: the home court's scale and both sides' defence constants added.
-constexpr long long kReplayFormat = 2;
+// 3: both starting fives (of a season played as it was) added.
+constexpr long long kReplayFormat = 3;
 constexpr std::size_t kTeamRecordsSize = kTeamSlots * kPlayerRecordSize;
 
 constexpr std::array<double CLeagueAverages::*, 10> kAverageFields = {
@@ -51,7 +52,14 @@ struct CReplayInputs {
     CLeagueAverages averages;
     CEngineTuning tuning;
     CPerSide<double> defense{};
+    CStartingFives startingFives{};  // from format 3 on
 };
+
+// A damaged archive's slot is none: the side starts as its chart says.
+int startingSlot(ESide side, long long slot) {
+    const int first = firstSlotOf(side);
+    return slot >= first && slot < first + kDressed ? static_cast<int>(slot) : 0;
+}
 
 std::string encodeInputs(const CReplayInputs& inputs) {
     CByteWriter out;
@@ -68,13 +76,15 @@ std::string encodeInputs(const CReplayInputs& inputs) {
     out.number(inputs.tuning.asPlayed);
     for (const auto field : kTuningReals) out.real(inputs.tuning.*field);
     for (const ESide side : kBothSides) out.real(inputs.defense[side]);
+    for (const ESide side : kBothSides)
+        for (int f = 1; f <= kPositions; ++f) out.number(inputs.startingFives[side][f]);
     return out.bytes;
 }
 
 std::optional<CReplayInputs> decodeInputs(const std::string& bytes) {
     CByteReader in(bytes);
     const long long format = in.number();
-    if (format != 1 && format != kReplayFormat) return std::nullopt;
+    if (format < 1 || format > kReplayFormat) return std::nullopt;
     CReplayInputs inputs;
     inputs.seed = static_cast<std::uint32_t>(in.number());
     inputs.playType = static_cast<EPlayType>(in.number());
@@ -90,6 +100,9 @@ std::optional<CReplayInputs> decodeInputs(const std::string& bytes) {
     for (std::size_t n = 0; n < reals; ++n) inputs.tuning.*kTuningReals[n] = in.real();
     if (format != 1)
         for (const ESide side : kBothSides) inputs.defense[side] = in.real();
+    if (format == kReplayFormat)
+        for (const ESide side : kBothSides)
+            for (int f = 1; f <= kPositions; ++f) inputs.startingFives[side][f] = startingSlot(side, in.number());
     if (!in.ok() || !in.atEnd()) return std::nullopt;
     return inputs;
 }
@@ -141,6 +154,7 @@ CReplayInputs inputsOf(const CGameContext& doc) {
     inputs.averages = doc.averages;
     inputs.tuning = doc.tuning;
     inputs.defense = doc.game.defense;
+    inputs.startingFives = doc.startingFives;
     return inputs;
 }
 
@@ -183,7 +197,7 @@ void placeArchived(CGameContext& doc, const CArchivedGame& game, const CReplayIn
     data.rosters = {CTeamRoster{}, decodeTeam(game.visitor().roster, 0, false), decodeTeam(game.home().roster, 0, false)};
     placeGameTeams(doc.game, data, doc.averages, doc.tuning, doc.placedTeams);
     for (int slot = 1; slot <= kGameSlots; ++slot) doc.game.statInjury[slot] = inputs.statInjury[slot];
-    doc.dressGameTeams(inputs.injuriesCount);
+    doc.dressGameTeams(inputs.injuriesCount, inputs.startingFives);
 }
 
 bool sameLine(const CBoxLine& a, const CBoxLine& b) {

@@ -230,6 +230,36 @@ TEST(SeasonImport, BasketballReferenceTotalsWithATradedPlayer) {
 // As played, he has a slot on each of his teams with his row for it, active on
 // the Heat, inactive on the Knicks, and leaves the Heat when it has played 25
 // of his 60 games' share of its 82: 34 games.
+// A Basketball-Reference row's "GS": read where given, none where empty (a
+// season that did not record it), cut to his games with a note.
+TEST(SeasonImport, GamesStartedAreReadWhereTheFileHasThem) {
+    struct CCase {
+        const char* cell;
+        std::optional<int> started;
+        bool noted;
+    };
+    const CCase cases[] = {{"3", 3, false}, {"0", 0, false}, {"", std::nullopt, false}, {"12", 10, true}};
+    for (const CCase& c : cases) {
+        std::string row = test::referenceRow(1, {"Some Player", "BOS", test::EProfile::Wing, 300, 10, "SF"});
+        const std::size_t gs = [&row] {
+            std::size_t at = 0;
+            for (int field = 0; field < 6; ++field) at = row.find(',', at) + 1;
+            return at;
+        }();
+        row.replace(gs, row.find(',', gs) - gs, c.cell);
+        const CSeasonFile file = parseSeasonCsv(std::string(test::kReferenceHeader) + "\n" + row + "\n", "bbref.csv");
+        ASSERT_EQ(file.players.size(), 1u) << c.cell;
+        EXPECT_EQ(file.players[0].started, c.started) << c.cell;
+        const bool noted = std::any_of(file.problems.begin(), file.problems.end(), [](const CImportProblem& p) {
+            return p.kind.find("\"GS\"") != std::string::npos;
+        });
+        EXPECT_EQ(noted, c.noted) << c.cell;
+    }
+    const std::string nba = std::string(test::kNbaComHeader) + "\n" +
+                            test::nbaComRow({"Some Player", "BOS", test::EProfile::Wing, 300, 10, ""}) + "\n";
+    EXPECT_EQ(parseSeasonCsv(nba, "nba.csv").players.at(0).started, std::nullopt);
+}
+
 TEST(SeasonImport, AsPlayedATradedPlayerHasASlotOnEachOfHisTeams) {
     const CSeasonImport imported = importSeason(tradedPlayerFile(), "bbref.csv", {});
     const struct {

@@ -5,6 +5,7 @@
 #include "data/CalibrationFile.h"
 #include "data/LeagueFiles.h"
 #include "data/LeagueTransaction.h"
+#include "data/RosterFile.h"
 #include "data/StatisticsFile.h"
 #include "season/SeasonRunner.h"
 #include "fixtures/FixtureLeague.h"
@@ -43,6 +44,16 @@ protected:
     void playSeasonAndPlayoffs(std::uint32_t seed) {
         CSeasonRunner runner(folder.path(), "fix", seed);
         ASSERT_TRUE(runner.run(CSeasonPlan{.playoffs = true}));
+    }
+
+    void expectEveryGameToldAgain() const {
+        const std::vector<CArchivedGame> games = archivedGames();
+        ASSERT_FALSE(games.empty());
+        for (const CArchivedGame& game : games) {
+            const std::optional<CToldGame> told = tellArchivedGame(game);
+            ASSERT_TRUE(told.has_value());
+            EXPECT_TRUE(told->matchesArchive) << game.id;
+        }
     }
 };
 
@@ -94,13 +105,23 @@ TEST_F(GameArchiveTest, AGameOfALeaguePlayedAsItWasIsToldAgainAsPlayed) {
     writeAsPlayedOption(tx, true);
     tx.commit();
     playSeasonAndPlayoffs(4);
-    const std::vector<CArchivedGame> games = archivedGames();
-    ASSERT_FALSE(games.empty());
-    for (const CArchivedGame& game : games) {
-        const std::optional<CToldGame> told = tellArchivedGame(game);
-        ASSERT_TRUE(told.has_value());
-        EXPECT_TRUE(told->matchesArchive) << game.id;
-    }
+    expectEveryGameToldAgain();
+}
+
+// The starting fives drawn from the real starts (each player started half his
+// games) are inputs too: the roster file does not hold them.
+TEST_F(GameArchiveTest, AGameWhoseFivesWereDrawnFromTheRealStartsIsToldAgainAsPlayed) {
+    std::vector<CPlayerStarts> starts;
+    for (int team = 1; team <= league.teamCount; ++team)
+        for (const CPlayer& player :
+             readTeamByName(CLeagueFiles(folder.path(), "fix").roster(), league.teamName(team), false))
+            if (!player.isEmpty()) starts.push_back({player.name, league.teamName(team), player.games / 2});
+    CLeagueTransaction tx(folder.path(), "fix");
+    writeCalibrationOption(tx, true);
+    writeAsPlayed(tx, true, {}, starts);
+    tx.commit();
+    playSeasonAndPlayoffs(6);
+    expectEveryGameToldAgain();
 }
 
 TEST_F(GameArchiveTest, AnArchivedBoxScoreThatDiffersFromItsReplayIsToldAsSuch) {

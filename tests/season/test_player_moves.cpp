@@ -138,6 +138,29 @@ TEST(PlayerMoves, TheSeedReplaysTheSeasonExactly) {
         EXPECT_EQ(readAll(first.file(file)), readAll(second.file(file))) << file;
 }
 
+// Each roster player's starts for each of his teams, kept when the option is switched.
+TEST(PlayerMoves, TheImportKeepsEachPlayersStartsForEachTeamBesideTheMoves) {
+    test::CTempDir home;
+    importFixture(home);
+    const std::vector<CPlayerStarts> starts = readPlayerStarts(home.path(), "s");
+    EXPECT_EQ(starts.size(), 6u * 8 + 2);
+    auto startsOf = [&starts](const std::string& player, const std::string& team) {
+        for (const CPlayerStarts& entry : starts)
+            if (entry.player == player && entry.team == team) return entry.started;
+        return -1;
+    };
+    EXPECT_EQ(startsOf(kHalfSeason, "Celtics"), 5);
+    EXPECT_EQ(startsOf(kTraded, "Celtics"), 4);
+    EXPECT_EQ(startsOf(kTraded, "Knicks"), 6);
+    EXPECT_EQ(startsOf("NYK Player 1", "Knicks"), 10);
+    runIn(home, "as-played off");
+    runIn(home, "as-played on");
+    EXPECT_EQ(readPlayerStarts(home.path(), "s"), starts);
+    EXPECT_EQ(readPlayerMoves(home.path(), "s").size(), 1u);
+    runIn(home, "--seed 7 season --to-end");
+    EXPECT_EQ(gamesOn(home, "Knicks", kTraded), 6);
+}
+
 TEST(PlayerMoves, ClassicImportKeepsATradedPlayersSeasonOnHisLastTeam) {
     test::CTempDir home;
     importFixture(home, " --classic");
@@ -148,6 +171,7 @@ TEST(PlayerMoves, ClassicImportKeepsATradedPlayersSeasonOnHisLastTeam) {
     ASSERT_NE(moved, knicks.end());
     EXPECT_EQ(moved->games, 10);
     EXPECT_TRUE(readPlayerMoves(home.path(), "s").empty());
+    EXPECT_TRUE(readPlayerStarts(home.path(), "s").empty());
 }
 
 }  // namespace
